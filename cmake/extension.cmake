@@ -1,0 +1,14 @@
+# ane_extension(<target> DEF <def-file> SOURCES ...): an AIR native extension
+# library that exports its entry points and nothing else.
+function(ane_extension target)
+  cmake_parse_arguments(ARG "" "DEF" "SOURCES" ${ARGN})
+  add_library(${target} SHARED ${ARG_SOURCES})
+  set_target_properties(${target} PROPERTIES PREFIX ""
+    C_VISIBILITY_PRESET hidden CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+  if(WIN32)
+    target_sources(${target} PRIVATE ${ARG_DEF})
+    target_link_options(${target} PRIVATE -static-libgcc -static-libstdc++ -Wl,--exclude-all-symbols)
+  else()
+    target_link_options(${target} PRIVATE -Wl,--exclude-libs,ALL -Wl,--no-undefined)
+  endif()
+endfunction()

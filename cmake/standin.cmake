@@ -1,0 +1,12 @@
+# ane_standin(<target> OUTPUT <file name> DEFINE <macro> SOURCES ...): a
+# stand-in library of the platform, named as the real one is.
+function(ane_standin target)
+  cmake_parse_arguments(ARG "" "OUTPUT;DEFINE" "SOURCES" ${ARGN})
+  add_library(${target} SHARED ${ARG_SOURCES})
+  set_target_properties(${target} PROPERTIES OUTPUT_NAME "${ARG_OUTPUT}" PREFIX "")
+  target_compile_definitions(${target} PRIVATE ${ARG_DEFINE})
+  target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/include)
+  if(WIN32)
+    target_link_options(${target} PRIVATE -static-libgcc -static-libstdc++)
+  endif()
+endfunction()

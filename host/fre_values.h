@@ -1,0 +1,102 @@
+// A thin typed layer over the runtime's constructors and ByteArray access,
+// shared by both extensions. Result codes of the constructors are not
+// examined: a failed constructor leaves the null FREObject.
+#pragma once
+
+#include "fre.h"
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+namespace fre {
+
+inline FREObject newBool(bool value) {
+    FREObject object = nullptr;
+    FRENewObjectFromBool(value ? 1u : 0u, &object);
+    return object;
+}
+
+inline FREObject newInt(int32_t value) {
+    FREObject object = nullptr;
+    FRENewObjectFromInt32(value, &object);
+    return object;
+}
+
+inline FREObject newUint(uint32_t value) {
+    FREObject object = nullptr;
+    FRENewObjectFromUint32(value, &object);
+    return object;
+}
+
+// A String of the zero-terminated text; the length handed over counts the
+// terminating zero byte, as the runtime expects.
+inline FREObject newString(const char* text) {
+    FREObject object = nullptr;
+    if (text == nullptr) text = "";
+    const auto length = static_cast<uint32_t>(std::strlen(text) + 1);
+    FRENewObjectFromUTF8(length, reinterpret_cast<const uint8_t*>(text), &object);
+    return object;
+}
+
+inline FREObject newString(const std::string& text) { return newString(text.c_str()); }
+
+inline FREObject newInstance(const char* className) {
+    FREObject object = nullptr;
+    FRENewObject(reinterpret_cast<const uint8_t*>(className), 0, nullptr, &object, nullptr);
+    return object;
+}
+
+inline FREObject newArray() { return newInstance("Array"); }
+inline FREObject newObject() { return newInstance("Object"); }
+
+inline void setArrayLength(FREObject array, uint32_t length) { FRESetArrayLength(array, length); }
+
+inline void setArrayElement(FREObject array, uint32_t index, FREObject value) {
+    FRESetArrayElementAt(array, index, value);
+}
+
+inline FREResult setProperty(FREObject object, const char* name, FREObject value) {
+    return FRESetObjectProperty(object, reinterpret_cast<const uint8_t*>(name), value, nullptr);
+}
+
+// Holds a ByteArray acquired for the lifetime of the object. Nothing but a
+// byte copy may happen while it is alive.
+class ByteArrayAccess {
+public:
+    explicit ByteArrayAccess(FREObject array) : array_(array) {
+        acquired_ = array_ != nullptr && FREAcquireByteArray(array_, &bytes_) == FRE_OK;
+    }
+    ~ByteArrayAccess() {
+        if (acquired_) FREReleaseByteArray(array_);
+    }
+    ByteArrayAccess(const ByteArrayAccess&) = delete;
+    ByteArrayAccess& operator=(const ByteArrayAccess&) = delete;
+
+    bool acquired() const { return acquired_; }
+    uint32_t length() const { return acquired_ ? bytes_.length : 0; }
+    uint8_t* bytes() const { return acquired_ ? bytes_.bytes : nullptr; }
+
+private:
+    FREObject array_;
+    FREByteArray bytes_{0, nullptr};
+    bool acquired_ = false;
+};
+
+// The arguments of one native-function call, by position. A position at or
+// past the count that the runtime passed reads as the null FREObject, which
+// the readers treat as an argument that did not convert.
+class Args {
+public:
+    Args(uint32_t argc, FREObject* argv) : argc_(argc), argv_(argv) {}
+    FREObject operator[](uint32_t index) const {
+        return (argv_ != nullptr && index < argc_) ? argv_[index] : nullptr;
+    }
+    uint32_t count() const { return argc_; }
+
+private:
+    uint32_t argc_;
+    FREObject* argv_;
+};
+
+}  // namespace fre

@@ -1,0 +1,3 @@
+#include "commands/commands.h"
+
+MIRELTA_COMMAND(getVideoData) { return nullptr; }  // not built yet

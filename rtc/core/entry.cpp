@@ -1,0 +1,39 @@
+// The library's entry points, called by the runtime when it loads and
+// unloads the extension and when it makes or ends a context.
+#include "core/function_table.h"
+#include "core/globals.h"
+#include "core/print_line.h"
+#include "fre.h"
+
+#if defined(_WIN32)
+#define MIRELTA_EXPORT extern "C" __declspec(dllexport)
+#else
+#define MIRELTA_EXPORT extern "C" __attribute__((visibility("default")))
+#endif
+
+namespace {
+
+void FRE_CALL MireltaContextInitializer(void*, const uint8_t*, FREContext ctx,
+                                        uint32_t* numFunctionsToSet,
+                                        const FRENamedFunction** functionsToSet) {
+    RtcGlobals.context = ctx;
+    *numFunctionsToSet = functionCount();
+    *functionsToSet = functionTable();
+}
+
+// The colon is GBK's full-width colon (A3 BA), as the line has always read.
+void FRE_CALL MireltaContextFinalizer(FREContext) {
+    printLine("\n%s,%s", kPrefix, "MireltaContextFinalizer\xA3\xBArelease()");
+}
+
+}  // namespace
+
+MIRELTA_EXPORT void FRE_CALL MireltaExtInitializer(void**, FREContextInitializer* ctxInitializerToSet,
+                                                   FREContextFinalizer* ctxFinalizerToSet) {
+    *ctxInitializerToSet = &MireltaContextInitializer;
+    *ctxFinalizerToSet = &MireltaContextFinalizer;
+}
+
+MIRELTA_EXPORT void FRE_CALL MireltaExtFinalizer(void*) {
+    printLine("\n%s,%s", kPrefix, "MireltaExtFinalizer");
+}

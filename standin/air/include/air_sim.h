@@ -1,0 +1,105 @@
+// Test-side control of the runtime stand-in: the values that ActionScript
+// holds, running native functions the way the runtime does, and what the
+// runtime saw (status events, broken rules).
+#pragma once
+
+#include "fre.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#if defined(_WIN32)
+#ifdef FRE_BUILDING_RUNTIME
+#define AIRSIM_API __declspec(dllexport)
+#else
+#define AIRSIM_API __declspec(dllimport)
+#endif
+#else
+#define AIRSIM_API __attribute__((visibility("default")))
+#endif
+
+namespace airsim {
+
+enum class Kind { Null, Boolean, Int, Uint, Number, String, Array, Object, ByteArray };
+
+AIRSIM_API const char* kindName(Kind kind);  // "Null", "Boolean", "int", ...
+
+struct Value;
+using Ref = std::shared_ptr<Value>;
+
+// An ActionScript value. Arrays, Objects and ByteArrays are shared by
+// reference, as in ActionScript: a native function that changes one changes
+// the value the test holds.
+struct AIRSIM_API Value {
+    Kind kind = Kind::Null;
+    bool boolean = false;
+    int32_t intValue = 0;
+    uint32_t uintValue = 0;
+    double number = 0.0;
+    std::string text;                                      // String: its UTF-8 bytes
+    std::vector<Ref> elements;                             // Array (holes are nullptr)
+    std::vector<std::pair<std::string, Ref>> properties;   // Object, in the order first set
+    std::vector<uint8_t> bytes;                            // ByteArray
+
+    static Ref null();
+    static Ref fromBool(bool v);
+    static Ref fromInt(int32_t v);
+    static Ref fromUint(uint32_t v);
+    static Ref fromNumber(double v);
+    static Ref fromString(std::string utf8);
+    static Ref newArray(std::vector<Ref> elements = {});
+    static Ref newObject();
+    static Ref newByteArray(std::vector<uint8_t> bytes = {});
+
+    // Object property by name; nullptr when absent.
+    Ref property(const std::string& name) const;
+};
+
+struct StatusEvent {
+    FREContext context;
+    std::string code;
+    std::string level;
+    bool operator==(const StatusEvent& o) const {
+        return context == o.context && code == o.code && level == o.level;
+    }
+};
+
+// Contexts. Status events are accepted only for contexts the runtime made.
+AIRSIM_API FREContext newContext();
+AIRSIM_API void forgetContext(FREContext ctx);
+
+// Runs `body` as one native-function call of the runtime on this thread:
+// while it runs, runtime calls on this thread are allowed; when it returns,
+// every FREObject handed out during it becomes invalid and an acquisition
+// still held is counted as a broken rule.
+AIRSIM_API void runAsCall(const std::function<void()>& body);
+
+// Handle of `value` for use inside runAsCall; valid until that call returns.
+AIRSIM_API FREObject handleFor(const Ref& value);
+// Value behind a handle that is valid now; nullptr for the null FREObject or
+// a handle that is not valid.
+AIRSIM_API Ref valueOf(FREObject object);
+
+// Calls a native function as the runtime does: fresh handles for the
+// arguments, an argument array of exactly args.size() entries, and the
+// result read back before the handles die. Returns nullptr when the function
+// returned no object (the null FREObject) or an invalid handle (counted).
+AIRSIM_API Ref call(FREFunction function, FREContext ctx, void* functionData,
+                    const std::vector<Ref>& args);
+
+// Status events raised so far, in the order of the dispatch calls.
+AIRSIM_API std::vector<StatusEvent> events();
+AIRSIM_API std::vector<StatusEvent> takeEvents();   // returns and clears
+
+// Broken rules, each described in one line, in the order they happened.
+AIRSIM_API std::vector<std::string> violations();
+AIRSIM_API void clearViolations();
+
+// Forgets events, violations and contexts.
+AIRSIM_API void reset();
+
+}  // namespace airsim

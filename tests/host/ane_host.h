@@ -1,0 +1,92 @@
+// The ActionScript side for tests: loads an extension library as the AIR
+// runtime does, calls its native functions with plain values and captures
+// what it writes to standard output.
+#pragma once
+
+#include "air_sim.h"
+#include "fre.h"
+
+#include <string>
+#include <vector>
+
+namespace anehost {
+
+using airsim::Ref;
+using airsim::Value;
+
+// Directory of the running test program; the built libraries lie beside it.
+std::string programDir();
+// Platform file name of a library built by this project: "Mirelta" gives
+// Mirelta.dll on Windows and Mirelta.so elsewhere, in programDir().
+std::string libraryPath(const std::string& name);
+
+class Extension {
+public:
+    // Loads the library with the platform's loader and resolves the two
+    // exported entry points by name; throws std::runtime_error on failure.
+    Extension(const std::string& path, const std::string& initializerName,
+              const std::string& finalizerName);
+    ~Extension();  // finalizes what was not finalized, then unloads
+    Extension(const Extension&) = delete;
+    Extension& operator=(const Extension&) = delete;
+
+    // Runs the extension initializer, then the context initializer with a
+    // fresh runtime context (both inside a runtime call).
+    void initialize(const std::string& contextType = "");
+    FREContext context() const { return context_; }
+    void* extensionData() const { return extData_; }
+    bool contextInitializerSet() const { return contextInit_ != nullptr; }
+    bool contextFinalizerSet() const { return contextFinal_ != nullptr; }
+
+    // The table the context initializer handed over.
+    uint32_t functionCount() const { return count_; }
+    const FRENamedFunction* functionTable() const { return table_; }
+    std::vector<std::string> functionNames() const;
+    FREFunction function(const std::string& name) const;  // throws when absent
+
+    // Calls a native function by name with exactly these arguments.
+    Ref call(const std::string& name, const std::vector<Ref>& args = {});
+
+    void finalizeContext();
+    void finalizeExtension();
+
+private:
+    void* module_ = nullptr;
+    FREInitializer init_ = nullptr;
+    FREFinalizer final_ = nullptr;
+    FREContextInitializer contextInit_ = nullptr;
+    FREContextFinalizer contextFinal_ = nullptr;
+    void* extData_ = nullptr;
+    FREContext context_ = nullptr;
+    uint32_t count_ = 0;
+    const FRENamedFunction* table_ = nullptr;
+    bool contextLive_ = false;
+    bool extensionLive_ = false;
+};
+
+// Captures standard output (the C stream and descriptor 1) from start to
+// stop, byte for byte; on Windows the stream is put in binary mode meanwhile
+// so that line feeds are not translated.
+class StdoutCapture {
+public:
+    StdoutCapture();   // starts capturing
+    ~StdoutCapture();  // stops if still capturing
+    std::string stop();
+
+private:
+    int saved_ = -1;
+    int file_ = -1;
+    int oldMode_ = 0;
+    std::string path_;
+};
+
+// Plain values.
+inline Ref Null() { return Value::null(); }
+inline Ref Bool(bool v) { return Value::fromBool(v); }
+inline Ref Int(int32_t v) { return Value::fromInt(v); }
+inline Ref Uint(uint32_t v) { return Value::fromUint(v); }
+inline Ref Num(double v) { return Value::fromNumber(v); }
+inline Ref Str(std::string v) { return Value::fromString(std::move(v)); }
+inline Ref Bytes(std::vector<uint8_t> v = {}) { return Value::newByteArray(std::move(v)); }
+
+}  // namespace anehost
