@@ -17,7 +17,11 @@ protected:
 
     void TearDown() override {
         // The engine goes first, so that no notification reaches an
-        // unloaded library.
+        // unloaded library; destroy lets the library release its listener.
+        {
+            StdoutCapture quiet;
+            call("destroy");
+        }
         alirtcsim::reset();
         ExtensionTest::TearDown();
     }
