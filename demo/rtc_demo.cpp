@@ -1,0 +1,151 @@
+// An application that joins a call and draws every frame: it answers each
+// "video" event with getVideoData, as ActionScript would.
+#include "rtc_demo.h"
+
+#include "alirtc_sim.h"
+#include "ane_host.h"
+#include "event_log.h"
+#include "png_writer.h"
+
+#include <atomic>
+#include <cctype>
+#include <chrono>
+#include <cstdlib>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <thread>
+#include <utility>
+
+using namespace anehost;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+struct FrameTally {
+    uint64_t announced = 0;
+    uint64_t fetched = 0;
+    std::vector<uint8_t> last;
+    uint32_t width = 0;
+    uint32_t height = 0;
+};
+
+using Key = std::pair<std::string, int>;  // user id, video kind
+
+const char* kindName(int kind) {
+    switch (kind) {
+        case 0: return "camera";
+        case 1: return "screen";
+        case 2: return "kind2";
+        default: return "other";
+    }
+}
+
+std::string safeFileName(const std::string& text) {
+    std::string out;
+    for (char c : text) out += (std::isalnum(static_cast<unsigned char>(c)) || c == '-') ? c : '_';
+    return out.empty() ? "empty" : out;
+}
+
+}  // namespace
+
+int runRtcDemo(const RtcDemoOptions& options) {
+    Extension mirelta(libraryPath("Mirelta"), "MireltaExtInitializer", "MireltaExtFinalizer");
+    mirelta.initialize();
+    std::printf("== Mirelta: %u native functions\n", mirelta.functionCount());
+
+    const std::string localUser = "local-user";
+    mirelta.call("initRTCSdk", {Bool(true), Bool(false)});
+    mirelta.call("sharedInstance", {Str(localUser)});
+    mirelta.call("setChannelProfile", {Int(1)});
+    mirelta.call("setClientRole", {Int(1)});
+    mirelta.call("setAutoPublishSubscribe", {Bool(true), Bool(true)});
+    mirelta.call("joinChannel", {Str("demo-user-name"), Str("demo-channel"), Str("demo-app"),
+                                 Str(localUser), Str("demo-nonce"), Str("demo-token"),
+                                 Int(3600), Str("gslb-a.example,gslb-b.example")});
+    std::printf("\n");
+    std::fflush(stdout);
+
+    alirtcsim::CallOptions call;
+    call.remoteUsers = options.remoteUsers;
+    call.width = options.width;
+    call.height = options.height;
+    call.fps = options.fps;
+    call.durationMs = options.seconds * 1000;
+    alirtcsim::simulateCall(call);
+
+    std::map<Key, FrameTally> tally;
+    Clock::duration fetchTime{};
+    uint64_t events = 0;
+    Ref target = Bytes();
+    auto drain = [&] {
+        for (const auto& event : airsim::takeEvents()) {
+            ++events;
+            if (event.code != "video") {
+                printEvent("Mirelta", event);
+                continue;
+            }
+            if (options.printVideoEvents) printEvent("Mirelta", event);
+            const auto fields = levelFields(event.level);
+            if (fields.size() != 6) continue;
+            const Key key{fields[0], std::atoi(fields[5].c_str())};
+            FrameTally& t = tally[key];
+            ++t.announced;
+            target->bytes.clear();
+            const auto start = Clock::now();
+            mirelta.call("getVideoData", {target, Str(key.first), Int(key.second)});
+            fetchTime += Clock::now() - start;
+            if (!target->bytes.empty()) {
+                ++t.fetched;
+                t.last = target->bytes;
+                t.width = static_cast<uint32_t>(std::strtoul(fields[1].c_str(), nullptr, 10));
+                t.height = static_cast<uint32_t>(std::strtoul(fields[2].c_str(), nullptr, 10));
+            }
+        }
+        std::fflush(stdout);
+    };
+
+    // The runtime thread: deliver what arrived until the call has ended.
+    std::atomic<bool> ended{false};
+    std::thread waiter([&ended] {
+        alirtcsim::waitCallEnd();
+        ended = true;
+    });
+    while (!ended.load()) {
+        drain();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    waiter.join();
+    drain();
+
+    mirelta.call("leaveChannel");
+    mirelta.call("destroy");
+    std::printf("\n");
+    drain();
+
+    std::filesystem::create_directories(options.outDir);
+    std::printf("\n== Mirelta summary: %llu status events\n", static_cast<unsigned long long>(events));
+    std::printf("%-12s %-7s %10s %8s %8s  %s\n", "user", "kind", "announced", "fetched", "dropped",
+                "last frame");
+    uint64_t totalFetched = 0;
+    for (const auto& [key, t] : tally) {
+        std::string png = "-";
+        if (!t.last.empty()) {
+            png = options.outDir + "/" + safeFileName(key.first) + "-" + kindName(key.second) + ".png";
+            if (!writeArgbPng(png, t.last, t.width, t.height)) png = "(could not write " + png + ")";
+        }
+        std::printf("%-12s %-7s %10llu %8llu %8llu  %s\n", key.first.c_str(), kindName(key.second),
+                    static_cast<unsigned long long>(t.announced),
+                    static_cast<unsigned long long>(t.fetched),
+                    static_cast<unsigned long long>(t.announced - t.fetched), png.c_str());
+        totalFetched += t.fetched;
+    }
+    const double fetchMs = std::chrono::duration<double, std::milli>(fetchTime).count();
+    std::printf("getVideoData: %.1f ms in all, %.3f ms per fetched frame\n", fetchMs,
+                totalFetched ? fetchMs / static_cast<double>(totalFetched) : 0.0);
+    const auto conversion = alirtcsim::frameCallbackTime();
+    std::printf("frame callbacks (conversion and store, on the engine's threads): %.1f ms in all\n",
+                std::chrono::duration<double, std::milli>(conversion).count());
+    std::fflush(stdout);
+    return totalFetched > 0 ? 0 : 1;
+}
