@@ -3,8 +3,10 @@
 #pragma once
 
 #include "core/engine.h"
+#include "events/frame_store.h"
 #include "fre.h"
 
+#include <cstdint>
 #include <string>
 
 class ANEAliRtcEventListener : public AliRtcEventListener {
@@ -55,6 +57,12 @@ public:
     void onMediaRecordEvent(int32_t event, const AliRtc::String& text) override;
     void onMediaExtensionMsgReceived(int32_t a, int32_t b, int32_t c) override;
 
-    // The frame store (its mutex, map and the take used by getVideoData)
-    // is declared below this line by the frame store's files.
+    // Frames kept per user and video kind until getVideoData takes them;
+    // shared with the engine's threads under its own lock.
+    FrameStore frameStore;
+
+private:
+    // Converts, keeps and announces one frame ("video").
+    void storeFrame(const std::string& key, int32_t videoKind, const VideoSample* sample);
+    void raise(const char* code, const std::string& payload) const;
 };

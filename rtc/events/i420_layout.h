@@ -1,0 +1,28 @@
+// Where the planes of an engine frame lie and whether it can be converted
+// safely. The engine lays the planes one after another: Y (width x height,
+// stride width), U at width x height, V at width x height x 5 / 4, both
+// chroma planes with stride width / 2; the picture is width x height x 3 / 2
+// bytes in all.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+struct I420Layout {
+    uint32_t width = 0;
+    uint32_t height = 0;
+    uint32_t byteLength = 0;  // of the ARGB frame
+    uint32_t uOffset = 0;
+    uint32_t vOffset = 0;
+    uint32_t chromaStride = 0;
+};
+
+// Nothing when the sizes are negative, when the ARGB frame would not fit a
+// 32-bit byte length, or when converting would read past the picture (the
+// chroma rows of some odd sizes reach past it, as their stride is halved
+// down while the conversion reads (width + 1) / 2 samples per row).
+std::optional<I420Layout> i420Layout(int32_t width, int32_t height);
+
+// Converts the picture at `data` into `argb` (byteLength bytes). Nothing is
+// read or written for an empty frame.
+void convertI420ToArgb(const uint8_t* data, const I420Layout& layout, uint8_t* argb);

@@ -1,0 +1,34 @@
+// Builds the level text of a status event: fields as decimal text (Booleans
+// as 1 or 0, engine texts unchanged) joined by the listener's separator.
+#pragma once
+
+#include "alirtc_sdk.h"
+
+#include <cstdint>
+#include <string>
+
+// The bytes of an engine text up to its first NUL; empty for a null text.
+std::string engineText(const AliRtc::String& text);
+
+class Payload {
+public:
+    explicit Payload(const std::string& separator) : separator_(separator) {}
+
+    Payload& addInt(int32_t value);
+    Payload& addUint(uint32_t value);
+    Payload& addInt64(int64_t value);
+    Payload& addUint64(uint64_t value);
+    Payload& addBool(bool value);
+    Payload& addText(const std::string& text);
+    Payload& addText(const char* text) { return addText(std::string(text)); }
+    Payload& addText(const AliRtc::String& text);
+
+    const std::string& text() const { return text_; }
+
+private:
+    void beginField();
+
+    const std::string& separator_;
+    std::string text_;
+    bool empty_ = true;
+};

@@ -1,0 +1,42 @@
+// Frames from the engine: converted outside the lock, kept in the frame
+// store, then announced with "video" once the lock is released.
+#include "events/i420_layout.h"
+#include "events/listener.h"
+#include "events/payload.h"
+
+void ANEAliRtcEventListener::onLocalVideoFrame(int32_t videoKind, VideoSample* sample) {
+    storeFrame(localUserId, videoKind, sample);
+}
+
+void ANEAliRtcEventListener::onRemoteVideoFrame(const AliRtc::String& uid, int32_t videoKind,
+                                                VideoSample* sample) {
+    storeFrame(engineText(uid), videoKind, sample);
+}
+
+void ANEAliRtcEventListener::storeFrame(const std::string& key, int32_t videoKind,
+                                        const VideoSample* sample) {
+    if (sample == nullptr) return;
+    // A frame that cannot be converted safely (sizes that overflow, a layout
+    // whose chroma rows reach past the picture, no data, no memory) is
+    // neither kept nor announced: "video" tells ActionScript that a frame of
+    // that size can be fetched, and a fetch would deliver an older frame.
+    const std::optional<I420Layout> layout = i420Layout(sample->width, sample->height);
+    if (!layout) return;
+    if (layout->byteLength > 0 && sample->data == nullptr) return;
+
+    if (FrameStore::isKeptKind(videoKind)) {
+        VideoFrame frame = frameStore.newFrame(layout->width, layout->height, layout->byteLength);
+        if (!frame.pixels.usable()) return;
+        convertI420ToArgb(sample->data, *layout, frame.pixels.bytes.get());
+        frameStore.store(key, videoKind, std::move(frame));
+    }
+    // Other kinds are never kept, yet announced all the same.
+    Payload payload(separator);
+    payload.addText(key)
+        .addUint(layout->width)
+        .addUint(layout->height)
+        .addText("0")
+        .addInt(sample->extraValue)
+        .addInt(videoKind);
+    raise("video", payload.text());
+}
