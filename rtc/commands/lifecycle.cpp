@@ -1,17 +1,102 @@
+// Diagnostics switch, engine creation and destruction, and the SDK's
+// process-wide settings.
 #include "commands/commands.h"
+#include "events/listener.h"
 
-MIRELTA_COMMAND(initRTCSdk) { return nullptr; }  // not built yet
+#include <memory>
+#include <vector>
 
-MIRELTA_COMMAND(getH5CompatibleMode) { return nullptr; }  // not built yet
+namespace {
 
-MIRELTA_COMMAND(sharedInstance) { return nullptr; }  // not built yet
+// Listeners replaced by a repeated sharedInstance. The engine may still call
+// them until it is destroyed, so they live until destroy.
+std::vector<std::unique_ptr<ANEAliRtcEventListener>>& retiredListeners() {
+    static std::vector<std::unique_ptr<ANEAliRtcEventListener>> retired;
+    return retired;
+}
 
-MIRELTA_COMMAND(destroy) { return nullptr; }  // not built yet
+int32_t mappedLogLevel(int32_t level) { return (level >= 0 && level <= 6) ? level : 7; }
 
-MIRELTA_COMMAND(uploadLog) { return nullptr; }  // not built yet
+}  // namespace
 
-MIRELTA_COMMAND(setLogDirPath) { return nullptr; }  // not built yet
+MIRELTA_COMMAND(initRTCSdk) {
+    const fre::Args args(argc, argv);
+    // Straight into the switch: an argument that does not convert leaves it
+    // as it was.
+    uint32_t debug = RtcGlobals.debugLog.load();
+    if (args[0] != nullptr) FREGetObjectAsBool(args[0], &debug);
+    RtcGlobals.debugLog.store(debug);
+    const bool h5Mode = freToBool(args[1]);
 
-MIRELTA_COMMAND(setLogLevel) { return nullptr; }  // not built yet
+    printLine("\n%s%s - %s", kPrefix, "initRTCSdk Mode:", debug == 1 ? "debug" : "release");
+    printLine("\n%s-%s", kPrefix, h5Mode ? "H5CompatibleMode true" : "H5CompatibleMode false");
+    AliRtcEngine::setH5CompatibleMode(h5Mode);
+    return constantTrue();
+}
 
-MIRELTA_COMMAND(getSdkVersion) { return nullptr; }  // not built yet
+MIRELTA_COMMAND(getH5CompatibleMode) {
+    entryLine("getH5CompatibleMode");
+    return boolResult(AliRtcEngine::getH5CompatibleMode());
+}
+
+MIRELTA_COMMAND(sharedInstance) {
+    const fre::Args args(argc, argv);
+    entryLine("sharedInstance");
+    auto listener = std::make_unique<ANEAliRtcEventListener>();
+    listener->context = RtcGlobals.context;
+    listener->localUserId = freToString(args[0]);
+
+    AliRtcEngine* engine = AliRtcEngine::sharedInstance(listener.get(), AliRtc::String(""));
+    if (engine == nullptr) {
+        // Nothing to call postCreate on; what was held before stays held.
+        printLine("\n%s-%s", kPrefix, "sharedInstance failed");
+        return fre::newBool(false);
+    }
+    if (RtcGlobals.listener != nullptr) retiredListeners().emplace_back(RtcGlobals.listener);
+    RtcGlobals.listener = listener.release();
+    RtcGlobals.engine.store(engine);
+    engine->postCreate();
+    return constantTrue();
+}
+
+MIRELTA_COMMAND(destroy) {
+    // Cleared first, so that a live-streaming result arriving meanwhile
+    // finds no engine rather than one being destroyed.
+    RtcGlobals.engine.store(nullptr);
+    AliRtcEngine::destroy();
+    // The SDK notifies no listener once destroy has returned.
+    std::unique_ptr<ANEAliRtcEventListener> listener(RtcGlobals.listener);
+    RtcGlobals.listener = nullptr;
+    if (listener) listener->clearFrameStore();
+    listener.reset();
+    retiredListeners().clear();
+    return constantTrue();
+}
+
+MIRELTA_COMMAND(uploadLog) {
+    entryLine("uploadLog");
+    AliRtcEngine::uploadLog();
+    return constantTrue();
+}
+
+MIRELTA_COMMAND(setLogDirPath) {
+    const fre::Args args(argc, argv);
+    const std::string path = freToString(args[0]);
+    if (debugOn()) printLine("\n%s-%s  =  %s", kPrefix, "setLogDirPath", path.c_str());
+    return successFlag(AliRtcEngine::setLogDirPath(AliRtc::String(path.c_str())));
+}
+
+MIRELTA_COMMAND(setLogLevel) {
+    const fre::Args args(argc, argv);
+    const int32_t level = freToInt32(args[0]);
+    if (debugOn()) printLine("\n%s-%s  = %i", kPrefix, "setLogLevel", level);
+    AliRtcEngine* engine = engineOrComplain();
+    if (engine == nullptr) return notInitFalse();
+    engine->setLogLevel(mappedLogLevel(level));
+    return constantTrue();
+}
+
+MIRELTA_COMMAND(getSdkVersion) {
+    entryLine("getSdkVersion");
+    return textResult(AliRtcEngine::getSdkVersion());
+}
