@@ -1,0 +1,11 @@
+// The engine's JoinInfo record as joinChannel and startLiveStreaming fill it
+// from their arguments 1 to 7.
+#pragma once
+
+#include "core/engine.h"
+#include "fre_values.h"
+
+// Reads arguments 1 to 5 (texts), 6 (number) and 7 (comma-separated gslb
+// addresses) in that order, printing each address and their count while
+// diagnostics are on. `secondList` stays empty.
+JoinInfo buildJoinInfo(const fre::Args& args);
