@@ -1,0 +1,64 @@
+// What the speech SDK stand-in keeps between calls: the record of calls,
+// the live requests and the settings of the test-side control.
+#pragma once
+
+#include "nls_sim.h"
+
+#include <deque>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace nlssim {
+
+class VoiceActivity;
+
+struct RequestState {
+    int id = 0;
+    int sampleRate = 16000;
+    int maxSentenceSilence = 800;
+    // Made by the voice-activity simulation on the first chunk sent.
+    std::shared_ptr<VoiceActivity> voice;
+    // Events the simulation produced, waiting for getTranscriberResult.
+    std::deque<AlibabaNls::NlsEvent> pending;
+};
+
+struct SimState {
+    std::mutex mutex;
+
+    std::vector<std::string> calls;
+    std::vector<Chunk> chunks;
+    uint64_t chunkCount = 0;
+    bool recording = true;
+
+    bool createFails = false;
+    int sendResult = 0;
+    bool voiceSimulation = false;
+    std::deque<AlibabaNls::NlsEvent> queued;
+
+    // Keyed by address and never dereferenced through the key, so a call
+    // on a pointer this SDK never made is harmless.
+    std::map<const void*, RequestState> live;
+    int nextId = 1;
+    int misuse = 0;
+
+    void record(std::string line) {
+        if (recording) calls.push_back(std::move(line));
+    }
+    // Null for a released or unknown request.
+    RequestState* find(const void* request) {
+        auto it = live.find(request);
+        return it == live.end() ? nullptr : &it->second;
+    }
+    void forget();
+};
+
+// Never destroyed: extensions may still call in while the process exits.
+SimState& state();
+
+// "#3", or "#?" for a request that is not live.
+std::string requestName(const RequestState* request);
+
+}  // namespace nlssim
