@@ -1,0 +1,80 @@
+// SDK threads delivering frames and notifications for many users while
+// ActionScript fetches, then destroys the engine. Every delivered frame must
+// be whole (one frame's bytes, of its own size), and nothing may race (run
+// under ThreadSanitizer and AddressSanitizer too).
+#include "events_fixture.h"
+
+#include <memory>
+#include <set>
+
+namespace events {
+namespace {
+
+using anehost::Int;
+using anehost::Str;
+
+constexpr int kThreads = 4;
+constexpr int kUsers = 12;
+constexpr int kRounds = 40;
+
+// Sizes differ per user, so spare buffers of several sizes are in play.
+int32_t widthOf(int user) { return 8 + 2 * (user % 3); }
+int32_t heightOf(int user) { return 4 + 2 * (user % 2); }
+
+class StressTest : public EventsTest {};
+
+TEST_F(StressTest, FramesStayWholeWhileSdkThreadsDeliverAndDestroyEndsIt) {
+    // One flat picture per luma; each frame delivered is one of them.
+    auto pictures = std::make_shared<std::vector<frames::I420Picture>>();
+    std::set<std::vector<uint8_t>> whole;
+    for (int user = 0; user < kUsers; ++user) {
+        for (int shade = 0; shade < 4; ++shade) {
+            pictures->push_back(frames::flatPicture(widthOf(user), heightOf(user),
+                                                    uint8_t(30 + 40 * shade)));
+            whole.insert(frames::referenceArgb(pictures->back()));
+        }
+    }
+
+    anehost::StdoutCapture quiet;  // offline notifications print
+    for (int round = 0; round < kRounds; ++round) {
+        for (int user = 0; user < kUsers; ++user) {
+            const int thread = user % kThreads;
+            const size_t which = size_t(user * 4 + round % 4);
+            alirtcsim::deliverOnThread(thread, [pictures, which, user, round](AliRtcEventListener& l) {
+                VideoSample sample = (*pictures)[which].sample(round);
+                const AliRtc::String uid(("u" + std::to_string(user)).c_str());
+                l.onRemoteVideoFrame(uid, round % 3, &sample);
+                if (user == 0) l.onLocalVideoFrame(round % 3, &sample);
+                if (round % 9 == 8 && user % 4 == 1) l.onRemoteUserOffLineNotify(uid);
+                RtcStatsRecord stats{1, 2, 3, 4, 5, 6, 7, 8, 9};
+                l.onRTCStats(stats);
+            });
+        }
+        for (int user = 0; user < kUsers; ++user) {
+            const std::string uid = "u" + std::to_string(user);
+            Ref target = markedByteArray();
+            EXPECT_EQ(call("getVideoData", {target, Str(uid), Int(round % 3)}), nullptr);
+            if (target->bytes != marker()) {
+                EXPECT_EQ(target->bytes.size(), size_t(widthOf(user) * heightOf(user) * 4)) << uid;
+                EXPECT_TRUE(whole.count(target->bytes)) << uid << ": a frame not delivered whole";
+            }
+        }
+        if (round % 10 == 0) takeEvents();
+    }
+    // Destroy while the SDK threads are still busy.
+    EXPECT_EQ(call("destroy")->boolean, true);
+    Ref target = markedByteArray();
+    EXPECT_EQ(call("getVideoData", {target, Str("u0"), Int(0)}), nullptr);
+    const std::string printed = quiet.stop();
+    EXPECT_EQ(target->bytes, marker());
+    EXPECT_TRUE(printed.size() >= 22 &&
+                printed.compare(printed.size() - 22, 22, "\nMirelta:-RTC not init") == 0)
+        << printed.substr(printed.size() > 80 ? printed.size() - 80 : 0);
+    for (const auto& e : takeEvents()) {
+        EXPECT_EQ(e.context, ext().context());
+        EXPECT_THAT(e.code, ::testing::AnyOf("video", "RTCStats", "RemoteUserOffLineNotify"));
+    }
+}
+
+}  // namespace
+}  // namespace events

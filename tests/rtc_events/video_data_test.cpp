@@ -1,0 +1,126 @@
+// getVideoData as ActionScript calls it: always no object, the frame's bytes
+// in the ByteArray when one is kept, the array untouched otherwise.
+#include "events_fixture.h"
+
+namespace events {
+namespace {
+
+using anehost::Bool;
+using anehost::Bytes;
+using anehost::Int;
+using anehost::Str;
+using frames::flatPicture;
+using frames::I420Picture;
+
+class VideoDataTest : public EventsTest {};
+
+TEST_F(VideoDataTest, BeforeAnEngineItComplainsAndAnswersNoObject) {
+    {
+        anehost::StdoutCapture quiet;
+        call("destroy");
+    }
+    Ref target = markedByteArray();
+    Ref result = Bool(true);
+    EXPECT_EQ(output("getVideoData", {target, Str("u7"), Int(0)}, &result),
+              "\nMirelta:-RTC not init");
+    EXPECT_EQ(result, nullptr);
+    EXPECT_EQ(target->bytes, marker());
+}
+
+TEST_F(VideoDataTest, DeliversWithoutAnyLineEvenWithDiagnosticsOn) {
+    startEngine("me", /*debug=*/true);
+    I420Picture picture = flatPicture(4, 2, 77);
+    remoteFrame("u7", 0, picture);
+    Ref target = markedByteArray();
+    Ref result = Bool(true);
+    EXPECT_EQ(output("getVideoData", {target, Str("u7"), Int(0)}, &result), "");
+    EXPECT_EQ(result, nullptr);
+    EXPECT_EQ(target->bytes, frames::referenceArgb(picture));
+}
+
+TEST_F(VideoDataTest, NothingKeptLeavesTheArrayUntouched) {
+    I420Picture picture = flatPicture(2, 2, 77);
+    remoteFrame("u7", 0, picture);
+    struct Case {
+        const char* user;
+        int32_t kind;
+    };
+    for (Case c : {Case{"nobody", 0}, Case{"u7", 1}, Case{"u7", 3}, Case{"u7", -1}, Case{"U7", 0}}) {
+        SCOPED_TRACE(std::string(c.user) + " " + std::to_string(c.kind));
+        Ref target = markedByteArray();
+        EXPECT_EQ(output("getVideoData", {target, Str(c.user), Int(c.kind)}), "");
+        EXPECT_EQ(target->bytes, marker());
+    }
+    // Looking did not take or disturb the kept frame.
+    EXPECT_EQ(fetch("u7", 0), frames::referenceArgb(picture));
+}
+
+TEST_F(VideoDataTest, OverwritesALongerArrayWithTheFrameAlone) {
+    I420Picture picture = flatPicture(2, 2, 30);
+    remoteFrame("u7", 0, picture);
+    Ref target = Bytes(std::vector<uint8_t>(1000, 0x55));
+    fetchInto(target, "u7", 0);
+    EXPECT_EQ(target->bytes, frames::referenceArgb(picture));
+}
+
+TEST_F(VideoDataTest, EmptyFrameSetsTheLengthToZero) {
+    I420Picture picture = flatPicture(0, 4, 0);
+    remoteFrame("u7", 2, picture);
+    Ref target = markedByteArray();
+    fetchInto(target, "u7", 2);
+    EXPECT_TRUE(target->bytes.empty());
+}
+
+// Arguments that do not convert: a kind counts as 0 silently; a user id
+// prints the reader's line and reads as the empty text.
+TEST_F(VideoDataTest, ArgumentsThatDoNotConvert) {
+    I420Picture kept = flatPicture(2, 2, 60), forEmpty = flatPicture(2, 2, 160);
+    remoteFrame("u7", 0, kept);
+    remoteFrame("", 0, forEmpty);
+
+    Ref target = markedByteArray();
+    EXPECT_EQ(output("getVideoData", {target, Str("u7"), Str("one")}), "");
+    EXPECT_EQ(target->bytes, frames::referenceArgb(kept));
+
+    target = markedByteArray();
+    EXPECT_EQ(output("getVideoData", {target, Int(7), Int(0)}),
+              "isFREResultOK = Could not convert UTF8.");
+    EXPECT_EQ(target->bytes, frames::referenceArgb(forEmpty));
+}
+
+TEST_F(VideoDataTest, MissingArgumentsReadAsThoseThatDoNotConvert) {
+    I420Picture kept = flatPicture(2, 2, 60), forEmpty = flatPicture(2, 2, 160);
+    remoteFrame("u7", 0, kept);
+    remoteFrame("", 0, forEmpty);
+
+    Ref target = markedByteArray();
+    EXPECT_EQ(output("getVideoData", {target, Str("u7")}), "");
+    EXPECT_EQ(target->bytes, frames::referenceArgb(kept));
+
+    target = markedByteArray();
+    EXPECT_EQ(output("getVideoData", {target}), "isFREResultOK = Could not convert UTF8.");
+    EXPECT_EQ(target->bytes, frames::referenceArgb(forEmpty));
+
+    EXPECT_EQ(output("getVideoData", {}), "isFREResultOK = Could not convert UTF8.");
+}
+
+// When the target cannot take the frame, nothing is copied and the frame is
+// gone all the same: the next call delivers the next one.
+TEST_F(VideoDataTest, TargetThatIsNoByteArrayUsesUpTheFrame) {
+    I420Picture first = flatPicture(2, 2, 40), second = flatPicture(2, 2, 140);
+    struct Case {
+        const char* what;
+        Ref target;
+    };
+    for (const Case& c : {Case{"Object", anehost::Value::newObject()}, Case{"int", Int(4)},
+                          Case{"String", Str("bytes")}, Case{"null", anehost::Null()}}) {
+        SCOPED_TRACE(c.what);
+        remoteFrame("u7", 0, first);
+        remoteFrame("u7", 0, second);
+        EXPECT_EQ(call("getVideoData", {c.target, Str("u7"), Int(0)}), nullptr);
+        EXPECT_EQ(fetch("u7", 0), frames::referenceArgb(second));
+    }
+}
+
+}  // namespace
+}  // namespace events
