@@ -1,0 +1,74 @@
+// Status events: from any thread, copied at once, kept in order, only on
+// contexts the runtime made.
+#include "runtime_test.h"
+
+#include <cstring>
+#include <thread>
+
+namespace runtimetest {
+namespace {
+
+using airsim::StatusEvent;
+using ::testing::ElementsAre;
+
+TEST_F(RuntimeTest, EventsAreCopiedAndKeptInOrderFromAnyThread) {
+    FREContext ctx = airsim::newContext();
+    std::string codeText = "Joined";
+    std::string levelText = "0||a\xA3\xBA";
+    {
+        std::vector<char> c(codeText.begin(), codeText.end()), l(levelText.begin(), levelText.end());
+        c.push_back(0);
+        l.push_back(0);
+        // Outside any call: the dispatch is the one call that needs none.
+        EXPECT_EQ(FREDispatchStatusEventAsync(ctx, u8(c.data()), u8(l.data())), FRE_OK);
+        std::memset(c.data(), 'x', c.size() - 1);  // the caller frees right after
+        std::memset(l.data(), 'x', l.size() - 1);
+    }
+    std::thread engine([&] { EXPECT_EQ(FREDispatchStatusEventAsync(ctx, u8("video"), u8("")), FRE_OK); });
+    engine.join();
+    EXPECT_THAT(airsim::events(), ElementsAre(StatusEvent{ctx, "Joined", "0||a\xA3\xBA"}, StatusEvent{ctx, "video", ""}));
+    EXPECT_EQ(airsim::takeEvents().size(), 2u);
+    EXPECT_TRUE(airsim::events().empty());
+}
+
+TEST_F(RuntimeTest, EventsOnlyOnKnownContextsAndWithBothTexts) {
+    expectViolations_ = true;
+    FREContext ctx = airsim::newContext();
+    FREContext gone = airsim::newContext();
+    airsim::forgetContext(gone);
+    struct Case {
+        const char* name;
+        FREContext ctx;
+        const uint8_t* code;
+        const uint8_t* level;
+        const char* what;
+    };
+    const std::vector<Case> cases = {
+        {"forgotten context", gone, u8("c"), u8("l"), "does not know"},
+        {"forged context", reinterpret_cast<FREContext>(uintptr_t{0x40}), u8("c"), u8("l"), "does not know"},
+        {"null context", nullptr, u8("c"), u8("l"), "does not know"},
+        {"null code", ctx, nullptr, u8("l"), "null code"},
+        {"null level", ctx, u8("c"), nullptr, "null level"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(FREDispatchStatusEventAsync(c.ctx, c.code, c.level), FRE_INVALID_ARGUMENT);
+        EXPECT_THAT(takeViolations(), OneViolation("FREDispatchStatusEventAsync", c.what));
+    }
+    EXPECT_TRUE(airsim::events().empty());
+}
+
+TEST_F(RuntimeTest, ResetForgetsEventsViolationsAndContexts) {
+    FREContext ctx = airsim::newContext();
+    FREDispatchStatusEventAsync(ctx, u8("a"), u8("b"));
+    FRESetArrayLength(nullptr, 1);  // outside a call: counted
+    airsim::reset();
+    EXPECT_TRUE(airsim::events().empty());
+    EXPECT_TRUE(airsim::violations().empty());
+    EXPECT_EQ(FREDispatchStatusEventAsync(ctx, u8("a"), u8("b")), FRE_INVALID_ARGUMENT);
+    EXPECT_EQ(airsim::violations().size(), 1u);
+    airsim::clearViolations();
+}
+
+}  // namespace
+}  // namespace runtimetest
