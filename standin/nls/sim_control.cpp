@@ -47,6 +47,11 @@ void queueEvents(std::vector<AlibabaNls::NlsEvent> events) {
     for (auto& event : events) state().queued.push_back(std::move(event));
 }
 
+void setVoiceActivitySimulation(bool on) {
+    auto lock = locked();
+    state().voiceSimulation = on;
+}
+
 int liveRequests() {
     auto lock = locked();
     return static_cast<int>(state().live.size());

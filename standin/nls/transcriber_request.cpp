@@ -1,6 +1,7 @@
 #include "call_text.h"
 #include "nls_sdk.h"
 #include "sim_state.h"
+#include "voice_activity.h"
 
 namespace AlibabaNls {
 
@@ -85,6 +86,14 @@ int SpeechTranscriberSyncRequest::sendSyncAudio(const uint8_t* data, int dataSiz
         // Copied now: the caller may free or reuse its buffer once we return.
         if (data != nullptr && dataSize > 0) chunk.bytes.assign(data, data + dataSize);
         s.chunks.push_back(std::move(chunk));
+    }
+    if (s.voiceSimulation) {
+        // Settled by the first chunk; later setters do not change a stream.
+        if (!request->voice) {
+            request->voice = std::make_shared<nlssim::VoiceActivity>(
+                request->id, request->sampleRate, request->maxSentenceSilence);
+        }
+        request->voice->feed(data, dataSize, static_cast<int>(status), request->pending);
     }
     return s.sendResult;
 }

@@ -45,6 +45,18 @@ NLS_API int liveRequests();
 // Calls on released or unknown requests, and releases of them.
 NLS_API int misuse();
 
+// Off after reset. When on, each request treats its audio as 16-bit
+// little-endian mono PCM at its own sample rate (setSampleRate, default
+// 16000) and queues the events a transcriber would, timed in milliseconds
+// from the start of its stream: TranscriptionStarted on the first chunk,
+// SentenceBegin when the energy of a 20 ms window first rises above the
+// voice threshold, TranscriptionResultChanged once per chunk while a sentence
+// is open, SentenceEnd after maxSentenceSilence ms (default 800) of silence
+// and, on the chunk sent as AUDIO_LAST, SentenceEnd for an open sentence,
+// then TranscriptionCompleted and Close. Nothing is recognised: results say
+// so in ASCII. getTranscriberResult hands these out before queued events.
+NLS_API void setVoiceActivitySimulation(bool on);
+
 // Forgets everything above and releases nothing the caller still holds.
 NLS_API void reset();
 
