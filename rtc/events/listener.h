@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string>
 
-class ANEAliRtcEventListener : public AliRtcEventListener {
+class ANEAliRtcEventListener final : public AliRtcEventListener {
 public:
     ANEAliRtcEventListener();
     ~ANEAliRtcEventListener();

@@ -4,6 +4,9 @@
 #include "events/listener.h"
 #include "events/payload.h"
 
+#include <optional>
+#include <utility>
+
 void ANEAliRtcEventListener::onLocalVideoFrame(int32_t videoKind, VideoSample* sample) {
     storeFrame(localUserId, videoKind, sample);
 }

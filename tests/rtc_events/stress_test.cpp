@@ -35,7 +35,10 @@ TEST_F(StressTest, FramesStayWholeWhileSdkThreadsDeliverAndDestroyEndsIt) {
         }
     }
 
-    anehost::StdoutCapture quiet;  // offline notifications print
+    // Offline notifications print from the SDK threads, so standard output
+    // is captured throughout; what goes wrong is collected and shown after.
+    std::vector<std::string> problems;
+    anehost::StdoutCapture capture;
     for (int round = 0; round < kRounds; ++round) {
         for (int user = 0; user < kUsers; ++user) {
             const int thread = user % kThreads;
@@ -53,23 +56,29 @@ TEST_F(StressTest, FramesStayWholeWhileSdkThreadsDeliverAndDestroyEndsIt) {
         for (int user = 0; user < kUsers; ++user) {
             const std::string uid = "u" + std::to_string(user);
             Ref target = markedByteArray();
-            EXPECT_EQ(call("getVideoData", {target, Str(uid), Int(round % 3)}), nullptr);
-            if (target->bytes != marker()) {
-                EXPECT_EQ(target->bytes.size(), size_t(widthOf(user) * heightOf(user) * 4)) << uid;
-                EXPECT_TRUE(whole.count(target->bytes)) << uid << ": a frame not delivered whole";
+            if (call("getVideoData", {target, Str(uid), Int(round % 3)}) != nullptr) {
+                problems.push_back(uid + ": an object answered");
+            }
+            if (target->bytes == marker()) continue;
+            if (target->bytes.size() != size_t(widthOf(user) * heightOf(user) * 4)) {
+                problems.push_back(uid + ": " + std::to_string(target->bytes.size()) + " bytes");
+            } else if (whole.count(target->bytes) == 0) {
+                problems.push_back(uid + ": a frame not delivered whole");
             }
         }
         if (round % 10 == 0) takeEvents();
     }
     // Destroy while the SDK threads are still busy.
-    EXPECT_EQ(call("destroy")->boolean, true);
+    Ref destroyed = call("destroy");
     Ref target = markedByteArray();
-    EXPECT_EQ(call("getVideoData", {target, Str("u0"), Int(0)}), nullptr);
-    const std::string printed = quiet.stop();
+    Ref afterwards = call("getVideoData", {target, Str("u0"), Int(0)});
+    const std::string printed = capture.stop();
+
+    EXPECT_THAT(problems, ::testing::IsEmpty());
+    EXPECT_THAT(destroyed, anehost::IsBool(true));
+    EXPECT_EQ(afterwards, nullptr);
     EXPECT_EQ(target->bytes, marker());
-    EXPECT_TRUE(printed.size() >= 22 &&
-                printed.compare(printed.size() - 22, 22, "\nMirelta:-RTC not init") == 0)
-        << printed.substr(printed.size() > 80 ? printed.size() - 80 : 0);
+    EXPECT_THAT(printed, ::testing::EndsWith("\nMirelta:-RTC not init"));
     for (const auto& e : takeEvents()) {
         EXPECT_EQ(e.context, ext().context());
         EXPECT_THAT(e.code, ::testing::AnyOf("video", "RTCStats", "RemoteUserOffLineNotify"));
