@@ -1,0 +1,83 @@
+// The SDK's value types own their contents: copies never share storage.
+#include "alirtc_sdk.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+TEST(SdkString, NullTextReadsAsEmptyAndCopiesAreIndependent) {
+    EXPECT_STREQ(AliRtc::String().c_str(), "");
+    EXPECT_STREQ(AliRtc::String(nullptr).c_str(), "");
+
+    char source[] = "camera";
+    AliRtc::String a(source);
+    source[0] = 'X';  // the String made its own copy
+    AliRtc::String b(a);
+    AliRtc::String c;
+    c = a;
+    a = "mic";
+    EXPECT_STREQ(a.c_str(), "mic");
+    EXPECT_STREQ(b.c_str(), "camera");
+    EXPECT_STREQ(c.c_str(), "camera");
+
+    a = nullptr;
+    EXPECT_STREQ(a.c_str(), "");
+}
+
+TEST(SdkString, AssigningItsOwnTextOrItselfKeepsTheText) {
+    AliRtc::String s("speaker");
+    s = s.c_str();
+    EXPECT_STREQ(s.c_str(), "speaker");
+    AliRtc::String& same = s;
+    s = same;
+    EXPECT_STREQ(s.c_str(), "speaker");
+    s = s.c_str() + 3;  // a tail of its own buffer
+    EXPECT_STREQ(s.c_str(), "aker");
+}
+
+TEST(SdkStringArray, KeepsOrderAndCopiesAreIndependent) {
+    AliRtc::StringArray a;
+    EXPECT_EQ(a.size(), 0);
+    a.AddString("x");
+    a.AddString("");
+    a.AddString("z");
+    AliRtc::StringArray b(a);
+    AliRtc::StringArray c;
+    c = a;
+    a.AddString("w");
+    c.AddString("v");
+    ASSERT_EQ(a.size(), 4);
+    ASSERT_EQ(b.size(), 3);
+    ASSERT_EQ(c.size(), 4);
+    EXPECT_STREQ(b.at(0).c_str(), "x");
+    EXPECT_STREQ(b.at(1).c_str(), "");
+    EXPECT_STREQ(b.at(2).c_str(), "z");
+    EXPECT_STREQ(a.at(3).c_str(), "w");
+    EXPECT_STREQ(c.at(3).c_str(), "v");
+}
+
+TEST(SdkStringArray, IndexOutsideTheArrayReadsAsEmpty) {
+    AliRtc::StringArray a;
+    a.AddString("only");
+    for (int index : {-1, 1, 2, 1 << 30}) {
+        EXPECT_STREQ(a.at(index).c_str(), "") << index;
+    }
+}
+
+TEST(SdkDictionary, AbsentKeyIsEmptyLaterValueWinsCopiesAreIndependent) {
+    AliRtc::Dictionary d;
+    EXPECT_STREQ(d.getValue("missing").c_str(), "");
+    d.setValue("k", "v1");
+    d.setValue("k", "v2");
+    AliRtc::Dictionary copy(d);
+    AliRtc::Dictionary assigned;
+    assigned = d;
+    d.setValue("k", "v3");
+    EXPECT_STREQ(d.getValue("k").c_str(), "v3");
+    EXPECT_STREQ(copy.getValue("k").c_str(), "v2");
+    EXPECT_STREQ(assigned.getValue("k").c_str(), "v2");
+}
+
+}  // namespace
