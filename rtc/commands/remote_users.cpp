@@ -1,7 +1,42 @@
+// The other participants of the channel. Without an engine every one of
+// these answers no object.
 #include "commands/commands.h"
 
-MIRELTA_COMMAND(getOnlineRemoteUsers) { return nullptr; }  // not built yet
+#include <string>
 
-MIRELTA_COMMAND(getUserInfo) { return nullptr; }  // not built yet
+MIRELTA_COMMAND(getOnlineRemoteUsers) {
+    AliRtcEngine* engine = engineOrComplain();
+    if (engine == nullptr) return nullptr;
+    AliRtc::StringArray users;
+    engine->getOnlineRemoteUsers(users);
+    const int count = users.size();
+    FREObject array = fre::newArray();
+    fre::setArrayLength(array, static_cast<uint32_t>(count < 0 ? 0 : count));
+    for (int i = 0; i < users.size(); ++i) {
+        const AliRtc::String user = users.at(i);
+        if (debugOn()) printLine("\n%s-%s", kPrefix, user.c_str());
+        fre::setArrayElement(array, static_cast<uint32_t>(i), fre::newString(user.c_str()));
+    }
+    return array;
+}
 
-MIRELTA_COMMAND(isUserOnline) { return nullptr; }  // not built yet
+MIRELTA_COMMAND(getUserInfo) {
+    const fre::Args args(argc, argv);
+    AliRtcEngine* engine = engineOrComplain();
+    if (engine == nullptr) return nullptr;
+    const std::string userId = freToString(args[0]);
+    AliRtc::Dictionary info;
+    if (engine->getUserInfo(AliRtc::String(userId.c_str()), info) != 0) return nullptr;
+    const AliRtc::String shownId = info.getValue(AliRtc::String("userID"));
+    // Printed whether or not diagnostics are on.
+    printLine("\n%s-%s   userID:%s", kPrefix, "getUserInfo", shownId.c_str());
+    return constantTrue();
+}
+
+MIRELTA_COMMAND(isUserOnline) {
+    const fre::Args args(argc, argv);
+    AliRtcEngine* engine = engineOrComplain();
+    if (engine == nullptr) return nullptr;
+    const std::string userId = freToString(args[0]);
+    return boolResult(engine->isUserOnline(AliRtc::String(userId.c_str())));
+}
