@@ -50,8 +50,8 @@ TEST_F(FrameStoreTest, KeepsTheNewestTwoAndDeliversTheOlderFirst) {
     for (uint8_t luma : {40, 120, 200}) pictures.push_back(flatPicture(4, 2, luma));
     for (I420Picture& p : pictures) remoteFrame("u7", 1, p);
 
-    EXPECT_EQ(fetch("u7", 1), frames::referenceArgb(pictures[1]));
-    EXPECT_EQ(fetch("u7", 1), frames::referenceArgb(pictures[2]));
+    EXPECT_TRUE(frames::isConversionOf(fetch("u7", 1), pictures[1]));
+    EXPECT_TRUE(frames::isConversionOf(fetch("u7", 1), pictures[2]));
     EXPECT_EQ(fetch("u7", 1), marker());
 }
 
@@ -64,10 +64,10 @@ TEST_F(FrameStoreTest, KindsAndUsersAreKeptApart) {
     localFrame(1, mid);
 
     EXPECT_EQ(fetch("a", 1), marker());
-    EXPECT_EQ(fetch("b", 0), frames::referenceArgb(light));
-    EXPECT_EQ(fetch("a", 2), frames::referenceArgb(mid));
-    EXPECT_EQ(fetch("a", 0), frames::referenceArgb(dark));
-    EXPECT_EQ(fetch("me", 1), frames::referenceArgb(mid));
+    EXPECT_TRUE(frames::isConversionOf(fetch("b", 0), light));
+    EXPECT_TRUE(frames::isConversionOf(fetch("a", 2), mid));
+    EXPECT_TRUE(frames::isConversionOf(fetch("a", 0), dark));
+    EXPECT_TRUE(frames::isConversionOf(fetch("me", 1), mid));
     EXPECT_EQ(fetch("me", 0), marker());
 }
 
@@ -76,15 +76,15 @@ TEST_F(FrameStoreTest, UserKeysCompareAsBytes) {
     remoteFrame("\xc3\xa9", 0, dark);  // é
     remoteFrame("e", 0, light);
     EXPECT_EQ(fetch("E", 0), marker());
-    EXPECT_EQ(fetch("\xc3\xa9", 0), frames::referenceArgb(dark));
-    EXPECT_EQ(fetch("e", 0), frames::referenceArgb(light));
+    EXPECT_TRUE(frames::isConversionOf(fetch("\xc3\xa9", 0), dark));
+    EXPECT_TRUE(frames::isConversionOf(fetch("e", 0), light));
 }
 
 TEST_F(FrameStoreTest, LocalFramesAreAnnouncedAndFetchedUnderTheLocalUser) {
     I420Picture picture = gradientPicture(8, 4);
     localFrame(0, picture, -7);
     EXPECT_EQ(raised(), (std::vector<Raised>{{"video", "me||8||4||0||-7||0"}}));
-    EXPECT_EQ(fetch("me", 0), frames::referenceArgb(picture));
+    EXPECT_TRUE(frames::isConversionOf(fetch("me", 0), picture));
 }
 
 TEST_F(FrameStoreTest, KindOutsideTheThreeIsAnnouncedButNeverDelivered) {
@@ -105,9 +105,9 @@ TEST_F(FrameStoreTest, OfflineUserLosesItsFramesUntilNewOnesArrive) {
 
     EXPECT_EQ(fetch("u7", 0), marker());
     EXPECT_EQ(fetch("u7", 2), marker());
-    EXPECT_EQ(fetch("u8", 0), frames::referenceArgb(first));
+    EXPECT_TRUE(frames::isConversionOf(fetch("u8", 0), first));
     remoteFrame("u7", 0, later);
-    EXPECT_EQ(fetch("u7", 0), frames::referenceArgb(later));
+    EXPECT_TRUE(frames::isConversionOf(fetch("u7", 0), later));
 }
 
 TEST_F(FrameStoreTest, OfflineForTheLocalUserDropsLocalFrames) {
@@ -178,7 +178,7 @@ TEST_F(FrameStoreTest, FramesThatCannotBeConvertedSafelyAreDropped) {
             l.onRemoteVideoFrame(AliRtc::String("u7"), 0, &sample);
         });
         EXPECT_THAT(raised(), IsEmpty());
-        EXPECT_EQ(fetch("u7", 0), frames::referenceArgb(good));
+        EXPECT_TRUE(frames::isConversionOf(fetch("u7", 0), good));
         EXPECT_EQ(fetch("u7", 0), marker());
     }
 }
@@ -209,8 +209,8 @@ TEST_F(FrameStoreTest, EveryQueueKeepsOnlyItsNewestTwo) {
         for (int kind = 0; kind < 3; ++kind) {
             const std::string uid = "user" + std::to_string(user);
             SCOPED_TRACE(uid + " kind " + std::to_string(kind));
-            EXPECT_EQ(fetch(uid, kind), frames::referenceArgb(pictures[kFramesEach - 2]));
-            EXPECT_EQ(fetch(uid, kind), frames::referenceArgb(pictures[kFramesEach - 1]));
+            EXPECT_TRUE(frames::isConversionOf(fetch(uid, kind), pictures[kFramesEach - 2]));
+            EXPECT_TRUE(frames::isConversionOf(fetch(uid, kind), pictures[kFramesEach - 1]));
             EXPECT_EQ(fetch(uid, kind), marker());
         }
     }

@@ -108,4 +108,9 @@ inline long firstMismatch(const std::vector<uint8_t>& actual, const std::vector<
     return -1;
 }
 
+// Whether `argb` is the conversion of `picture`, within libyuv's rounding.
+inline bool isConversionOf(const std::vector<uint8_t>& argb, const I420Picture& picture) {
+    return firstMismatch(argb, referenceArgb(picture), 2) == -1;
+}
+
 }  // namespace frames

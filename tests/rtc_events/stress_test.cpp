@@ -5,7 +5,6 @@
 #include "events_fixture.h"
 
 #include <memory>
-#include <set>
 
 namespace events {
 namespace {
@@ -24,20 +23,25 @@ int32_t heightOf(int user) { return 4 + 2 * (user % 2); }
 class StressTest : public EventsTest {};
 
 TEST_F(StressTest, FramesStayWholeWhileSdkThreadsDeliverAndDestroyEndsIt) {
-    // One flat picture per luma; each frame delivered is one of them.
+    // Four flat shades per user; a frame delivered whole is one of them.
     auto pictures = std::make_shared<std::vector<frames::I420Picture>>();
-    std::set<std::vector<uint8_t>> whole;
     for (int user = 0; user < kUsers; ++user) {
         for (int shade = 0; shade < 4; ++shade) {
             pictures->push_back(frames::flatPicture(widthOf(user), heightOf(user),
                                                     uint8_t(30 + 40 * shade)));
-            whole.insert(frames::referenceArgb(pictures->back()));
         }
     }
+    auto isWhole = [&](int user, const std::vector<uint8_t>& argb) {
+        for (int shade = 0; shade < 4; ++shade) {
+            if (frames::isConversionOf(argb, (*pictures)[size_t(user * 4 + shade)])) return true;
+        }
+        return false;
+    };
 
     // Offline notifications print from the SDK threads, so standard output
     // is captured throughout; what goes wrong is collected and shown after.
     std::vector<std::string> problems;
+    int delivered = 0;
     anehost::StdoutCapture capture;
     for (int round = 0; round < kRounds; ++round) {
         for (int user = 0; user < kUsers; ++user) {
@@ -53,6 +57,9 @@ TEST_F(StressTest, FramesStayWholeWhileSdkThreadsDeliverAndDestroyEndsIt) {
                 l.onRTCStats(stats);
             });
         }
+        // Now and then the SDK catches up, so that some fetches surely find
+        // frames; the others race with the deliveries.
+        if (round % 8 == 7) alirtcsim::waitIdle();
         for (int user = 0; user < kUsers; ++user) {
             const std::string uid = "u" + std::to_string(user);
             Ref target = markedByteArray();
@@ -60,9 +67,10 @@ TEST_F(StressTest, FramesStayWholeWhileSdkThreadsDeliverAndDestroyEndsIt) {
                 problems.push_back(uid + ": an object answered");
             }
             if (target->bytes == marker()) continue;
+            ++delivered;
             if (target->bytes.size() != size_t(widthOf(user) * heightOf(user) * 4)) {
                 problems.push_back(uid + ": " + std::to_string(target->bytes.size()) + " bytes");
-            } else if (whole.count(target->bytes) == 0) {
+            } else if (!isWhole(user, target->bytes)) {
                 problems.push_back(uid + ": a frame not delivered whole");
             }
         }
@@ -75,6 +83,7 @@ TEST_F(StressTest, FramesStayWholeWhileSdkThreadsDeliverAndDestroyEndsIt) {
     const std::string printed = capture.stop();
 
     EXPECT_THAT(problems, ::testing::IsEmpty());
+    EXPECT_GT(delivered, 0);
     EXPECT_THAT(destroyed, anehost::IsBool(true));
     EXPECT_EQ(afterwards, nullptr);
     EXPECT_EQ(target->bytes, marker());

@@ -35,7 +35,7 @@ TEST_F(VideoDataTest, DeliversWithoutAnyLineEvenWithDiagnosticsOn) {
     Ref result = Bool(true);
     EXPECT_EQ(output("getVideoData", {target, Str("u7"), Int(0)}, &result), "");
     EXPECT_EQ(result, nullptr);
-    EXPECT_EQ(target->bytes, frames::referenceArgb(picture));
+    EXPECT_TRUE(frames::isConversionOf(target->bytes, picture));
 }
 
 TEST_F(VideoDataTest, NothingKeptLeavesTheArrayUntouched) {
@@ -52,7 +52,7 @@ TEST_F(VideoDataTest, NothingKeptLeavesTheArrayUntouched) {
         EXPECT_EQ(target->bytes, marker());
     }
     // Looking did not take or disturb the kept frame.
-    EXPECT_EQ(fetch("u7", 0), frames::referenceArgb(picture));
+    EXPECT_TRUE(frames::isConversionOf(fetch("u7", 0), picture));
 }
 
 TEST_F(VideoDataTest, OverwritesALongerArrayWithTheFrameAlone) {
@@ -60,7 +60,7 @@ TEST_F(VideoDataTest, OverwritesALongerArrayWithTheFrameAlone) {
     remoteFrame("u7", 0, picture);
     Ref target = Bytes(std::vector<uint8_t>(1000, 0x55));
     fetchInto(target, "u7", 0);
-    EXPECT_EQ(target->bytes, frames::referenceArgb(picture));
+    EXPECT_TRUE(frames::isConversionOf(target->bytes, picture));
 }
 
 TEST_F(VideoDataTest, EmptyFrameSetsTheLengthToZero) {
@@ -80,12 +80,12 @@ TEST_F(VideoDataTest, ArgumentsThatDoNotConvert) {
 
     Ref target = markedByteArray();
     EXPECT_EQ(output("getVideoData", {target, Str("u7"), Str("one")}), "");
-    EXPECT_EQ(target->bytes, frames::referenceArgb(kept));
+    EXPECT_TRUE(frames::isConversionOf(target->bytes, kept));
 
     target = markedByteArray();
     EXPECT_EQ(output("getVideoData", {target, Int(7), Int(0)}),
               "isFREResultOK = Could not convert UTF8.");
-    EXPECT_EQ(target->bytes, frames::referenceArgb(forEmpty));
+    EXPECT_TRUE(frames::isConversionOf(target->bytes, forEmpty));
 }
 
 TEST_F(VideoDataTest, MissingArgumentsReadAsThoseThatDoNotConvert) {
@@ -95,11 +95,11 @@ TEST_F(VideoDataTest, MissingArgumentsReadAsThoseThatDoNotConvert) {
 
     Ref target = markedByteArray();
     EXPECT_EQ(output("getVideoData", {target, Str("u7")}), "");
-    EXPECT_EQ(target->bytes, frames::referenceArgb(kept));
+    EXPECT_TRUE(frames::isConversionOf(target->bytes, kept));
 
     target = markedByteArray();
     EXPECT_EQ(output("getVideoData", {target}), "isFREResultOK = Could not convert UTF8.");
-    EXPECT_EQ(target->bytes, frames::referenceArgb(forEmpty));
+    EXPECT_TRUE(frames::isConversionOf(target->bytes, forEmpty));
 
     EXPECT_EQ(output("getVideoData", {}), "isFREResultOK = Could not convert UTF8.");
 }
@@ -118,7 +118,7 @@ TEST_F(VideoDataTest, TargetThatIsNoByteArrayUsesUpTheFrame) {
         remoteFrame("u7", 0, first);
         remoteFrame("u7", 0, second);
         EXPECT_EQ(call("getVideoData", {c.target, Str("u7"), Int(0)}), nullptr);
-        EXPECT_EQ(fetch("u7", 0), frames::referenceArgb(second));
+        EXPECT_TRUE(frames::isConversionOf(fetch("u7", 0), second));
     }
 }
 
