@@ -1,0 +1,119 @@
+// The eleven publishing and subscription commands: what the engine gets and
+// what ActionScript gets back.
+#include "session_fixture.h"
+
+namespace session {
+namespace {
+
+using anehost::IsBool;
+
+struct PublishingCase {
+    const char* command;
+    std::vector<Ref> args;
+    const char* entryName;   // as printed on entry
+    const char* engineCall;  // the one call the engine records
+    bool engineAnswer;       // what the engine's bool operation answers
+    bool answer;             // what ActionScript gets
+};
+
+void PrintTo(const PublishingCase& c, std::ostream* os) { *os << c.engineCall; }
+
+class Publishing : public SessionTest, public ::testing::WithParamInterface<PublishingCase> {};
+
+TEST_P(Publishing, CallsItsEngineOperationOnce) {
+    const PublishingCase& c = GetParam();
+    for (bool on : {false, true}) {
+        SCOPED_TRACE(on ? "diagnostics on" : "diagnostics off");
+        startEngine("me", on);
+        alirtcsim::setBoolResult(c.command, c.engineAnswer);
+        Ref result;
+        EXPECT_EQ(run(c.command, c.args, result), on ? std::string("\nMirelta:-") + c.entryName : "");
+        EXPECT_THAT(result, IsBool(c.answer));
+        EXPECT_THAT(takeCalls(), ElementsAre(c.engineCall));
+    }
+}
+
+TEST_P(Publishing, WithoutAnEngineAnswersFalseAndReadsNothing) {
+    const PublishingCase& c = GetParam();
+    for (bool on : {false, true}) {
+        SCOPED_TRACE(on ? "diagnostics on" : "diagnostics off");
+        diagnostics(on);
+        Ref result;
+        const std::string entry = on ? std::string("\nMirelta:-") + c.entryName : "";
+        EXPECT_EQ(run(c.command, c.args, result), entry + "\nMirelta:-RTC not init");
+        EXPECT_THAT(result, IsBool(false));
+        EXPECT_THAT(takeCalls(), IsEmpty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AllEleven, Publishing,
+    ::testing::Values(
+        PublishingCase{"configLocalCameraPublish", {Bool(true)}, "configLocalCameraPublish",
+                       "configLocalCameraPublish(true)", false, true},
+        // An argument that is no Boolean counts as false.
+        PublishingCase{"configLocalCameraPublish", {Str("true")}, "configLocalCameraPublish",
+                       "configLocalCameraPublish(false)", false, true},
+        PublishingCase{"isLocalCameraPublishEnabled", {}, "isLocalCameraPublishEnabled",
+                       "isLocalCameraPublishEnabled()", true, true},
+        PublishingCase{"configLocalScreenPublish", {Bool(true)}, "configLocalScreenPublish",
+                       "configLocalScreenPublish(true)", false, true},
+        PublishingCase{"isLocalScreenPublishEnabled", {}, "isLocalScreenPublishEnabled",
+                       "isLocalScreenPublishEnabled()", false, false},
+        PublishingCase{"configLocalAudioPublish", {Bool(false)}, "configLocalAudioPublish\t",
+                       "configLocalAudioPublish(false)", false, true},
+        PublishingCase{"isLocalAudioPublishEnabled", {}, "isLocalAudioPublishEnabled\t",
+                       "isLocalAudioPublishEnabled()", true, true},
+        PublishingCase{"configLocalSimulcast", {Bool(true), Int(2)}, "configLocalSimulcast",
+                       "configLocalSimulcast(true, 2)", false, true},
+        PublishingCase{"isLocalSimulcastEnabled", {}, "isLocalSimulcastEnabled",
+                       "isLocalSimulcastEnabled()", true, true},
+        // Arguments passed to publish are ignored.
+        PublishingCase{"publish", {Int(1), Str("x")}, "publish", "publish(null, null)", false, true},
+        PublishingCase{"subscribeAudioData", {Int(-4)}, "subscribeAudioData",
+                       "subscribeAudioData(-4)", false, true},
+        PublishingCase{"unsubscribeAudioData", {Int(65536)}, "unsubscribeAudioData",
+                       "unsubscribeAudioData(65536)", false, true}),
+    [](const auto& info) { return std::string(info.param.command) + std::to_string(info.index); });
+
+TEST_F(SessionTest, ConfigLocalSimulcastMapsUnknownTracksToInvalid) {
+    startEngine("me");
+    struct Case {
+        int32_t track;
+        int32_t passed;
+    };
+    const std::vector<Case> cases = {{0, 0}, {1, 1}, {3, 3}, {4, -1}, {7, -1}, {-1, -1}, {-2, -1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.track);
+        Ref result;
+        EXPECT_EQ(run("configLocalSimulcast", {Bool(true), Int(c.track)}, result), "");
+        EXPECT_THAT(result, IsBool(true));
+        EXPECT_THAT(takeCalls(),
+                    ElementsAre("configLocalSimulcast(true, " + std::to_string(c.passed) + ")"));
+    }
+}
+
+TEST_F(SessionTest, UnreadableIntArgumentsAreZeroWithTheirLine) {
+    startEngine("me");
+    const std::string int32 = "isFREResultOK = Could not convert FREObject to int32_t.";
+    struct Case {
+        const char* command;
+        std::vector<Ref> args;
+        const char* engineCall;
+    };
+    const std::vector<Case> cases = {
+        {"subscribeAudioData", {Num(1.5)}, "subscribeAudioData(0)"},
+        {"unsubscribeAudioData", {}, "unsubscribeAudioData(0)"},
+        {"configLocalSimulcast", {Bool(true)}, "configLocalSimulcast(true, 0)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        Ref result;
+        EXPECT_EQ(run(c.command, c.args, result), int32);
+        EXPECT_THAT(result, IsBool(true));
+        EXPECT_THAT(takeCalls(), ElementsAre(c.engineCall));
+    }
+}
+
+}  // namespace
+}  // namespace session

@@ -1,0 +1,44 @@
+// Mirelta with or without an engine, seen from ActionScript: what a command
+// answers, what it prints and what the engine stand-in was asked.
+#pragma once
+
+#include "mirelta_fixture.h"
+
+#include <string>
+#include <vector>
+
+namespace session {
+
+using anehost::Bool;
+using anehost::Int;
+using anehost::Num;
+using anehost::Ref;
+using anehost::Str;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using Calls = std::vector<std::string>;
+
+class SessionTest : public anehost::MireltaTest {
+protected:
+    // Diagnostics on or off, without an engine; forgets what that did.
+    void diagnostics(bool on) {
+        anehost::StdoutCapture quiet;
+        call("initRTCSdk", {Bool(on), Bool(false)});
+        quiet.stop();
+        alirtcsim::clearCalls();
+    }
+
+    // Runs a command and returns what it printed; its answer goes to `result`.
+    std::string run(const std::string& name, const std::vector<Ref>& args, Ref& result) {
+        return output(name, args, &result);
+    }
+
+    // The engine calls since the last look, forgotten afterwards.
+    static Calls takeCalls() {
+        Calls calls = alirtcsim::calls();
+        alirtcsim::clearCalls();
+        return calls;
+    }
+};
+
+}  // namespace session
