@@ -199,6 +199,22 @@ TEST_F(SessionTest, SharedInstanceWithoutAnEngineFromTheSdkReportsFailure) {
     EXPECT_THAT(result, IsBool(true));
 }
 
+TEST_F(SessionTest, FailedRepeatKeepsTheEngineAndListenerAlreadyHeld) {
+    startEngine("me");
+    AliRtcEventListener* held = alirtcsim::listener();
+    alirtcsim::setGivesEngine(false);
+    Ref result;
+    EXPECT_EQ(run("sharedInstance", {Str("other")}, result), "\nMirelta:-sharedInstance failed");
+    EXPECT_THAT(result, IsBool(false));
+    EXPECT_EQ(alirtcsim::listener(), held);
+    takeCalls();
+
+    alirtcsim::setBoolResult("isInCall", true);
+    EXPECT_EQ(run("isInCall", {}, result), "");
+    EXPECT_THAT(result, IsBool(true));
+    EXPECT_THAT(takeCalls(), ElementsAre("isInCall()"));
+}
+
 TEST_F(SessionTest, ReplacedListenerStaysUsableUntilDestroy) {
     startEngine("first");
     AliRtcEventListener* first = alirtcsim::listener();
