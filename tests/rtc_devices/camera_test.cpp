@@ -1,0 +1,165 @@
+// The camera commands, and the name-list conversion that the camera and
+// audio device lists share.
+#include "devices_fixture.h"
+
+#include <cstdint>
+#include <limits>
+
+namespace devices {
+namespace {
+
+using alirtcsim::setBoolResult;
+using alirtcsim::setIntResult;
+using alirtcsim::setNameList;
+using alirtcsim::setTextResult;
+
+TEST_F(DevicesTest, CameraCommandsWithoutAnEngine) {
+    expectAllWithoutEngine({
+        {"setVideoProfile", {Str("x"), Str("y")}, "setVideoProfile", "Boolean false"},
+        {"setLocalViewConfig", {Str("x")}, "setLocalViewConfig", "Boolean false"},
+        {"muteLocalCamera", {Bool(true), Str("x")}, "muteLocalCamera", "Boolean false"},
+        {"getCameraList", {}, "getCameraList", "Boolean false"},
+        {"getCurrentCamera", {}, "getCurrentCamera", "no object"},
+        {"setCurrentCamera", {Int(1)}, "setCurrentCamera", "no object"},
+        {"isCameraOn", {}, "isCameraOn", "Boolean false"},
+        {"setBeautyEffect", {Bool(true), Str("x"), Str("y")}, nullptr, "no object"},
+        {"startPreview", {}, "startPreview", "Boolean false"},
+        {"stopPreview", {}, "stopPreview", "Boolean false"},
+    });
+}
+
+TEST_F(DevicesTest, CameraCommandsWithAnEngine) {
+    const std::string profile2 = line("   AliRtcVideoProfile= 2");
+    const std::vector<EngineCase> cases = {
+        // The profile line is printed with diagnostics off too.
+        {"setVideoProfile", {Int(2), Int(9)}, {}, {"setVideoProfile(2, -1)"}, "Boolean true",
+         profile2, entry("setVideoProfile") + profile2},
+        {"setLocalViewConfig", {Int(3)}, [] { setIntResult("setLocalViewConfig", 0); },
+         {"setLocalViewConfig(canvas{default}, 3)"}, "Boolean true", "", entry("setLocalViewConfig")},
+        {"setLocalViewConfig", {Int(3)}, [] { setIntResult("setLocalViewConfig", 7); },
+         {"setLocalViewConfig(canvas{default}, 3)"}, "Boolean false", "", entry("setLocalViewConfig")},
+        {"muteLocalCamera", {Bool(true), Int(1)}, [] { setIntResult("muteLocalCamera", 0); },
+         {"muteLocalCamera(true, 1)"}, "Boolean true", "", entry("muteLocalCamera")},
+        {"muteLocalCamera", {Bool(false), Int(2)}, [] { setIntResult("muteLocalCamera", -1); },
+         {"muteLocalCamera(false, 2)"}, "Boolean false", "", entry("muteLocalCamera")},
+        {"getCameraList", {}, [] { setNameList("getCameraList", 2, {"id0", "id1"}, {"Front", "USB 2.0"}); },
+         {"getCameraList(out)"}, "Array[String \"Front\", String \"USB 2.0\"]", "",
+         entry("getCameraList") + line("Front") + line("USB 2.0")},
+        {"getCameraList", {}, [] { setNameList("getCameraList", 0, {}, {}); }, {"getCameraList(out)"},
+         "Array[]", "", entry("getCameraList")},
+        {"getCurrentCamera", {}, [] { setTextResult("getCurrentCamera", "USB 2.0"); },
+         {"getCurrentCamera()"}, "String \"USB 2.0\"", "", entry("getCurrentCamera")},
+        {"getCurrentCamera", {}, [] { setTextResult("getCurrentCamera", ""); }, {"getCurrentCamera()"},
+         "String \"\"", "", entry("getCurrentCamera")},
+        {"setCurrentCamera", {Str("Front cam")}, {}, {"setCurrentCamera(\"Front cam\")"}, "Boolean true",
+         "", entry("setCurrentCamera")},
+        // The engine gets a zero-terminated text: it ends at the first zero byte.
+        {"setCurrentCamera", {Str(std::string("ab\0cd", 5))}, {}, {"setCurrentCamera(\"ab\")"},
+         "Boolean true", "", entry("setCurrentCamera")},
+        {"isCameraOn", {}, [] { setBoolResult("isCameraOn", true); }, {"isCameraOn()"}, "Boolean true",
+         "", entry("isCameraOn")},
+        {"isCameraOn", {}, [] { setBoolResult("isCameraOn", false); }, {"isCameraOn()"},
+         "Boolean false", "", entry("isCameraOn")},
+        // No entry line; the levels as the engine's floats, printed with six decimals.
+        {"setBeautyEffect", {Bool(true), Num(0.5), Num(0.25)}, {}, {"setBeautyEffect(true, 0.5, 0.25)"},
+         "Boolean true", "", line("setBeautyEffect    0.500000 =  0.250000")},
+        {"setBeautyEffect", {Bool(false), Num(0.1), Int(2)}, [] { setIntResult("setBeautyEffect", 5); },
+         {"setBeautyEffect(false, 0.100000001, 2)"}, "Boolean false", "",
+         line("setBeautyEffect    0.100000 =  2.000000")},
+        {"startPreview", {}, [] { setIntResult("startPreview", 0); }, {"startPreview()"}, "Boolean true",
+         "", entry("startPreview")},
+        {"startPreview", {}, [] { setIntResult("startPreview", 1); }, {"startPreview()"},
+         "Boolean false", "", entry("startPreview")},
+        {"stopPreview", {}, [] { setIntResult("stopPreview", 0); }, {"stopPreview()"}, "Boolean true",
+         "", entry("stopPreview")},
+        {"stopPreview", {}, [] { setIntResult("stopPreview", -3); }, {"stopPreview()"},
+         "Boolean false", "", entry("stopPreview")},
+    };
+    for (const EngineCase& c : cases) expectWithEngine(c);
+}
+
+TEST_F(DevicesTest, CameraTrackArgumentsGoThroughTheVideoTrackSelector) {
+    startEngine("me");
+    struct Case {
+        int32_t track;
+        int32_t passed;
+    };
+    const std::vector<Case> cases = {{0, 0},  {1, 1},   {2, 2},   {3, 3},
+                                     {4, -1}, {-1, -1}, {-2, -1}, {std::numeric_limits<int32_t>::min(), -1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.track);
+        const std::string passed = std::to_string(c.passed);
+        EXPECT_EQ(output("setVideoProfile", {Int(1), Int(c.track)}), line("   AliRtcVideoProfile= 1"));
+        EXPECT_EQ(output("setLocalViewConfig", {Int(c.track)}), "");
+        EXPECT_EQ(output("muteLocalCamera", {Bool(true), Int(c.track)}), "");
+        EXPECT_THAT(takeCalls(), ElementsAre("setVideoProfile(1, " + passed + ")",
+                                             "setLocalViewConfig(canvas{default}, " + passed + ")",
+                                             "muteLocalCamera(true, " + passed + ")"));
+    }
+}
+
+TEST_F(DevicesTest, CameraArgumentsThatDoNotConvertOrAreMissing) {
+    const std::vector<EngineCase> cases = {
+        {"setVideoProfile", {}, {}, {"setVideoProfile(0, 0)"}, "Boolean true",
+         kIntFailed + kIntFailed + line("   AliRtcVideoProfile= 0"),
+         entry("setVideoProfile") + kIntFailed + kIntFailed + line("   AliRtcVideoProfile= 0")},
+        {"setLocalViewConfig", {Num(1.5)}, {}, {"setLocalViewConfig(canvas{default}, 0)"},
+         "Boolean true", kIntFailed, entry("setLocalViewConfig") + kIntFailed},
+        // A Boolean that is none counts as false, silently.
+        {"muteLocalCamera", {Str("true")}, {}, {"muteLocalCamera(false, 0)"}, "Boolean true", kIntFailed,
+         entry("muteLocalCamera") + kIntFailed},
+        {"setCurrentCamera", {Int(3)}, {}, {"setCurrentCamera(\"\")"}, "Boolean true", kTextFailed,
+         entry("setCurrentCamera") + kTextFailed},
+        {"setBeautyEffect", {Bool(true), Str("0.5")}, {}, {"setBeautyEffect(true, 0, 0)"},
+         "Boolean true", kDoubleFailed + kDoubleFailed,
+         kDoubleFailed + kDoubleFailed + line("setBeautyEffect    0.000000 =  0.000000")},
+    };
+    for (const EngineCase& c : cases) expectWithEngine(c);
+}
+
+// Shared by the camera list and both audio device lists.
+TEST_F(DevicesTest, NameListsHoldOnlyTheEntriesTheEngineStored) {
+    struct Case {
+        const char* what;
+        int64_t count;
+        std::vector<std::string> names;
+        std::string answer;
+        std::string namesPrinted;
+    };
+    const std::vector<Case> cases = {
+        {"count below the stored entries", 1, {"A", "B"}, "Array[String \"A\"]", line("A")},
+        {"count above the stored entries", 3, {"A", "B"}, "Array[String \"A\", String \"B\"]",
+         line("A") + line("B")},
+        {"negative count", -1, {"A"}, "Array[]", ""},
+        {"count beyond 32 bits", (int64_t{1} << 32) + 1, {"A", "B"}, "Array[String \"A\", String \"B\"]",
+         line("A") + line("B")},
+        {"names that are UTF-8 and empty", 3, {"\xe6\x91\x84\xe5\x83\x8f", "", "a b"},
+         "Array[String \"\xe6\x91\x84\xe5\x83\x8f\", String \"\", String \"a b\"]",
+         line("\xe6\x91\x84\xe5\x83\x8f") + line("") + line("a b")},
+    };
+    struct Command {
+        const char* name;
+        bool entryLine;
+    };
+    const std::vector<Command> commands = {
+        {"getCameraList", true}, {"getAudioCaptures", false}, {"getAudioRenderers", false}};
+    startEngine("me");
+    for (const Command& command : commands) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(command.name) + ", " + c.what);
+            // The ids are never read: leave fewer of them than names.
+            setNameList(command.name, c.count, {}, c.names);
+            for (bool on : {true, false}) {
+                diagnostics(on);
+                Ref result;
+                const std::string printed = command.entryLine ? entry(command.name) : "";
+                EXPECT_EQ(output(command.name, {}, &result), on ? printed + c.namesPrinted : "");
+                EXPECT_EQ(show(result), c.answer);
+                EXPECT_THAT(takeCalls(), ElementsAre(std::string(command.name) + "(out)"));
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace devices
