@@ -27,7 +27,9 @@ public:
     FrameStore(const FrameStore&) = delete;
     FrameStore& operator=(const FrameStore&) = delete;
 
-    static bool isKeptKind(int32_t videoKind) { return videoKind >= 0 && videoKind < 3; }
+    static bool isKeptKind(int32_t videoKind) {
+        return videoKind >= 0 && videoKind < int32_t(kKinds);
+    }
 
     // A frame of that size whose pixels are yet to be written: a spare
     // buffer of the same size when there is one, else a new one. Its pixels
