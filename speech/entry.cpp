@@ -1,0 +1,40 @@
+// The library's entry points, called by the runtime when it loads and
+// unloads the extension and when it makes or ends a context.
+#include "diagnostics.h"
+#include "fre.h"
+#include "function_table.h"
+
+#if defined(_WIN32)
+#define QUILLORA_EXPORT extern "C" __declspec(dllexport)
+#else
+#define QUILLORA_EXPORT extern "C" __attribute__((visibility("default")))
+#endif
+
+namespace {
+
+// Nothing is kept per context: every context shares the one record.
+void FRE_CALL QuilloraContextInitializer(void*, const uint8_t*, FREContext,
+                                         uint32_t* numFunctionsToSet,
+                                         const FRENamedFunction** functionsToSet) {
+    *numFunctionsToSet = functionCount();
+    *functionsToSet = functionTable();
+}
+
+// A held request outlives the context; only disposeTranscriberSyncRequest
+// gives it back. The colon is GBK's full-width colon (A3 BA), as the line
+// has always read.
+void FRE_CALL QuilloraContextFinalizer(FREContext) {
+    printCommandLine("QuilloraContextFinalizer\xA3\xBArelease()");
+}
+
+}  // namespace
+
+// No extension data: its out-parameter is left as the runtime set it.
+QUILLORA_EXPORT void FRE_CALL QuilloraExtInitializer(void**,
+                                                     FREContextInitializer* ctxInitializerToSet,
+                                                     FREContextFinalizer* ctxFinalizerToSet) {
+    *ctxInitializerToSet = &QuilloraContextInitializer;
+    *ctxFinalizerToSet = &QuilloraContextFinalizer;
+}
+
+QUILLORA_EXPORT void FRE_CALL QuilloraExtFinalizer(void*) {}

@@ -1,0 +1,3 @@
+#include "speech_globals.h"
+
+SpeechGlobalsRecord SpeechGlobals;
