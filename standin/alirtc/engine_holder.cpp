@@ -1,5 +1,6 @@
 #include "engine_holder.h"
 
+#include "call_simulation.h"
 #include "sdk_threads.h"
 #include "simulated_engine.h"
 
@@ -54,6 +55,7 @@ AliRtcEngine* holdEngine(AliRtcEventListener* listener) {
 }
 
 void releaseEngine() {
+    stopCall();
     Holder& h = holder();
     SimulatedEngine* engine = nullptr;
     {

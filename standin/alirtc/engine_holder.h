@@ -12,7 +12,7 @@ using Notify = std::function<void(AliRtcEventListener&)>;
 
 // Makes the engine if there is none; either way it reports to `listener`.
 AliRtcEngine* holdEngine(AliRtcEventListener* listener);
-// Closes the gate, waits for deliveries in progress (other than the
+// Stops a simulated call, closes the gate, waits for deliveries in progress (other than the
 // caller's own), stops the SDK threads and deletes the engine.
 void releaseEngine();
 

@@ -1,6 +1,8 @@
 // The test side's control of the engine stand-in.
 #include "alirtc_sim.h"
 
+#include "call_simulation.h"
+#include "call_tally.h"
 #include "engine_holder.h"
 #include "sdk_threads.h"
 #include "sim_state.h"
@@ -18,6 +20,7 @@ void clearCalls() { state().clearCalls(); }
 void reset() {
     releaseEngine();
     state().forget();
+    forgetTally();
 }
 
 void setIntResult(const std::string& operation, int32_t value) {
@@ -119,5 +122,15 @@ bool fireLiveStreamingResultOnThread(int thread, int32_t code) {
         return false;  // dropped by destroy before it ran
     }
 }
+
+void simulateCall(const CallOptions& options) { startCall(options); }
+
+void waitCallEnd() { waitForCallEnd(); }
+
+uint64_t framesDelivered(const std::string& userId, int videoKind) {
+    return countedFrames(userId, videoKind);
+}
+
+std::chrono::nanoseconds frameCallbackTime() { return countedFrameTime(); }
 
 }  // namespace alirtcsim

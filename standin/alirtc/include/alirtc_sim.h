@@ -4,6 +4,7 @@
 
 #include "alirtc_sdk.h"
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -80,5 +81,36 @@ ALIRTC_API void waitIdle();
 ALIRTC_API bool fireLiveStreamingResult(int32_t code);
 // Likewise, on SDK thread `thread`; returns after the callback has run.
 ALIRTC_API bool fireLiveStreamingResultOnThread(int thread, int32_t code);
+
+// A realistic call played from SDK threads of the simulation's own (one per
+// remote user, one for local video, one for reports): onJoinChannelResult(0);
+// users "user1".."userN" come online, make their tracks available, are
+// subscribed and send camera frames (videoKind 0) at `fps`, each a moving
+// I420 test pattern of its own hue; with `localVideo` the local camera's
+// frames arrive through onLocalVideoFrame(0, ...). Every `statsIntervalMs`
+// (none when 0 or less): onRTCStats, onRTCLocalVideoStats,
+// onRTCRemoteVideoStats per user, onAudioVolumeCallback (the users and "0"
+// for the local user) and onNetworkQualityChanged per user. After
+// `durationMs` the users go offline and the call ends.
+struct CallOptions {
+    int remoteUsers = 3;
+    int width = 640;
+    int height = 360;
+    int fps = 15;
+    int durationMs = 4000;
+    bool localVideo = true;
+    int statsIntervalMs = 1000;
+};
+// Starts a call (ending one still running first) and returns at once;
+// without an engine the call ends at once. AliRtcEngine::destroy and reset
+// stop a running call before anything else.
+ALIRTC_API void simulateCall(const CallOptions& options);
+// Blocks until the simulated call has ended (or none runs).
+ALIRTC_API void waitCallEnd();
+// Frames of the latest call that reached the listener, per user and video
+// kind; the local user's count under "0".
+ALIRTC_API uint64_t framesDelivered(const std::string& userId, int videoKind);
+// Time spent inside the listener's frame operations during the latest call.
+ALIRTC_API std::chrono::nanoseconds frameCallbackTime();
 
 }  // namespace alirtcsim
