@@ -23,6 +23,7 @@ uint8_t clampByte(int value) { return static_cast<uint8_t>(std::min(255, std::ma
 TestPattern::TestPattern(int width, int height, int tint)
     : width_(std::max(0, width)),
       height_(std::max(0, height)),
+      tint_(tint),
       chromaWidth_((width_ + 1) / 2),
       chromaHeight_((height_ + 1) / 2),
       // Planes one after another, chroma rows of width / 2 as callers read
@@ -60,11 +61,14 @@ void TestPattern::draw(uint64_t frame) {
         std::memcpy(v + row * chromaStride, barsV_.data(), barsV_.size());
     }
 
-    // The square runs left to right and comes back from the left edge.
+    // The square runs left to right and comes back from the left edge; each
+    // source starts it at a place of its own.
     const int side = std::max(2, std::min(width_, height_) / 4) & ~1;
     const int travel = std::max(1, width_ - side + 1);
     const int step = std::max(2, width_ / 40);
-    const int left = static_cast<int>((frame * static_cast<uint64_t>(step)) % static_cast<uint64_t>(travel)) & ~1;
+    const uint64_t phase = static_cast<uint64_t>(tint_ < 0 ? -tint_ : tint_) * 7;
+    const uint64_t offset = (frame + phase) * static_cast<uint64_t>(step);
+    const int left = static_cast<int>(offset % static_cast<uint64_t>(travel)) & ~1;
     const int top = std::max(0, (height_ - side) / 2) & ~1;
     const int right = std::min(width_, left + side);
     const int bottom = std::min(height_, top + side);

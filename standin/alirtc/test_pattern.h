@@ -26,6 +26,7 @@ public:
 private:
     int width_;
     int height_;
+    int tint_;
     int chromaWidth_;
     int chromaHeight_;
     size_t uOffset_;
