@@ -11,7 +11,7 @@ uint32_t readableEntries(int64_t count, std::initializer_list<int> storedSizes) 
 }
 
 FREObject nameListToArray(const IdNameList& list) {
-    const uint32_t entries = static_cast<uint32_t>(list.count);
+    const uint32_t entries = readableEntries(list.count, {list.names.size()});
     FREObject array = fre::newArray();
     fre::setArrayLength(array, entries);
     for (uint32_t i = 0; i < entries; ++i) {

@@ -76,6 +76,6 @@ MIRELTA_COMMAND(getScreenShareSource) {
     fre::setProperty(result, "sourceTitle", fre::newString(source.sourceTitle.c_str()));
     // As text, and with its terminator counted like every other text, so the
     // last digit is not lost.
-    { const std::string t = std::to_string(source.sourceType); FREObject o = nullptr; FRENewObjectFromUTF8(static_cast<uint32_t>(t.size()), reinterpret_cast<const uint8_t*>(t.c_str()), &o); fre::setProperty(result, "sourceType", o); }
+    fre::setProperty(result, "sourceType", fre::newString(std::to_string(source.sourceType)));
     return result;
 }
