@@ -1,0 +1,63 @@
+// Quillora loaded afresh for each test, with helpers for the calls that most
+// tests make and for reading what the speech SDK stand-in recorded.
+#pragma once
+
+#include "quillora_fixture.h"
+
+#include <string>
+#include <vector>
+
+namespace speech {
+
+using anehost::Bool;
+using anehost::Bytes;
+using anehost::Int;
+using anehost::IsBool;
+using anehost::IsInt;
+using anehost::Null;
+using anehost::Ref;
+using anehost::StdoutCapture;
+using anehost::Str;
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+using ::testing::IsEmpty;
+
+// The library's own failure answers of sendSyncAudio.
+constexpr int32_t kNoRequest = -90001;
+constexpr int32_t kBadAudio = -90002;
+
+class SpeechTest : public anehost::QuilloraTest {
+protected:
+    // Calls quietly and returns the result.
+    Ref quiet(const std::string& name, const std::vector<Ref>& args = {}) {
+        StdoutCapture capture;
+        return call(name, args);
+    }
+
+    void debug(bool on) { quiet("setDebug", {Bool(on)}); }
+
+    static std::vector<Ref> requestArgs(const std::string& customizationId = "",
+                                        const std::string& vocabularyId = "") {
+        return {Str("key"),  Str("tok"),   Str("pcm"),           Int(16000),
+                Bool(true),  Bool(false),  Bool(true),           Str(customizationId),
+                Str(vocabularyId), Int(800)};
+    }
+
+    // Makes and configures a request, then forgets the record of doing so.
+    void holdRequest() {
+        ASSERT_THAT(quiet("createNlsTranscriberSyncRequest", requestArgs()), IsBool(true));
+        nlssim::clearCalls();
+    }
+
+    static std::vector<std::string> takeCalls() {
+        std::vector<std::string> calls = nlssim::calls();
+        nlssim::clearCalls();
+        return calls;
+    }
+
+    Ref send(Ref audio, int32_t byteCount, int32_t position = 0, bool flag = false) {
+        return quiet("sendSyncAudio", {std::move(audio), Int(byteCount), Int(position), Bool(flag)});
+    }
+};
+
+}  // namespace speech
