@@ -6,8 +6,10 @@ function(ane_extension target)
   set_target_properties(${target} PROPERTIES PREFIX ""
     C_VISIBILITY_PRESET hidden CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
   if(WIN32)
+    # The .def file names the exports; -static takes libstdc++, libgcc and
+    # winpthread in, so that no compiler runtime DLL has to ship beside it.
     target_sources(${target} PRIVATE ${ARG_DEF})
-    target_link_options(${target} PRIVATE -static-libgcc -static-libstdc++ -Wl,--exclude-all-symbols)
+    target_link_options(${target} PRIVATE -static -Wl,--exclude-all-symbols)
   else()
     target_link_options(${target} PRIVATE -Wl,--exclude-libs,ALL -Wl,--no-undefined)
   endif()
