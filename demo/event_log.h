@@ -5,9 +5,12 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
+// Lines begin with their line feed, as the extensions' own diagnostics do,
+// so that the two interleave line by line.
 inline void printEvent(const char* extension, const airsim::StatusEvent& event) {
-    std::printf("[%s] event code=\"%s\" level=\"%s\"\n", extension, event.code.c_str(),
+    std::printf("\n[%s] event code=\"%s\" level=\"%s\"", extension, event.code.c_str(),
                 event.level.c_str());
 }
 
