@@ -95,14 +95,16 @@ void framePath(benchmark::State& state, Resolution r) {
     if (target->bytes.size() != size_t(r.width) * r.height * 4) state.SkipWithError("no frame");
 }
 
-// Collects the median real time per benchmark name beside the usual output.
+// Collects the median CPU time per benchmark name beside the usual output
+// (CPU time, as the machine may be busy with other work meanwhile).
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
+    RatioReporter() : ConsoleReporter(OO_Tabular) {}
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
             if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
-                medians[run.run_name.function_name] = run.GetAdjustedRealTime();
+                medians[run.run_name.function_name] = run.GetAdjustedCPUTime();
             }
         }
     }
@@ -197,17 +199,23 @@ void reportLibraryMemory(const Resolution& r) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    // Repetitions of the baseline and of the frame path take turns, so that
+    // a change in the machine's load falls on both alike.
+    std::vector<char*> args(argv, argv + argc);
+    char interleave[] = "--benchmark_enable_random_interleaving=true";
+    args.insert(args.begin() + 1, interleave);
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
+    if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
 
     for (const Resolution& r : kResolutions) {
         benchmark::RegisterBenchmark((std::string("baseline/") + r.name).c_str(), baseline, r)
             ->Unit(benchmark::kMicrosecond)
-            ->Repetitions(5)
+            ->Repetitions(9)
             ->ReportAggregatesOnly(true);
         benchmark::RegisterBenchmark((std::string("frame_path/") + r.name).c_str(), framePath, r)
             ->Unit(benchmark::kMicrosecond)
-            ->Repetitions(5)
+            ->Repetitions(9)
             ->ReportAggregatesOnly(true);
     }
 
