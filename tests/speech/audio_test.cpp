@@ -277,10 +277,10 @@ TEST_F(AudioTest, NumbersKeepTheirSignAndConfidenceTakesPercentG) {
 // Bytes the heap holds for the process right now.
 size_t heapInUse() {
 #if defined(_WIN32)
-    PROCESS_MEMORY_COUNTERS_EX counters{};
-    GetProcessMemoryInfo(GetCurrentProcess(),
-                         reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&counters), sizeof counters);
-    return counters.PrivateUsage;
+    // The commit charge; wine fills this one but not PrivateUsage.
+    PROCESS_MEMORY_COUNTERS counters{};
+    GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters);
+    return counters.PagefileUsage;
 #elif defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
     return __sanitizer_get_current_allocated_bytes();
 #else
