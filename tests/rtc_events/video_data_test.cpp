@@ -25,6 +25,10 @@ TEST_F(VideoDataTest, BeforeAnEngineItComplainsAndAnswersNoObject) {
               "\nMirelta:-RTC not init");
     EXPECT_EQ(result, nullptr);
     EXPECT_EQ(target->bytes, marker());
+
+    // The guard comes before the arguments: a user id that would not
+    // convert prints nothing of its own.
+    EXPECT_EQ(output("getVideoData", {target, Int(7), Int(0)}), "\nMirelta:-RTC not init");
 }
 
 TEST_F(VideoDataTest, DeliversWithoutAnyLineEvenWithDiagnosticsOn) {

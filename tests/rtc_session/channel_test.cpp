@@ -61,6 +61,33 @@ INSTANTIATE_TEST_SUITE_P(
                     "\nMirelta:-setClientRole   role=2" + kNotInit, -100}),
     [](const auto& info) { return std::string(info.param.command); });
 
+// These read their argument before the guard, so a failed conversion shows
+// ahead of the guard line even with diagnostics off.
+TEST_F(SessionTest, ProfileRoleAndLogLevelReadTheirArgumentBeforeTheGuard) {
+    const std::string int32 = "isFREResultOK = Could not convert FREObject to int32_t.";
+    struct Case {
+        const char* command;
+        std::vector<Ref> args;
+        int32_t intAnswer;  // INT_MIN: the answer is Boolean false
+    };
+    const std::vector<Case> cases = {
+        {"setChannelProfile", {Str("1")}, -100},
+        {"setClientRole", {Num(0.5)}, -100},
+        {"setLogLevel", {}, INT_MIN},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        Ref result;
+        EXPECT_EQ(run(c.command, c.args, result), int32 + kNotInit);
+        if (c.intAnswer == INT_MIN) {
+            EXPECT_THAT(result, IsBool(false));
+        } else {
+            EXPECT_THAT(result, IsInt(c.intAnswer));
+        }
+        EXPECT_THAT(takeCalls(), IsEmpty());
+    }
+}
+
 TEST_F(SessionTest, JoinChannelFillsTheRecordAndNamesTheChannel) {
     startEngine("me", true);
     Ref result;

@@ -184,6 +184,22 @@ TEST_F(SessionTest, SharedInstanceGivesTheListenerTheLocalUserId) {
     EXPECT_EQ(bytes->bytes.size(), 16u);
 }
 
+// The entry line comes before the user id is read; an id that does not
+// convert leaves the local user empty, as volume reports then show.
+TEST_F(SessionTest, SharedInstanceReadsTheUserIdAfterItsEntryLine) {
+    diagnostics(true);
+    Ref result;
+    EXPECT_EQ(run("sharedInstance", {Int(5)}, result),
+              "\nMirelta:-sharedInstanceisFREResultOK = Could not convert UTF8.");
+    EXPECT_THAT(result, IsBool(true));
+    const VolumeEntry local{AliRtc::String("0"), 4, 1};
+    EXPECT_TRUE(alirtcsim::deliver(
+        [&](AliRtcEventListener& l) { l.onAudioVolumeCallback(2, &local, 1); }));
+    const auto events = takeEvents();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].level, "2||||4||1");
+}
+
 TEST_F(SessionTest, SharedInstanceWithoutAnEngineFromTheSdkReportsFailure) {
     alirtcsim::setGivesEngine(false);
     Ref result;

@@ -76,6 +76,26 @@ INSTANTIATE_TEST_SUITE_P(
                        "unsubscribeAudioData(65536)", false, true}),
     [](const auto& info) { return std::string(info.param.command) + std::to_string(info.index); });
 
+// The guard comes first: an int that would not convert prints nothing.
+TEST_F(SessionTest, IntArgumentsAreNotReadWithoutAnEngine) {
+    struct Case {
+        const char* command;
+        std::vector<Ref> args;
+    };
+    const std::vector<Case> cases = {
+        {"configLocalSimulcast", {Bool(true), Num(1.5)}},
+        {"subscribeAudioData", {Str("1")}},
+        {"unsubscribeAudioData", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        Ref result;
+        EXPECT_EQ(run(c.command, c.args, result), "\nMirelta:-RTC not init");
+        EXPECT_THAT(result, IsBool(false));
+        EXPECT_THAT(takeCalls(), IsEmpty());
+    }
+}
+
 TEST_F(SessionTest, ConfigLocalSimulcastMapsUnknownTracksToInvalid) {
     startEngine("me");
     struct Case {
