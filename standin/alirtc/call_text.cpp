@@ -1,27 +1,14 @@
 #include "call_text.h"
 
+#include "recorded_text.h"
+
 #include <cstdio>
 
 namespace alirtcsim {
 
-std::string quoted(const char* text) {
-    if (text == nullptr) return "null";
-    std::string out = "\"";
-    for (const char* p = text; *p != '\0'; ++p) {
-        const unsigned char c = static_cast<unsigned char>(*p);
-        if (c < 0x20 || c > 0x7e || c == '"' || c == '\\') {
-            char escaped[5];
-            std::snprintf(escaped, sizeof escaped, "\\x%02x", c);
-            out += escaped;
-        } else {
-            out += static_cast<char>(c);
-        }
-    }
-    out += '"';
-    return out;
-}
+std::string quoted(const char* text) { return standin::quotedText(text); }
 
-std::string boolText(bool value) { return value ? "true" : "false"; }
+std::string boolText(bool value) { return standin::boolText(value); }
 
 std::string floatText(float value) {
     char text[32];

@@ -1,4 +1,4 @@
-#include "call_text.h"
+#include "recorded_text.h"
 #include "nls_sdk.h"
 #include "sim_state.h"
 #include "voice_activity.h"
@@ -34,32 +34,32 @@ SpeechTranscriberSyncRequest::SpeechTranscriberSyncRequest() : id_(0) {}
 SpeechTranscriberSyncRequest::~SpeechTranscriberSyncRequest() = default;
 
 int SpeechTranscriberSyncRequest::setAppKey(const char* value) {
-    return setter(this, "setAppKey", nlssim::quoted(value), ignore);
+    return setter(this, "setAppKey", standin::quotedText(value), ignore);
 }
 int SpeechTranscriberSyncRequest::setToken(const char* value) {
-    return setter(this, "setToken", nlssim::quoted(value), ignore);
+    return setter(this, "setToken", standin::quotedText(value), ignore);
 }
 int SpeechTranscriberSyncRequest::setFormat(const char* value) {
-    return setter(this, "setFormat", nlssim::quoted(value), ignore);
+    return setter(this, "setFormat", standin::quotedText(value), ignore);
 }
 int SpeechTranscriberSyncRequest::setSampleRate(int value) {
     return setter(this, "setSampleRate", std::to_string(value),
                   [value](RequestState& r) { r.sampleRate = value; });
 }
 int SpeechTranscriberSyncRequest::setIntermediateResult(bool value) {
-    return setter(this, "setIntermediateResult", nlssim::boolText(value), ignore);
+    return setter(this, "setIntermediateResult", standin::boolText(value), ignore);
 }
 int SpeechTranscriberSyncRequest::setPunctuationPrediction(bool value) {
-    return setter(this, "setPunctuationPrediction", nlssim::boolText(value), ignore);
+    return setter(this, "setPunctuationPrediction", standin::boolText(value), ignore);
 }
 int SpeechTranscriberSyncRequest::setInverseTextNormalization(bool value) {
-    return setter(this, "setInverseTextNormalization", nlssim::boolText(value), ignore);
+    return setter(this, "setInverseTextNormalization", standin::boolText(value), ignore);
 }
 int SpeechTranscriberSyncRequest::setCustomizationId(const char* value) {
-    return setter(this, "setCustomizationId", nlssim::quoted(value), ignore);
+    return setter(this, "setCustomizationId", standin::quotedText(value), ignore);
 }
 int SpeechTranscriberSyncRequest::setVocabularyId(const char* value) {
-    return setter(this, "setVocabularyId", nlssim::quoted(value), ignore);
+    return setter(this, "setVocabularyId", standin::quotedText(value), ignore);
 }
 int SpeechTranscriberSyncRequest::setMaxSentenceSilence(int value) {
     return setter(this, "setMaxSentenceSilence", std::to_string(value),
@@ -74,14 +74,14 @@ int SpeechTranscriberSyncRequest::sendSyncAudio(const uint8_t* data, int dataSiz
     if (request == nullptr) {
         ++s.misuse;
         s.record("#?.sendSyncAudio(" + std::to_string(dataSize) + " bytes, " +
-                 std::to_string(static_cast<int>(status)) + ", " + nlssim::boolText(flag) + ")");
+                 std::to_string(static_cast<int>(status)) + ", " + standin::boolText(flag) + ")");
         return -1;
     }
     ++s.chunkCount;
     if (s.recording) {
         s.record(nlssim::requestName(request) + ".sendSyncAudio(" + std::to_string(dataSize) +
                  " bytes, " + std::to_string(static_cast<int>(status)) + ", " +
-                 nlssim::boolText(flag) + ")");
+                 standin::boolText(flag) + ")");
         nlssim::Chunk chunk{{}, dataSize, static_cast<int>(status), flag};
         // Copied now: the caller may free or reuse its buffer once we return.
         if (data != nullptr && dataSize > 0) chunk.bytes.assign(data, data + dataSize);

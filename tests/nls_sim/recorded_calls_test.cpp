@@ -51,9 +51,9 @@ TEST_F(NlsSdkTest, EverySetterRecordsItsArgument) {
         {[](auto* r) { return r->setVocabularyId("v 2"); }, "#1.setVocabularyId(\"v 2\")"},
         {[](auto* r) { return r->setMaxSentenceSilence(-5); }, "#1.setMaxSentenceSilence(-5)"},
         // Texts: quote, backslash, control and non-ASCII bytes escaped.
-        {[](auto* r) { return r->setAppKey("a\"b\\c\td"); }, "#1.setAppKey(\"a\\x22b\\x5Cc\\x09d\")"},
+        {[](auto* r) { return r->setAppKey("a\"b\\c\td"); }, "#1.setAppKey(\"a\\x22b\\x5cc\\x09d\")"},
         {[](auto* r) { return r->setToken("\xE4\xB8\xAD~\x7F"); },
-         "#1.setToken(\"\\xE4\\xB8\\xAD~\\x7F\")"},
+         "#1.setToken(\"\\xe4\\xb8\\xad~\\x7f\")"},
         {[](auto* r) { return r->setFormat(nullptr); }, "#1.setFormat(null)"},
     };
     SpeechTranscriberSyncRequest* request = newRequest();
