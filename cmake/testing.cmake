@@ -6,6 +6,22 @@
 include(GoogleTest)
 set(ANE_CODEPAGE_LOCALE_936 "zh_CN.UTF-8")
 set(ANE_CODEPAGE_LOCALE_1252 "en_US.UTF-8")
+# Once per code page: does wine really give that locale's ANSI code page? The
+# programs that rely on it run after this check and are skipped if it fails.
+function(ane_codepage_probe cp)
+  if(NOT TARGET code_page_probe)
+    add_executable(code_page_probe ${PROJECT_SOURCE_DIR}/scripts/windows/code_page_probe.c)
+    target_link_options(code_page_probe PRIVATE -static)
+  endif()
+  get_property(probed GLOBAL PROPERTY ANE_CODEPAGES_PROBED)
+  if(NOT cp IN_LIST probed)
+    set_property(GLOBAL APPEND PROPERTY ANE_CODEPAGES_PROBED ${cp})
+    add_test(NAME wine_code_page_${cp} COMMAND code_page_probe WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+    set_tests_properties(wine_code_page_${cp} PROPERTIES FIXTURES_SETUP wine_code_page_${cp}
+      ENVIRONMENT "LANG=${ANE_CODEPAGE_LOCALE_${cp}};LC_ALL=${ANE_CODEPAGE_LOCALE_${cp}};ANE_EXPECT_CODEPAGE=${cp}")
+  endif()
+endfunction()
+
 function(ane_test target)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;CODEPAGES" ${ARGN})
   add_executable(${target} ${ARG_SOURCES})
@@ -15,8 +31,12 @@ function(ane_test target)
   endif()
   if(WIN32 AND ARG_CODEPAGES)
     foreach(cp ${ARG_CODEPAGES})
+      if(NOT ANE_CODEPAGE_LOCALE_${cp})
+        message(FATAL_ERROR "${target}: no locale known for code page ${cp}")
+      endif()
+      ane_codepage_probe(${cp})
       add_test(NAME ${target}_cp${cp} COMMAND ${target} WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
-      set_tests_properties(${target}_cp${cp} PROPERTIES
+      set_tests_properties(${target}_cp${cp} PROPERTIES FIXTURES_REQUIRED wine_code_page_${cp}
         ENVIRONMENT "LANG=${ANE_CODEPAGE_LOCALE_${cp}};LC_ALL=${ANE_CODEPAGE_LOCALE_${cp}};ANE_EXPECT_CODEPAGE=${cp}")
     endforeach()
   else()
