@@ -6,11 +6,14 @@ function(ane_extension target)
   set_target_properties(${target} PROPERTIES PREFIX ""
     C_VISIBILITY_PRESET hidden CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
   if(WIN32)
-    # The .def file names the exports; -static takes libstdc++, libgcc and
-    # winpthread in, so that no compiler runtime DLL has to ship beside it.
+    # The .def file names the exports (MSVC and mingw alike).
     target_sources(${target} PRIVATE ${ARG_DEF})
+  endif()
+  if(MINGW)
+    # -static takes libstdc++, libgcc and winpthread in, so that no compiler
+    # runtime DLL has to ship beside the extension.
     target_link_options(${target} PRIVATE -static -Wl,--exclude-all-symbols)
-  else()
+  elseif(NOT WIN32)
     target_link_options(${target} PRIVATE -Wl,--exclude-libs,ALL -Wl,--no-undefined)
   endif()
 endfunction()

@@ -7,7 +7,7 @@ function(ane_standin target)
   target_compile_definitions(${target} PRIVATE ${ARG_DEFINE})
   target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/include
     PRIVATE ${CMAKE_SOURCE_DIR}/standin/common)
-  if(WIN32)
+  if(MINGW)
     # Self-contained like the real libraries: no compiler runtime DLL beside it.
     target_link_options(${target} PRIVATE -static)
   endif()
