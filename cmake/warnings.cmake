@@ -1,6 +1,13 @@
-# -Wall -Wextra everywhere; warnings are errors so that none creep in.
-add_compile_options(-Wall -Wextra)
+# Warnings everywhere, as errors so that none creep in.
 option(ANE_WERROR "Treat warnings as errors" ON)
-if(ANE_WERROR)
-  add_compile_options(-Werror)
+if(MSVC)
+  add_compile_options(/W4)
+  if(ANE_WERROR)
+    add_compile_options(/WX)
+  endif()
+else()
+  add_compile_options(-Wall -Wextra)
+  if(ANE_WERROR)
+    add_compile_options(-Werror)
+  endif()
 endif()
