@@ -4,6 +4,9 @@
 #include "alirtc_sim.h"
 #include "extension_fixture.h"
 
+#include <string>
+#include <vector>
+
 namespace anehost {
 
 class MireltaTest : public ExtensionTest {
@@ -34,6 +37,21 @@ protected:
         quiet.stop();
         alirtcsim::clearCalls();
         airsim::takeEvents();
+    }
+
+    // Diagnostics on or off, engine or none; forgets what that did.
+    void diagnostics(bool on) {
+        StdoutCapture quiet;
+        call("initRTCSdk", {Bool(on), Bool(false)});
+        quiet.stop();
+        alirtcsim::clearCalls();
+    }
+
+    // The engine calls since the last look, forgotten afterwards.
+    static std::vector<std::string> takeCalls() {
+        std::vector<std::string> calls = alirtcsim::calls();
+        alirtcsim::clearCalls();
+        return calls;
     }
 };
 

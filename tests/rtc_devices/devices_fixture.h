@@ -82,20 +82,6 @@ inline const std::string kDoubleFailed = "isFREResultOK = Could not convert FREO
 
 class DevicesTest : public anehost::MireltaTest {
 protected:
-    // Diagnostics on or off, engine or none; forgets what that did.
-    void diagnostics(bool on) {
-        anehost::StdoutCapture quiet;
-        call("initRTCSdk", {Bool(on), Bool(false)});
-        quiet.stop();
-        alirtcsim::clearCalls();
-    }
-
-    static Calls takeCalls() {
-        Calls calls = alirtcsim::calls();
-        alirtcsim::clearCalls();
-        return calls;
-    }
-
     void expectWithEngine(const EngineCase& c) {
         startEngine("me");
         for (bool on : {false, true}) {

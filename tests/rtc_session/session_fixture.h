@@ -20,24 +20,9 @@ using Calls = std::vector<std::string>;
 
 class SessionTest : public anehost::MireltaTest {
 protected:
-    // Diagnostics on or off, without an engine; forgets what that did.
-    void diagnostics(bool on) {
-        anehost::StdoutCapture quiet;
-        call("initRTCSdk", {Bool(on), Bool(false)});
-        quiet.stop();
-        alirtcsim::clearCalls();
-    }
-
     // Runs a command and returns what it printed; its answer goes to `result`.
     std::string run(const std::string& name, const std::vector<Ref>& args, Ref& result) {
         return output(name, args, &result);
-    }
-
-    // The engine calls since the last look, forgotten afterwards.
-    static Calls takeCalls() {
-        Calls calls = alirtcsim::calls();
-        alirtcsim::clearCalls();
-        return calls;
     }
 };
 
