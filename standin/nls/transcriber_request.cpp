@@ -28,6 +28,13 @@ int setter(const void* self, const char* method, const std::string& argument, Ap
 
 void ignore(RequestState&) {}
 
+// "#N.sendSyncAudio(<size> bytes, <status>, <flag>)", "#?" for a request
+// that is not live.
+std::string sendLine(const RequestState* request, int dataSize, AudioDataStatus status, bool flag) {
+    return nlssim::requestName(request) + ".sendSyncAudio(" + std::to_string(dataSize) + " bytes, " +
+           std::to_string(static_cast<int>(status)) + ", " + standin::boolText(flag) + ")";
+}
+
 }  // namespace
 
 SpeechTranscriberSyncRequest::SpeechTranscriberSyncRequest() : id_(0) {}
@@ -73,15 +80,12 @@ int SpeechTranscriberSyncRequest::sendSyncAudio(const uint8_t* data, int dataSiz
     RequestState* request = s.find(this);
     if (request == nullptr) {
         ++s.misuse;
-        s.record("#?.sendSyncAudio(" + std::to_string(dataSize) + " bytes, " +
-                 std::to_string(static_cast<int>(status)) + ", " + standin::boolText(flag) + ")");
+        s.record(sendLine(request, dataSize, status, flag));
         return -1;
     }
     ++s.chunkCount;
     if (s.recording) {
-        s.record(nlssim::requestName(request) + ".sendSyncAudio(" + std::to_string(dataSize) +
-                 " bytes, " + std::to_string(static_cast<int>(status)) + ", " +
-                 standin::boolText(flag) + ")");
+        s.record(sendLine(request, dataSize, status, flag));
         nlssim::Chunk chunk{{}, dataSize, static_cast<int>(status), flag};
         // Copied now: the caller may free or reuse its buffer once we return.
         if (data != nullptr && dataSize > 0) chunk.bytes.assign(data, data + dataSize);
