@@ -48,7 +48,6 @@ public:
     void recycle(VideoFrame frame);
 
     void dropUser(const std::string& key);
-    void clear();
 
     struct Usage {
         size_t frames = 0;
