@@ -64,10 +64,10 @@ MIRELTA_COMMAND(destroy) {
     // finds no engine rather than one being destroyed.
     RtcGlobals.engine.store(nullptr);
     AliRtcEngine::destroy();
-    // The SDK notifies no listener once destroy has returned, so the
-    // listeners, and with them the frames they keep, can go.
+    // The SDK notifies no listener once destroy has returned.
     std::unique_ptr<ANEAliRtcEventListener> listener(RtcGlobals.listener);
     RtcGlobals.listener = nullptr;
+    if (listener) listener->clearFrameStore();
     listener.reset();
     retiredListeners().clear();
     return constantTrue();

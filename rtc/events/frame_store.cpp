@@ -84,6 +84,16 @@ void FrameStore::dropUser(const std::string& key) {
     }
 }
 
+void FrameStore::clear() {
+    decltype(entries_) dropped;
+    decltype(spares_) droppedSpares;
+    {
+        std::lock_guard<std::mutex> lock(storeMutex);
+        dropped.swap(entries_);
+        droppedSpares.swap(spares_);
+    }
+}
+
 FrameStore::Usage FrameStore::usage() const {
     Usage usage;
     std::lock_guard<std::mutex> lock(storeMutex);

@@ -48,6 +48,7 @@ public:
     void recycle(VideoFrame frame);
 
     void dropUser(const std::string& key);
+    void clear();
 
     struct Usage {
         size_t frames = 0;

@@ -15,6 +15,8 @@ const std::string kNoData = "event";
 ANEAliRtcEventListener::ANEAliRtcEventListener() = default;
 ANEAliRtcEventListener::~ANEAliRtcEventListener() = default;
 
+void ANEAliRtcEventListener::clearFrameStore() { frameStore.clear(); }
+
 void ANEAliRtcEventListener::raise(const char* code, const std::string& payload) const {
     raiseStatusEvent(context, code, payload);
 }

@@ -19,6 +19,9 @@ public:
     std::string localUserId;
     const std::string separator = "||";
 
+    // Releases every stored frame (destroy, after the engine is gone).
+    void clearFrameStore();
+
     void onJoinChannelResult(int32_t result) override;
     void onLeaveChannelResult(int32_t result) override;
     void onPublishChangedNotify(int32_t result, bool isPublished) override;
