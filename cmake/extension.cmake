@@ -14,6 +14,11 @@ function(ane_extension target)
     # runtime DLL has to ship beside the extension.
     target_link_options(${target} PRIVATE -static -Wl,--exclude-all-symbols)
   elseif(NOT WIN32)
-    target_link_options(${target} PRIVATE -Wl,--exclude-libs,ALL -Wl,--no-undefined)
+    target_link_options(${target} PRIVATE -Wl,--exclude-libs,ALL)
+    # Under libFuzzer the coverage and sanitizer hooks live in the program
+    # that loads the library, so they stay undefined here.
+    if(NOT ANE_SANITIZE STREQUAL "fuzzer")
+      target_link_options(${target} PRIVATE -Wl,--no-undefined)
+    endif()
   endif()
 endfunction()

@@ -1,6 +1,8 @@
 #include "nls_sdk.h"
 #include "sim_state.h"
 
+#include <new>
+
 namespace AlibabaNls {
 
 using nlssim::state;
@@ -23,12 +25,9 @@ SpeechTranscriberSyncRequest* NlsClient::createTranscriberSyncRequest() {
         s.record("NlsClient::createTranscriberSyncRequest() -> null");
         return nullptr;
     }
-    // Requests are never freed, so a released one's address is never
-    // handed out again and calls through it stay recognisably stale.
-    auto* request = new SpeechTranscriberSyncRequest;
-    static std::vector<SpeechTranscriberSyncRequest*>* const made =
-        new std::vector<SpeechTranscriberSyncRequest*>;
-    made->push_back(request);
+    // Storage that SimState frees itself (see released there); the request
+    // holds nothing that its destructor would release.
+    auto* request = new (::operator new(sizeof(SpeechTranscriberSyncRequest))) SpeechTranscriberSyncRequest;
     request->id_ = s.nextId++;
     nlssim::RequestState& entry = s.live[request];
     entry.id = request->id_;
@@ -46,6 +45,7 @@ void NlsClient::releaseTranscriberSyncRequest(SpeechTranscriberSyncRequest* requ
         return;
     }
     s.live.erase(request);
+    s.released.push_back(request);
 }
 
 }  // namespace AlibabaNls

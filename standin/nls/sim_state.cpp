@@ -1,5 +1,7 @@
 #include "sim_state.h"
 
+#include <new>
+
 namespace nlssim {
 
 SimState& state() {
@@ -20,6 +22,9 @@ void SimState::forget() {
     sendResult = 0;
     voiceSimulation = false;
     queued.clear();
+    for (void* storage : released) ::operator delete(storage);
+    released.clear();
+    for (const auto& request : live) abandoned.push_back(const_cast<void*>(request.first));
     live.clear();
     nextId = 1;
     misuse = 0;

@@ -43,6 +43,12 @@ struct SimState {
     std::map<const void*, RequestState> live;
     int nextId = 1;
     int misuse = 0;
+    // Storage of released requests, freed only by reset: until then a
+    // released address is never handed out again, so calls through it stay
+    // recognisably stale. Requests still live at a reset may be held by the
+    // caller and are never freed.
+    std::vector<void*> released;
+    std::vector<void*> abandoned;
 
     void record(std::string line) {
         if (recording) calls.push_back(std::move(line));

@@ -76,7 +76,9 @@ public:
 private:
     int saved_ = -1;
     int file_ = -1;
-    int oldMode_ = 0;
+#ifdef _WIN32
+    int oldMode_ = 0;  // the stream's text or binary mode before capturing
+#endif
     std::string path_;
 };
 

@@ -1,0 +1,31 @@
+#include "findings.h"
+
+#include "air_sim.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace fuzzing {
+
+void finding(const std::string& what) {
+    std::fprintf(stderr, "\nFINDING: %s\n", what.c_str());
+    std::fflush(stderr);
+    std::abort();
+}
+
+void checkRuntimeRules() {
+    const std::vector<std::string> broken = airsim::violations();
+    if (broken.empty()) return;
+    std::string what = "runtime rule broken:";
+    for (const auto& line : broken) what += "\n  " + line;
+    finding(what);
+}
+
+void checkEvents(FREContext context, const std::set<std::string>& codes) {
+    for (const auto& event : airsim::takeEvents()) {
+        if (event.context != context) finding("status event \"" + event.code + "\" on another context");
+        if (codes.count(event.code) == 0) finding("unknown status event code \"" + event.code + "\"");
+    }
+}
+
+}  // namespace fuzzing

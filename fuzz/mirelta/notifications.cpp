@@ -1,0 +1,181 @@
+#include "notifications.h"
+
+#include "alirtc_sim.h"
+#include "as_values.h"
+#include "guarded_buffer.h"
+
+#include <cstring>
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace fuzzing {
+namespace {
+
+// A size that the library must refuse to convert: negative, or past what
+// 32-bit ARGB sizes and libyuv's int strides can hold.
+bool unrepresentable(int32_t width, int32_t height) {
+    if (width < 0 || height < 0) return true;
+    const uint64_t bytes = uint64_t(width) * uint64_t(height) * 4;
+    return bytes > std::numeric_limits<uint32_t>::max() ||
+           uint64_t(width) * 4 > uint64_t(std::numeric_limits<int32_t>::max());
+}
+
+// A decoded frame as an engine would hand it over: its planes end exactly
+// where readable memory ends. Sizes the library must refuse come with a
+// one-byte buffer or none; large sizes it would accept come without data.
+struct AnyFrame {
+    std::unique_ptr<GuardedBuffer> buffer;
+    VideoSample sample;
+
+    explicit AnyFrame(FuzzedDataProvider& in) {
+        int32_t width = 0, height = 0;
+        switch (in.ConsumeIntegralInRange(0, 4)) {
+            case 0:
+            case 1:
+                width = in.ConsumeIntegralInRange(0, 48);
+                height = in.ConsumeIntegralInRange(0, 48);
+                break;
+            case 2:
+                width = in.ConsumeIntegralInRange(0, 700);
+                height = in.ConsumeIntegralInRange(0, 500);
+                break;
+            default:
+                width = anyInt(in);
+                height = anyInt(in);
+                break;
+        }
+        const bool withData = in.ConsumeIntegralInRange(0, 7) != 0;
+        sample.width = width;
+        sample.height = height;
+        sample.extraValue = anyInt(in);
+        sample.format = anyInt(in);
+        sample.timeStamp = in.ConsumeIntegral<int64_t>();
+        if (!withData) return;
+        size_t size = 1;
+        if (!unrepresentable(width, height)) {
+            // Y, then U and V of a quarter of Y each, as the library reads them.
+            const uint64_t planes = uint64_t(width) * uint64_t(height) * 3 / 2;
+            if (planes > (uint64_t(1) << 22)) return;  // no data for a huge frame
+            size = planes > 0 ? size_t(planes) : 1;
+        }
+        buffer = std::make_unique<GuardedBuffer>(size);
+        const std::vector<uint8_t> head = in.ConsumeBytes<uint8_t>(size < 64 ? size : 64);
+        std::memset(buffer->data(), 0x80, size);
+        if (!head.empty()) std::memcpy(buffer->data(), head.data(), head.size());
+        sample.data = buffer->data();
+        sample.dataLength = int32_t(size);
+    }
+};
+
+AliRtc::String anyUid(FuzzedDataProvider& in) { return AliRtc::String(anyText(in, 16).c_str()); }
+
+struct VolumeReport {
+    std::vector<VolumeEntry> entries;
+    int32_t count = 0;
+    bool nullEntries = false;
+
+    explicit VolumeReport(FuzzedDataProvider& in) {
+        count = in.ConsumeBool() ? in.ConsumeIntegralInRange(-3, 12) : anyInt(in);
+        // Entries as many as the engine says, or none at all.
+        nullEntries = count > 64 || in.ConsumeIntegralInRange(0, 5) == 0;
+        if (nullEntries || count <= 0) return;
+        entries.resize(size_t(count));
+        for (auto& entry : entries) {
+            entry.userId = anyUid(in);
+            entry.value1 = anyInt(in);
+            entry.value2 = anyInt(in);
+        }
+    }
+    const VolumeEntry* data() const { return nullEntries ? nullptr : entries.data(); }
+};
+
+}  // namespace
+
+void deliverAnyNotification(FuzzedDataProvider& in) {
+    const int operation = in.ConsumeIntegralInRange(0, 37);
+    // Arguments are made before delivery, so the bytes are read the same way
+    // whether or not an engine exists.
+    const AliRtc::String uid = anyUid(in);
+    const int32_t a = anyInt(in), b = anyInt(in), c = anyInt(in);
+    const bool flag = in.ConsumeBool();
+    switch (operation) {
+        case 28:
+        case 29:
+        case 36: {
+            auto frame = std::make_shared<AnyFrame>(in);
+            const int32_t kind = in.ConsumeBool() ? in.ConsumeIntegralInRange(-1, 3) : a;
+            alirtcsim::deliver([&](AliRtcEventListener& l) {
+                if (operation == 28) l.onLocalVideoFrame(kind, &frame->sample);
+                else l.onRemoteVideoFrame(uid, kind, &frame->sample);
+            });
+            return;
+        }
+        case 26: {
+            const VolumeReport report(in);
+            alirtcsim::deliver([&](AliRtcEventListener& l) {
+                l.onAudioVolumeCallback(a, report.data(), report.count);
+            });
+            return;
+        }
+        case 37:
+            alirtcsim::fireLiveStreamingResult(a);
+            return;
+        default:
+            break;
+    }
+    alirtcsim::deliver([&](AliRtcEventListener& l) {
+        switch (operation) {
+            case 0: l.onJoinChannelResult(a); break;
+            case 1: l.onLeaveChannelResult(a); break;
+            case 2: l.onPublishChangedNotify(a, flag); break;
+            case 3: l.onRemoteUserOnLineNotify(uid); break;
+            case 4: l.onRemoteUserOffLineNotify(uid); break;
+            case 5: l.onRemoteTrackAvailableNotify(uid, a, b); break;
+            case 6: l.onSubscribeChangedNotify(uid, a, b); break;
+            case 7: l.onNetworkQualityChanged(uid, a, b); break;
+            case 8: l.onBye(a); break;
+            case 9: l.onOccurWarning(a); break;
+            case 10: l.onOccurError(a); break;
+            case 11: l.onIgnoredNotify(a, b); break;
+            case 12: l.onExternalDeviceStateChange(uid, a); break;
+            case 13: l.onFirstPacketSent(AliRtcAudioTrack(a), AliRtcVideoTrack(b)); break;
+            case 14: l.onFirstPacketReceived(AliRtcAudioTrack(a), AliRtcVideoTrack(b)); break;
+            case 15: l.onConnectionLost(); break;
+            case 16: l.onTryToReconnect(); break;
+            case 17: l.onConnectionRecovery(); break;
+            case 18: l.onUpdateRoleNotify(a, b); break;
+            case 19: {
+                const RtcStatsRecord stats{a, b, c, int64_t(uint64_t(uint32_t(a)) << 32), -int64_t(b), c,
+                                           uint32_t(a), uint32_t(b), uint64_t(int64_t(c))};
+                l.onRTCStats(stats);
+                break;
+            }
+            case 20: l.onRTCLocalVideoStats({a, uint32_t(b), uint32_t(c), uint32_t(a)}); break;
+            case 21: {
+                const RemoteVideoStatsRecord stats{uid, a, uint32_t(b), uint32_t(c), uint32_t(a),
+                                                   uint32_t(b), uint32_t(c)};
+                l.onRTCRemoteVideoStats(stats);
+                break;
+            }
+            case 22: l.onRTCRemoteAudioStats({uid, a, b, c}); break;
+            case 23: l.onPerformanceLow(); break;
+            case 24: l.onPermormanceRecovery(); break;
+            case 25: l.onAudioSampleCallback(a, b); break;
+            case 27: l.onLastmileDetectResultWithQuality(a); break;
+            case 30: l.onMediaRecordEvent(a, uid); break;
+            case 31: l.onAudioDeviceRecordLevel(a); break;
+            case 32: l.onAudioDevicePlayoutLevel(a); break;
+            case 33: l.onAudioDevicePlayoutEnd(); break;
+            case 34: l.onMediaExtensionMsgReceived(a, b, c); break;
+            case 35:
+                l.onConnectionStatusChange(AliRtcConnectionStatus(a),
+                                           AliRtcConnectionStatusChangeReason(b));
+                break;
+            default: break;
+        }
+    });
+}
+
+}  // namespace fuzzing
