@@ -103,5 +103,58 @@ TEST_F(AnsiTest, ResultsReachActionScriptAsUtf8AndTheLinesAsTheSdkGaveThem) {
     }
 }
 
+// Each code point well formed: what the runtime takes as a String.
+bool isUtf8(const std::string& text) {
+    size_t i = 0;
+    while (i < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3
+                              : (lead >> 3) == 0x1E ? 4 : 0;
+        if (length == 0 || i + length > text.size()) return false;
+        for (size_t k = 1; k < length; ++k) {
+            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
+        }
+        i += length;
+    }
+    return true;
+}
+
+// Bytes that the code page does not define: the system decides what stands
+// in for them, but ActionScript still gets well-formed UTF-8 with the rest
+// of the text intact.
+TEST_F(AnsiTest, BytesTheCodePageDoesNotDefineStillGiveUtf8) {
+    struct Case {
+        unsigned codePage;
+        std::string ansi, before, after;
+    };
+    const Case cases[] = {
+        {936, "ok \xFF!", "ok ", "!"},
+        {936, "\xC4\xE3 \x81", "\xE4\xBD\xA0 ", ""},
+        {1252, "x\x81y", "x", "y"},
+    };
+    bool ran = false;
+    for (const Case& c : cases) {
+#if defined(_WIN32)
+        if (c.codePage != GetACP()) continue;
+#endif
+        ran = true;
+        SCOPED_TRACE(std::to_string(c.codePage) + " " + c.ansi);
+        useCodePage(c.codePage);
+        nlssim::queueEvents({NlsEvent(7, "t", c.ansi.c_str(), 1, 20, 0, 0)});
+        StdoutCapture quiet;
+        call("sendSyncAudio", {Bytes({0, 0}), Int(2), Int(0), Bool(false)});
+        quiet.stop();
+        const std::vector<airsim::StatusEvent> events = takeEvents();
+        ASSERT_EQ(events.size(), 1u);
+        const std::string prefix = "t||1||20||" + c.before;
+        const std::string& level = events[0].level;
+        EXPECT_TRUE(isUtf8(level)) << level;
+        EXPECT_EQ(level.compare(0, prefix.size(), prefix), 0) << level;
+        EXPECT_GT(level.size(), prefix.size() + c.after.size()) << "nothing stands in for the byte";
+        EXPECT_EQ(level.compare(level.size() - c.after.size(), c.after.size(), c.after), 0) << level;
+    }
+    if (!ran) GTEST_SKIP() << "no cases for this ANSI code page";
+}
+
 }  // namespace
 }  // namespace speech
