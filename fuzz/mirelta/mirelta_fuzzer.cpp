@@ -3,9 +3,9 @@
 // with engine notifications. Each input starts without an engine and ends
 // with destroy.
 #include "alirtc_sim.h"
-#include "ane_host.h"
 #include "as_values.h"
 #include "findings.h"
+#include "fuzzed_extension.h"
 #include "notifications.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
@@ -29,8 +29,7 @@ const std::set<std::string> kEventCodes = {
 constexpr size_t kMaxSteps = 48;
 constexpr size_t kMaxArguments = 10;
 
-anehost::Extension* mirelta = nullptr;
-std::vector<std::string> names;
+fuzzing::FuzzedExtension* mirelta = nullptr;
 
 // A ByteArray that getVideoData filled holds whole ARGB pixels, alpha 255.
 void checkDelivered(const airsim::Ref& target, const std::vector<uint8_t>& before) {
@@ -43,7 +42,7 @@ void checkDelivered(const airsim::Ref& target, const std::vector<uint8_t>& befor
 }
 
 void callAnyFunction(FuzzedDataProvider& in) {
-    const std::string& name = names[in.ConsumeIntegralInRange<size_t>(0, names.size() - 1)];
+    const std::string& name = mirelta->anyFunction(in);
     std::vector<airsim::Ref> args = fuzzing::anyArguments(in, kMaxArguments);
     const airsim::Ref target = args.empty() ? nullptr : args[0];
     const std::vector<uint8_t> before = target ? target->bytes : std::vector<uint8_t>{};
@@ -89,11 +88,8 @@ void endInput() {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    static anehost::Extension extension(anehost::libraryPath("Mirelta"), "MireltaExtInitializer",
-                                        "MireltaExtFinalizer");
-    extension.initialize();
+    static fuzzing::FuzzedExtension extension("Mirelta");
     mirelta = &extension;
-    names = extension.functionNames();
     return 0;
 }
 

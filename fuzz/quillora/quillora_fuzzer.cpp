@@ -1,9 +1,9 @@
 // Quillora driven from fuzzer bytes: its five native functions with any
 // arguments, while the speech SDK queues recognition events of every type
 // with any text. Each input ends with the request given back.
-#include "ane_host.h"
 #include "as_values.h"
 #include "findings.h"
+#include "fuzzed_extension.h"
 #include "nls_sim.h"
 #include "wintext.h"
 
@@ -24,8 +24,7 @@ const std::set<std::string> kEventCodes = {"TaskFailed",       "TranscriptionSta
 constexpr size_t kMaxSteps = 32;
 constexpr size_t kMaxArguments = 12;
 
-anehost::Extension* quillora = nullptr;
-std::vector<std::string> names;
+fuzzing::FuzzedExtension* quillora = nullptr;
 
 double anyConfidence(FuzzedDataProvider& in) {
     if (in.ConsumeBool()) return in.ConsumeFloatingPoint<double>();
@@ -48,8 +47,7 @@ void queueAnyEvents(FuzzedDataProvider& in) {
 }
 
 void callAnyFunction(FuzzedDataProvider& in) {
-    const std::string& name = names[in.ConsumeIntegralInRange<size_t>(0, names.size() - 1)];
-    quillora->call(name, fuzzing::anyArguments(in, kMaxArguments));
+    quillora->call(quillora->anyFunction(in), fuzzing::anyArguments(in, kMaxArguments));
 }
 
 // A chunk as callers really send one, so that the paths behind a
@@ -77,11 +75,8 @@ void endInput() {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    static anehost::Extension extension(anehost::libraryPath("Quillora"), "QuilloraExtInitializer",
-                                        "QuilloraExtFinalizer");
-    extension.initialize();
+    static fuzzing::FuzzedExtension extension("Quillora");
     quillora = &extension;
-    names = extension.functionNames();
     nlssim::setRecording(false);
     return 0;
 }

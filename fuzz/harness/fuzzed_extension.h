@@ -1,0 +1,33 @@
+// The extension under test, loaded as the runtime loads it, and its
+// functions picked by name from fuzzer bytes.
+#pragma once
+
+#include "ane_host.h"
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <string>
+#include <vector>
+
+namespace fuzzing {
+
+class FuzzedExtension {
+public:
+    // "Mirelta" loads Mirelta's library through <name>ExtInitializer and
+    // makes its context.
+    explicit FuzzedExtension(const std::string& name);
+
+    anehost::Extension& host() { return extension_; }
+    FREContext context() const { return extension_.context(); }
+    airsim::Ref call(const std::string& name, const std::vector<airsim::Ref>& args = {}) {
+        return extension_.call(name, args);
+    }
+    // A name from the function table.
+    const std::string& anyFunction(FuzzedDataProvider& in) const;
+
+private:
+    anehost::Extension extension_;
+    std::vector<std::string> names_;
+};
+
+}  // namespace fuzzing
