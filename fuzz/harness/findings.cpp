@@ -13,15 +13,13 @@ void finding(const std::string& what) {
     std::abort();
 }
 
-void checkRuntimeRules() {
+void checkRuntime(FREContext context, const std::set<std::string>& codes) {
     const std::vector<std::string> broken = airsim::violations();
-    if (broken.empty()) return;
-    std::string what = "runtime rule broken:";
-    for (const auto& line : broken) what += "\n  " + line;
-    finding(what);
-}
-
-void checkEvents(FREContext context, const std::set<std::string>& codes) {
+    if (!broken.empty()) {
+        std::string what = "runtime rule broken:";
+        for (const auto& line : broken) what += "\n  " + line;
+        finding(what);
+    }
     for (const auto& event : airsim::takeEvents()) {
         if (event.context != context) finding("status event \"" + event.code + "\" on another context");
         if (codes.count(event.code) == 0) finding("unknown status event code \"" + event.code + "\"");

@@ -12,11 +12,8 @@ namespace fuzzing {
 
 [[noreturn]] void finding(const std::string& what);
 
-// Every rule the runtime stand-in saw broken since the last look.
-void checkRuntimeRules();
-
-// Takes the status events raised so far: each must carry `context` and one
-// of `codes`.
-void checkEvents(FREContext context, const std::set<std::string>& codes);
+// What the runtime saw since the last look: no broken rule, and status
+// events (taken) that each carry `context` and one of `codes`.
+void checkRuntime(FREContext context, const std::set<std::string>& codes);
 
 }  // namespace fuzzing

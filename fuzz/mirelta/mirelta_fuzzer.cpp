@@ -81,8 +81,7 @@ void endInput() {
     mirelta->call("destroy");
     mirelta->call("initRTCSdk", {airsim::Value::fromBool(false), airsim::Value::fromBool(false)});
     alirtcsim::reset();
-    fuzzing::checkRuntimeRules();
-    fuzzing::checkEvents(mirelta->context(), kEventCodes);
+    fuzzing::checkRuntime(mirelta->context(), kEventCodes);
 }
 
 }  // namespace
@@ -104,8 +103,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             case 1: fuzzing::deliverAnyNotification(in); break;
             default: callAnyFunction(in); break;
         }
-        fuzzing::checkRuntimeRules();
-        fuzzing::checkEvents(mirelta->context(), kEventCodes);
+        fuzzing::checkRuntime(mirelta->context(), kEventCodes);
     }
     endInput();
     return 0;

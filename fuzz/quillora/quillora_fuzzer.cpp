@@ -68,8 +68,7 @@ void endInput() {
     if (nlssim::misuse() != 0) fuzzing::finding("a released or unknown request was used");
     nlssim::reset();
     nlssim::setRecording(false);
-    fuzzing::checkRuntimeRules();
-    fuzzing::checkEvents(quillora->context(), kEventCodes);
+    fuzzing::checkRuntime(quillora->context(), kEventCodes);
 }
 
 }  // namespace
@@ -99,8 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 break;
             default: callAnyFunction(in); break;
         }
-        fuzzing::checkRuntimeRules();
-        fuzzing::checkEvents(quillora->context(), kEventCodes);
+        fuzzing::checkRuntime(quillora->context(), kEventCodes);
     }
     endInput();
     return 0;
