@@ -104,11 +104,11 @@ void deliverAnyNotification(FuzzedDataProvider& in) {
         case 28:
         case 29:
         case 36: {
-            auto frame = std::make_shared<AnyFrame>(in);
+            AnyFrame frame(in);
             const int32_t kind = in.ConsumeBool() ? in.ConsumeIntegralInRange(-1, 3) : a;
             alirtcsim::deliver([&](AliRtcEventListener& l) {
-                if (operation == 28) l.onLocalVideoFrame(kind, &frame->sample);
-                else l.onRemoteVideoFrame(uid, kind, &frame->sample);
+                if (operation == 28) l.onLocalVideoFrame(kind, &frame.sample);
+                else l.onRemoteVideoFrame(uid, kind, &frame.sample);
             });
             return;
         }
