@@ -3,6 +3,8 @@
 // every input of one and two bytes.
 #include "conversion_fixture.h"
 
+#include <thread>
+
 namespace wintexttest {
 namespace {
 
@@ -106,6 +108,25 @@ TEST_F(WintextTest, StrictFlagsFailOnInvalidInput) {
     EXPECT_EQ(WideCharToMultiByte(CP_UTF8, kWcErrInvalidChars, lone.data(), 1, out, 8, nullptr,
                                   nullptr),
               0);
+}
+
+// Recognition events may be converted on any thread: nothing a conversion
+// keeps may be shared unguarded.
+TEST_F(WintextTest, ConversionsOnSeveralThreadsAtOnceAgree) {
+    const std::string gbk = "\xAA\xA1\xC4\xE3\xBA\xC3\xFF\xD6";
+    const Units expected = {0xE000, 0x4F60, 0x597D, 0xF8F5, '?'};
+    std::vector<std::thread> threads;
+    std::vector<int> wrong(4, 0);
+    for (size_t t = 0; t < wrong.size(); ++t) {
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < 200; ++i) {
+                if (toWide(936, gbk) != expected) ++wrong[t];
+                if (toWide(1252, "\x80") != Units{0x20AC}) ++wrong[t];
+            }
+        });
+    }
+    for (std::thread& thread : threads) thread.join();
+    EXPECT_THAT(wrong, ElementsAre(0, 0, 0, 0));
 }
 
 TEST_F(WintextTest, AnsiCodePageComesFromTheSettingThenTheEnvironmentThenDefaults) {
