@@ -64,7 +64,8 @@ Answer convert(UINT codePage, const std::string& bytes, int length) {
         return answer;
     }
     Units units(static_cast<size_t>(needed));
-    const int written = MultiByteToWideChar(codePage, 0, bytes.data(), length, units.data(), needed);
+    const int written =
+        MultiByteToWideChar(codePage, 0, bytes.data(), length, units.data(), needed);
     if (written != needed) {
         answer.text = "sized " + std::to_string(needed) + ", wrote " + std::to_string(written);
         return answer;
@@ -100,7 +101,8 @@ std::vector<std::string> linesOf(const std::vector<Entry>& entries) {
         const Entry& first = entries[i];
         size_t last = i;
         int step = 0;
-        const bool single = first.rangeable && first.answer.converted && first.answer.units.size() == 1;
+        const bool single =
+            first.rangeable && first.answer.converted && first.answer.units.size() == 1;
         for (int tryStep = 1; single && tryStep >= 0; --tryStep) {
             size_t j = i;
             while (j + 1 < entries.size()) {
@@ -130,9 +132,13 @@ std::vector<std::string> linesOf(const std::vector<Entry>& entries) {
     return lines;
 }
 
-size_t inputsChecked = 0;
+struct Dump {
+    std::vector<std::string> lines;
+    size_t inputs = 0;  // how many were converted
+};
 
-std::vector<std::string> dump(UINT codePage) {
+Dump dump(UINT codePage) {
+    Dump result;
     std::vector<Entry> entries;
     std::vector<Answer> single(256);
     for (unsigned byte = 0; byte < 256; ++byte) {
@@ -149,10 +155,11 @@ std::vector<std::string> dump(UINT codePage) {
             }
         }
     }
-    inputsChecked = 256 + 65536;
+    result.inputs = 256 + 65536;
     for (const std::string& input : kSequences) {
-        entries.push_back({hexBytes(input), 0, false, convert(codePage, input, static_cast<int>(input.size()))});
-        ++inputsChecked;
+        entries.push_back(
+            {hexBytes(input), 0, false, convert(codePage, input, static_cast<int>(input.size()))});
+        ++result.inputs;
     }
     // A length of -1 reads up to and with the terminator: listed only where
     // that differs from passing the same bytes with their length.
@@ -162,20 +169,20 @@ std::vector<std::string> dump(UINT codePage) {
         if (answer.text != convert(codePage, input, 2).text) {
             entries.push_back({"-1:" + hexBytes(input), 0, false, answer});
         }
-        ++inputsChecked;
+        ++result.inputs;
     }
 
-    std::vector<std::string> lines = {
-        "# MultiByteToWideChar(" + std::to_string(codePage) +
-            ", 0, bytes, their length, ...) as Windows answers it, for every",
-        "# input of one byte and of two bytes and a few longer ones. Written by",
-        "# tests/wintext/code_page_dump.cpp under wine. A pair not listed gives",
-        "# what its two bytes give one by one. Each line: the bytes, then the",
-        "# UTF-16 units, in hex; a range of inputs gives one unit each, the same",
-        "# unit or one counting up. \"-1:\" passes the bytes with a length of -1.",
+    result.lines = {
+        "# MultiByteToWideChar(" + std::to_string(codePage) + ", 0, bytes, their length, ...)",
+        "# as Windows answers it, for every input of one byte and of two bytes",
+        "# and a few longer ones. Written by tests/wintext/code_page_dump.cpp",
+        "# under wine. A pair not listed gives what its two bytes give one by one.",
+        "# Each line: the bytes, then the UTF-16 units, in hex; a range of inputs",
+        "# gives one unit each, the same unit or one counting up. \"-1:\" passes",
+        "# the bytes with a length of -1.",
     };
-    for (const std::string& line : linesOf(entries)) lines.push_back(line);
-    return lines;
+    for (const std::string& line : linesOf(entries)) result.lines.push_back(line);
+    return result;
 }
 
 std::vector<std::string> readLines(const char* path, bool& found) {
@@ -210,7 +217,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     const UINT codePage = static_cast<UINT>(std::strtoul(argv[1], nullptr, 10));
-    const std::vector<std::string> lines = dump(codePage);
+    const Dump answers = dump(codePage);
+    const std::vector<std::string>& lines = answers.lines;
     if (argc == 4) {
         std::ofstream out(argv[2], std::ios::binary);
         for (const std::string& line : lines) out << line << '\n';
@@ -228,6 +236,7 @@ int main(int argc, char** argv) {
         listMissing(lines, fixture, "here only");
         return 1;
     }
-    std::printf("code page %u: %zu inputs answered as in %s\n", codePage, inputsChecked, argv[2]);
+    std::printf("code page %u: %lu inputs answered as in %s\n", codePage,
+                static_cast<unsigned long>(answers.inputs), argv[2]);
     return 0;
 }
