@@ -27,8 +27,9 @@ bool decodeAnsi(UINT codePage, bool strict, const char* in, size_t size, std::st
         const size_t length = pair ? 2 : 1;
         UChar units[4];
         const int count = page.decode(in + at, length, units, 4);
-        // Strict, only what the table lacks fails. (Wine fails 936's 0xFF
-        // too, whose U+F8F5 leads back to no byte; nothing here is strict.)
+        // Strict, what the table lacks fails. Wine's kernel32 also fails
+        // 936's 0xFF, whose U+F8F5 maps back to no byte; no caller in this
+        // project passes the flag.
         if (count == 0 && strict) return false;
         if (count == 0) wintext::appendUnit(utf16, kDefaultCharacter);
         for (int i = 0; i < count; ++i) wintext::appendUnit(utf16, units[i]);
