@@ -32,6 +32,13 @@ std::string charsetOf(UINT codePage) {
     }
 }
 
+std::string icuConverterOf(UINT codePage) {
+    if (codePage == CP_ACP) codePage = wintextAnsiCodePage();
+    if (codePage == CP_ACP || codePage == CP_UTF8) return "";
+    // ICU names Microsoft's own tables so: 936 is windows-936-2000.
+    return "windows-" + std::to_string(codePage);
+}
+
 }  // namespace wintext
 
 extern "C" {

@@ -23,6 +23,8 @@ const std::vector<AnsiCase>& ansiCases() {
         {936, "GBK words", "\xD6\xD0\xCE\xC4\xD3\xEF\xD2\xF4", "\xE4\xB8\xAD\xE6\x96\x87\xE8\xAF\xAD\xE9\x9F\xB3"},
         {936, "GBK beside ASCII", "ok \xC4\xE3\xBA\xC3!", "ok \xE4\xBD\xA0\xE5\xA5\xBD!"},
         {936, "full-width colon", "a\xA3\xBA" "b", "a\xEF\xBC\x9A" "b"},
+        // The user-defined area is private use; the words after it stay whole.
+        {936, "user-defined area", "\xAA\xA1\xC4\xE3\xBA\xC3", "\xEE\x80\x80\xE4\xBD\xA0\xE5\xA5\xBD"},
         {1252, "Latin-1 letters", "caf\xE9 \xFC" "ber", "caf\xC3\xA9 \xC3\xBC" "ber"},
         // 0x80 is the euro sign in 1252, not a control character as in ISO 8859-1.
         {1252, "euro and quotes", "\x80" "5 \x93" "x\x94", "\xE2\x82\xAC" "5 \xE2\x80\x9Cx\xE2\x80\x9D"},

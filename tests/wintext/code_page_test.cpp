@@ -1,5 +1,9 @@
 // Conversions in the ANSI code pages and UTF-8, valid and invalid input.
+// The ANSI answers are Windows' own, as in fixtures/, which holds them for
+// every input of one and two bytes.
 #include "conversion_fixture.h"
+
+#include <thread>
 
 namespace wintexttest {
 namespace {
@@ -19,8 +23,13 @@ TEST_F(WintextTest, MultiByteToWideCharDecodesEachCodePage) {
         {"GBK text", 936, "\xD6\xD0\xCE\xC4", {0x4E2D, 0x6587}},
         {"GBK mixed with ASCII", 936, "a\xD6\xD0!", {'a', 0x4E2D, '!'}},
         {"euro in 936", 936, "\x80", {0x20AC}},
+        // Where Windows' 936 differs from GB2312: middle dot and em dash.
+        {"936 middle dot and dash", 936, "\xA1\xA4\xA1\xAA", {0x00B7, 0x2014}},
+        // The user-defined areas are Unicode's private use area.
+        {"936 user-defined area", 936, "\xAA\xA1\xC4\xE3\xBA\xC3", {0xE000, 0x4F60, 0x597D}},
+        {"936 user-defined area end", 936, "\xFE\xFE\xA1\x40", {0xE4C5, 0xE4C6}},
         {"Latin-1 in 1252", 1252, "caf\xE9", {'c', 'a', 'f', 0xE9}},
-        {"1252 specials", 1252, "\x80\x9F", {0x20AC, 0x0178}},
+        {"1252 specials", 1252, "\x80\x8E\x9F", {0x20AC, 0x017D, 0x0178}},
         {"1252 undefined bytes pass as controls", 1252, "\x81\x8D\x8F\x90\x9D",
          {0x81, 0x8D, 0x8F, 0x90, 0x9D}},
         {"UTF-8 with a pair", CP_UTF8, "\xE4\xB8\xAD\xF0\x9F\x98\x80", {0x4E2D, 0xD83D, 0xDE00}},
@@ -31,9 +40,13 @@ TEST_F(WintextTest, MultiByteToWideCharDecodesEachCodePage) {
         {"stray continuation", CP_UTF8, "\x80" "a", {0xFFFD, 'a'}},
         {"UTF-8 cut at the end", CP_UTF8, "a\xE4\xB8", {'a', 0xFFFD}},
         {"encoded surrogate", CP_UTF8, "\xED\xA0\x80" "z", {0xFFFD, 0xFFFD, 0xFFFD, 'z'}},
-        {"GBK lead byte without trail", 936, "\xD6 x", {0xFFFD, ' ', 'x'}},
-        {"GBK cut at the end", 936, "x\xD6", {'x', 0xFFFD}},
-        {"0xFF in 936", 936, "\xFF" "a", {0xFFFD, 'a'}},
+        // A lead byte takes the next byte as its trail, whatever it is; a
+        // pair the table lacks, or a lone lead byte, is one '?'.
+        {"GBK lead byte with a byte that is no trail", 936, "\xD6 x", {'?', 'x'}},
+        {"GBK lead byte with another lead byte", 936, "\x81\x81\x40", {0x4E96, '@'}},
+        {"GBK lead byte before a zero", 936, std::string("\xD6\0a", 3), {'?', 0, 'a'}},
+        {"GBK cut at the end", 936, "x\xD6", {'x', '?'}},
+        {"0xFF in 936", 936, "\xFF" "a", {0xF8F5, 'a'}},
     };
     for (const ToWideCase& c : cases) {
         EXPECT_THAT(toWide(c.codePage, c.bytes), ElementsAreArray(c.units)) << c.name;
@@ -86,12 +99,34 @@ TEST_F(WintextTest, StrictFlagsFailOnInvalidInput) {
     constexpr DWORD kWcErrInvalidChars = 0x80;
     EXPECT_TRUE(toWide(CP_UTF8, "a\xFF", kMbErrInvalidChars).empty());
     EXPECT_TRUE(toWide(936, "\xD6", kMbErrInvalidChars).empty());
+    EXPECT_TRUE(toWide(936, "\x81\x20", kMbErrInvalidChars).empty());
+    EXPECT_THAT(toWide(936, "\xAA\xA1", kMbErrInvalidChars), ElementsAre(0xE000));
+    EXPECT_THAT(toWide(1252, "\x81", kMbErrInvalidChars), ElementsAre(0x81));
     EXPECT_THAT(toWide(CP_UTF8, "ok", kMbErrInvalidChars), ElementsAre('o', 'k'));
     const Units lone = {0xD800};
     char out[8];
     EXPECT_EQ(WideCharToMultiByte(CP_UTF8, kWcErrInvalidChars, lone.data(), 1, out, 8, nullptr,
                                   nullptr),
               0);
+}
+
+// Recognition events may be converted on any thread: nothing a conversion
+// keeps may be shared unguarded.
+TEST_F(WintextTest, ConversionsOnSeveralThreadsAtOnceAgree) {
+    const std::string gbk = "\xAA\xA1\xC4\xE3\xBA\xC3\xFF\xD6";
+    const Units expected = {0xE000, 0x4F60, 0x597D, 0xF8F5, '?'};
+    std::vector<std::thread> threads;
+    std::vector<int> wrong(4, 0);
+    for (size_t t = 0; t < wrong.size(); ++t) {
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < 200; ++i) {
+                if (toWide(936, gbk) != expected) ++wrong[t];
+                if (toWide(1252, "\x80") != Units{0x20AC}) ++wrong[t];
+            }
+        });
+    }
+    for (std::thread& thread : threads) thread.join();
+    EXPECT_THAT(wrong, ElementsAre(0, 0, 0, 0));
 }
 
 TEST_F(WintextTest, AnsiCodePageComesFromTheSettingThenTheEnvironmentThenDefaults) {

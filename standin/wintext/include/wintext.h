@@ -1,6 +1,7 @@
 /* Windows character-set conversion. On Windows this is the system's own;
  * elsewhere the stand-in library provides the two calls for CP_ACP and
- * CP_UTF8 on iconv, with the ANSI code page taken from a setting. */
+ * CP_UTF8, the ANSI code pages on ICU's copies of the Windows tables and
+ * UTF-8 on iconv, with the ANSI code page taken from a setting. */
 #ifndef WINTEXT_H
 #define WINTEXT_H
 
