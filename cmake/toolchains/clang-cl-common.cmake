@@ -36,11 +36,12 @@ endif()
 #   setting; without it libstdc++ expects GCC's own __int128 macros.
 set(shim_flags "/X -fgnuc-version=4.2.1 \"/D__declspec(x)=__declspec(x)\" /D__STRICT_ANSI__ ${ANE_MSVC_ARCH_FLAGS}")
 # What cl.exe's /W4 warns of and clang-cl's /W4 (-Wall -Wextra) does not:
-# narrowing conversions (C4244, C4267, C4305) and hidden names (C4456 to
-# C4459); and GNU extensions that cl.exe rejects (statement expressions,
-# case ranges, ?: without a middle, zero-length arrays, variable-length
-# arrays).
-set(msvc_w4_flags "-Wshorten-64-to-32 -Wimplicit-int-conversion -Wfloat-conversion -Wshadow-all -Wgnu -Wvla")
+# narrowing conversions (C4244, C4267, C4305), hidden names (C4456 to
+# C4459) and unreachable code (C4702); and GNU extensions that cl.exe
+# rejects (statement expressions, case ranges, ?: without a middle,
+# zero-length arrays, variable-length arrays).
+set(msvc_w4_flags "-Wshorten-64-to-32 -Wimplicit-int-conversion -Wfloat-conversion -Wimplicit-float-conversion")
+string(APPEND msvc_w4_flags " -Wshadow-all -Wunreachable-code -Wgnu -Wvla")
 set(CMAKE_C_FLAGS_INIT "${shim_flags} /imsvc ${mingw_include} ${msvc_w4_flags}")
 set(CMAKE_CXX_FLAGS_INIT "${shim_flags} /imsvc ${cxx_include} /imsvc ${cxx_include}/${ANE_MINGW_TRIPLE} /imsvc ${cxx_include}/backward /imsvc ${mingw_include} ${msvc_w4_flags}")
 # SYSTEM include folders (libyuv's headers) as clang-cl's own system
