@@ -8,12 +8,11 @@ if(NOT EXISTS ${LIBYUV_SOURCE_DIR}/CMakeLists.txt OR NOT EXISTS ${LIBYUV_SOURCE_
 endif()
 get_directory_property(ane_compile_options COMPILE_OPTIONS)
 set_directory_properties(PROPERTIES COMPILE_OPTIONS "")
-# libyuv's cmake_minimum_required predates CMAKE_MSVC_RUNTIME_LIBRARY; take
-# the runtime library from it as here. No JPEG: only I420ToARGB is used.
-set(CMAKE_POLICY_DEFAULT_CMP0091 NEW)
+# No JPEG: only I420ToARGB is used. The runtime library (/MD or /MT) is
+# CMAKE_MSVC_RUNTIME_LIBRARY's, as for the extensions: CMake reads that
+# policy (CMP0091) once, at this project's project().
 set(CMAKE_DISABLE_FIND_PACKAGE_JPEG ON)
 add_subdirectory(${LIBYUV_SOURCE_DIR} ${CMAKE_BINARY_DIR}/libyuv EXCLUDE_FROM_ALL)
-unset(CMAKE_POLICY_DEFAULT_CMP0091)
 unset(CMAKE_DISABLE_FIND_PACKAGE_JPEG)
 set_directory_properties(PROPERTIES COMPILE_OPTIONS "${ane_compile_options}")
 if(NOT TARGET yuv)
