@@ -2,6 +2,13 @@
 # library that exports its entry points and nothing else.
 function(ane_extension target)
   cmake_parse_arguments(ARG "" "DEF" "SOURCES" ${ARGN})
+  if(ANE_COMPILE_ONLY)
+    # Objects only, for the MSVC-ABI check: nothing can link there. The
+    # import lists are read from them; the .def names the exports.
+    add_library(${target} OBJECT ${ARG_SOURCES})
+    set_target_properties(${target} PROPERTIES ANE_DEF_FILE ${ARG_DEF})
+    return()
+  endif()
   add_library(${target} SHARED ${ARG_SOURCES})
   set_target_properties(${target} PROPERTIES PREFIX ""
     C_VISIBILITY_PRESET hidden CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
