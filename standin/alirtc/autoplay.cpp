@@ -17,6 +17,8 @@ std::atomic<bool> gDriven{false};
 
 void markDriven() { gDriven = true; }
 
+bool driven() { return gDriven; }
+
 void joinedChannel() {
     if (!gDriven) startCall(callFromEnvironment());
 }

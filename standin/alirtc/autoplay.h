@@ -7,6 +7,7 @@ namespace alirtcsim {
 // Called by every function of the test-side control: from then on this
 // process drives the SDK itself and nothing plays on its own.
 void markDriven();
+bool driven();
 
 // joinChannel and leaveChannel of the engine.
 void joinedChannel();

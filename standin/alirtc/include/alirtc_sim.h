@@ -5,8 +5,8 @@
 // SDK and it runs as the simulator flavour of an application does: every
 // joinChannel plays a call by itself (simulateCall below, described by the
 // ALIRTC_SIM_* environment variables of call_environment.h) and leaveChannel
-// ends it. The first call (of any function here) turns that off for the
-// process.
+// ends it; no record of calls is kept. The first call (of any function here)
+// turns that off for the process.
 #pragma once
 
 #include "alirtc_sdk.h"
