@@ -25,6 +25,17 @@ using Clock = std::chrono::steady_clock;
 
 const std::string kLocalUser = "me";
 
+// Loaded once for the whole run, as an application loads its extensions,
+// so the SDK stays loaded with it.
+Extension& mirelta() {
+    static Extension* const extension = [] {
+        auto* e = new Extension(libraryPath("Mirelta"), "MireltaExtInitializer", "MireltaExtFinalizer");
+        e->initialize();
+        return e;
+    }();
+    return *extension;
+}
+
 struct Frame {
     uint32_t width = 0;
     uint32_t height = 0;
@@ -54,25 +65,23 @@ struct CallSeen {
 class OfflineCallTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        airsim::reset();
-        mirelta_ = std::make_unique<Extension>(libraryPath("Mirelta"), "MireltaExtInitializer",
-                                               "MireltaExtFinalizer");
-        mirelta_->initialize();
-        mirelta_->call("initRTCSdk", {Bool(false), Bool(false)});
-        Ref engine = mirelta_->call("sharedInstance", {Str(kLocalUser)});
+        airsim::takeEvents();
+        airsim::clearViolations();
+        mirelta().call("initRTCSdk", {Bool(false), Bool(false)});
+        Ref engine = mirelta().call("sharedInstance", {Str(kLocalUser)});
         ASSERT_TRUE(engine && engine->kind == airsim::Kind::Boolean && engine->boolean);
     }
 
     void TearDown() override {
         {
             StdoutCapture quiet;
-            mirelta_.reset();
+            mirelta().call("destroy");
         }
         EXPECT_THAT(airsim::violations(), IsEmpty());
     }
 
     void join() {
-        Ref joined = mirelta_->call("joinChannel", {Str("Me"), Str("channel"), Str("app"), Str(kLocalUser),
+        Ref joined = mirelta().call("joinChannel", {Str("Me"), Str("channel"), Str("app"), Str(kLocalUser),
                                                     Str("nonce"), Str("token"), Int(3600), Str("gslb")});
         ASSERT_TRUE(joined && joined->kind == airsim::Kind::Boolean && joined->boolean);
     }
@@ -98,7 +107,7 @@ protected:
             const auto fields = levelFields(event.level);
             ASSERT_EQ(fields.size(), 6u) << event.level;
             Ref target = Bytes();
-            mirelta_->call("getVideoData", {target, Str(fields[0]), Int(std::atoi(fields[5].c_str()))});
+            mirelta().call("getVideoData", {target, Str(fields[0]), Int(std::atoi(fields[5].c_str()))});
             if (target->bytes.empty()) continue;  // already fetched with an earlier event
             Frame frame;
             frame.width = static_cast<uint32_t>(std::strtoul(fields[1].c_str(), nullptr, 10));
@@ -122,7 +131,6 @@ protected:
         return all;
     }
 
-    std::unique_ptr<Extension> mirelta_;
 };
 
 // The test pattern as ActionScript receives it: colour bars, one colour per
@@ -151,12 +159,12 @@ TEST_F(OfflineCallTest, UsersComeOnlineSendFramesReportAndLeaveByThemselves) {
     play(seen, [](const CallSeen& s) { return usersWith(s, "RemoteUserOffLineNotify").size() == 2; });
     {
         StdoutCapture quiet;
-        mirelta_->call("leaveChannel");
+        mirelta().call("leaveChannel");
     }
     play(seen, [](const CallSeen& s) { return !s.events.empty() && s.events.back().code == "LeaveChannelResult"; });
     {
         StdoutCapture quiet;
-        mirelta_->call("destroy");
+        mirelta().call("destroy");
     }
 
     ASSERT_FALSE(seen.events.empty());
@@ -197,11 +205,12 @@ TEST_F(OfflineCallTest, LeaveChannelEndsTheCall) {
     ASSERT_GT(seen.videoEvents, 0u);
     {
         StdoutCapture quiet;
-        mirelta_->call("leaveChannel");
+        mirelta().call("leaveChannel");
     }
     // What was on its way before the call ended, then the outcome, then nothing.
     play(seen, [](const CallSeen& s) { return !s.events.empty() && s.events.back().code == "LeaveChannelResult"; });
-    ASSERT_EQ(seen.events.back().level, "0");
+    ASSERT_EQ(seen.events.back().code, "LeaveChannelResult");
+    EXPECT_EQ(seen.events.back().level, "0");
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     EXPECT_THAT(airsim::takeEvents(), IsEmpty()) << "events after LeaveChannelResult";
 
@@ -209,11 +218,12 @@ TEST_F(OfflineCallTest, LeaveChannelEndsTheCall) {
     join();
     CallSeen again;
     play(again, [](const CallSeen& s) { return s.frames.count("user1") > 0; });
+    ASSERT_FALSE(again.events.empty());
     EXPECT_EQ(again.events.front().code, "JoinChannelResult");
     ASSERT_FALSE(again.frames["user1"].empty());
     expectTestPattern(again.frames["user1"].front());
     StdoutCapture quiet;
-    mirelta_->call("destroy");
+    mirelta().call("destroy");
 }
 
 }  // namespace

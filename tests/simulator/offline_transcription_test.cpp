@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -64,11 +65,17 @@ TEST(OfflineTranscriptionTest, TheSampleGivesSentencesFromItsVoiceActivity) {
     const Pcm pcm = readSample(programDir() + "/speech.wav");
     ASSERT_FALSE(pcm.bytes.empty()) << "speech.wav beside the test is not 16-bit mono PCM";
 
-    airsim::reset();
+    airsim::takeEvents();
+    airsim::clearViolations();
     std::vector<airsim::StatusEvent> events;
     {
-        Extension quillora(libraryPath("Quillora"), "QuilloraExtInitializer", "QuilloraExtFinalizer");
-        quillora.initialize();
+        // Loaded for the rest of the run, as an application loads it, so the SDK stays loaded with it.
+        static Extension* const loaded = [] {
+            auto* e = new Extension(libraryPath("Quillora"), "QuilloraExtInitializer", "QuilloraExtFinalizer");
+            e->initialize();
+            return e;
+        }();
+        Extension& quillora = *loaded;
         Ref created = quillora.call("createNlsTranscriberSyncRequest",
                                     {Str("app-key"), Str("token"), Str("pcm"),
                                      Int(static_cast<int32_t>(pcm.sampleRate)), Bool(true), Bool(true),
@@ -86,7 +93,6 @@ TEST(OfflineTranscriptionTest, TheSampleGivesSentencesFromItsVoiceActivity) {
             for (auto& event : airsim::takeEvents()) events.push_back(std::move(event));
         }
         quillora.call("disposeTranscriberSyncRequest");
-        StdoutCapture quiet;  // the finalizer's line
     }
     EXPECT_THAT(airsim::violations(), IsEmpty());
 
