@@ -1,6 +1,7 @@
 #include "call_environment.h"
 
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
@@ -51,7 +52,8 @@ CallOptions callFromEnvironment() {
     // Until leaveChannel means a call longer than any session.
     constexpr double kLongestSeconds = std::numeric_limits<int>::max() / 1000.0;
     const double seconds = number("ALIRTC_SIM_SECONDS", 0, kLongestSeconds, 60);
-    options.durationMs = seconds > 0 ? static_cast<int>(seconds * 1000) : std::numeric_limits<int>::max();
+    options.durationMs =
+        seconds > 0 ? static_cast<int>(std::lround(seconds * 1000)) : std::numeric_limits<int>::max();
     return options;
 }
 
