@@ -50,6 +50,8 @@ std::string safeFileName(const std::string& text) {
 }  // namespace
 
 int runRtcDemo(const RtcDemoOptions& options) {
+    // The demo drives the call itself: the SDK plays none of its own on joinChannel.
+    alirtcsim::reset();
     Extension mirelta(libraryPath("Mirelta"), "MireltaExtInitializer", "MireltaExtFinalizer");
     mirelta.initialize();
     std::printf("== Mirelta: %u native functions\n", mirelta.functionCount());

@@ -1,6 +1,7 @@
 // The test side's control of the engine stand-in.
 #include "alirtc_sim.h"
 
+#include "autoplay.h"
 #include "call_simulation.h"
 #include "call_tally.h"
 #include "engine_holder.h"
@@ -13,21 +14,30 @@
 
 namespace alirtcsim {
 
-std::vector<std::string> calls() { return state().calls(); }
+std::vector<std::string> calls() {
+    markDriven();
+    return state().calls();
+}
 
-void clearCalls() { state().clearCalls(); }
+void clearCalls() {
+    markDriven();
+    state().clearCalls();
+}
 
 void reset() {
+    markDriven();
     releaseEngine();
     state().forget();
     forgetTally();
 }
 
 void setIntResult(const std::string& operation, int32_t value) {
+    markDriven();
     state().changeAnswers([&](Answers& a) { a.ints[operation] = value; });
 }
 
 void setBoolResult(const std::string& operation, bool value) {
+    markDriven();
     state().changeAnswers([&](Answers& a) {
         if (operation == "AliRtcEngine::getH5CompatibleMode") {
             a.h5CompatibleMode = value;
@@ -38,29 +48,35 @@ void setBoolResult(const std::string& operation, bool value) {
 }
 
 void setTextResult(const std::string& operation, const std::string& value) {
+    markDriven();
     state().changeAnswers([&](Answers& a) { a.texts[operation] = value; });
 }
 
 void setSdkVersion(const std::string& version) {
+    markDriven();
     state().changeAnswers([&](Answers& a) { a.sdkVersion = version; });
 }
 
 void setNameList(const std::string& operation, int64_t count, std::vector<std::string> ids,
                  std::vector<std::string> names) {
+    markDriven();
     state().changeAnswers([&](Answers& a) {
         a.nameLists[operation] = NameList{count, std::move(ids), std::move(names)};
     });
 }
 
 void setOnlineUsers(std::vector<std::string> users) {
+    markDriven();
     state().changeAnswers([&](Answers& a) { a.onlineUsers = std::move(users); });
 }
 
 void setUserInfo(std::map<std::string, std::string> info) {
+    markDriven();
     state().changeAnswers([&](Answers& a) { a.userInfo = std::move(info); });
 }
 
 void setDesktopResolution(bool writes, int32_t width, int32_t height) {
+    markDriven();
     state().changeAnswers([&](Answers& a) {
         a.resolutionWrites = writes;
         a.width = width;
@@ -69,6 +85,7 @@ void setDesktopResolution(bool writes, int32_t width, int32_t height) {
 }
 
 void setScreenShareSource(int32_t type, const std::string& id, const std::string& title) {
+    markDriven();
     state().changeAnswers([&](Answers& a) {
         a.shareType = type;
         a.shareId = id;
@@ -77,22 +94,37 @@ void setScreenShareSource(int32_t type, const std::string& id, const std::string
 }
 
 void setGivesEngine(bool gives) {
+    markDriven();
     state().changeAnswers([&](Answers& a) { a.givesEngine = gives; });
 }
 
-AliRtcEngine* engine() { return heldEngine(); }
+AliRtcEngine* engine() {
+    markDriven();
+    return heldEngine();
+}
 
-AliRtcEventListener* listener() { return heldListener(); }
+AliRtcEventListener* listener() {
+    markDriven();
+    return heldListener();
+}
 
-bool deliver(const std::function<void(AliRtcEventListener&)>& notify) { return deliverNow(notify); }
+bool deliver(const std::function<void(AliRtcEventListener&)>& notify) {
+    markDriven();
+    return deliverNow(notify);
+}
 
 void deliverOnThread(int thread, std::function<void(AliRtcEventListener&)> notify) {
+    markDriven();
     postToSdkThread(thread, [notify = std::move(notify)] { deliverNow(notify); });
 }
 
-void waitIdle() { waitSdkThreadsIdle(); }
+void waitIdle() {
+    markDriven();
+    waitSdkThreadsIdle();
+}
 
 bool fireLiveStreamingResult(int32_t code) {
+    markDriven();
     const LiveStreamingResult result = state().liveStreamingResult();
     if (result.callback == nullptr) return false;
     result.callback(result.userData, code);
@@ -100,6 +132,7 @@ bool fireLiveStreamingResult(int32_t code) {
 }
 
 bool fireLiveStreamingResultOnThread(int thread, int32_t code) {
+    markDriven();
     const LiveStreamingResult result = state().liveStreamingResult();
     if (result.callback == nullptr) return false;
     if (thread == currentSdkThread()) {
@@ -123,14 +156,24 @@ bool fireLiveStreamingResultOnThread(int thread, int32_t code) {
     }
 }
 
-void simulateCall(const CallOptions& options) { startCall(options); }
+void simulateCall(const CallOptions& options) {
+    markDriven();
+    startCall(options);
+}
 
-void waitCallEnd() { waitForCallEnd(); }
+void waitCallEnd() {
+    markDriven();
+    waitForCallEnd();
+}
 
 uint64_t framesDelivered(const std::string& userId, int videoKind) {
+    markDriven();
     return countedFrames(userId, videoKind);
 }
 
-std::chrono::nanoseconds frameCallbackTime() { return countedFrameTime(); }
+std::chrono::nanoseconds frameCallbackTime() {
+    markDriven();
+    return countedFrameTime();
+}
 
 }  // namespace alirtcsim

@@ -1,5 +1,7 @@
 #include "sim_state.h"
 
+#include "autoplay.h"
+
 #include <utility>
 
 namespace alirtcsim {
@@ -10,6 +12,7 @@ SimState& state() {
 }
 
 void SimState::record(std::string line) {
+    if (!driven()) return;  // nobody would read it, and it would only grow
     std::lock_guard<std::mutex> lock(mutex_);
     calls_.push_back(std::move(line));
 }

@@ -1,5 +1,6 @@
 #include "simulated_engine.h"
 
+#include "autoplay.h"
 #include "call_text.h"
 #include "sim_state.h"
 
@@ -65,9 +66,13 @@ int32_t SimulatedEngine::setClientRole(int32_t role) { return recordInt("setClie
 void SimulatedEngine::joinChannel(const JoinInfo& info, const AliRtc::String& name, void* onResult,
                                   void* userData) {
     record("joinChannel", {joinInfoText(info), quoted(name), pointerText(onResult), pointerText(userData)});
+    joinedChannel();
 }
 
-void SimulatedEngine::leaveChannel() { record("leaveChannel"); }
+void SimulatedEngine::leaveChannel() {
+    record("leaveChannel");
+    leftChannel();
+}
 
 int32_t SimulatedEngine::setLocalViewConfig(const AliVideoCanvas& canvas, AliRtcVideoTrack track) {
     return recordInt("setLocalViewConfig", {canvasText(canvas), num(track)});

@@ -45,7 +45,12 @@ void NlsClient::releaseTranscriberSyncRequest(SpeechTranscriberSyncRequest* requ
         return;
     }
     s.live.erase(request);
-    s.released.push_back(request);
+    // Undriven, nobody asks about stale requests: the storage goes back at once.
+    if (s.driven) {
+        s.released.push_back(request);
+    } else {
+        ::operator delete(request);
+    }
 }
 
 }  // namespace AlibabaNls

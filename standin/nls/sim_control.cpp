@@ -4,7 +4,12 @@
 namespace nlssim {
 
 namespace {
-std::unique_lock<std::mutex> locked() { return std::unique_lock<std::mutex>(state().mutex); }
+// Every control call goes through here, which is what marks the SDK driven.
+std::unique_lock<std::mutex> locked() {
+    std::unique_lock<std::mutex> lock(state().mutex);
+    state().driven = true;
+    return lock;
+}
 }  // namespace
 
 std::vector<std::string> calls() {

@@ -37,6 +37,10 @@ struct SimState {
     int sendResult = 0;
     bool voiceSimulation = false;
     std::deque<AlibabaNls::NlsEvent> queued;
+    // Set by the first test-side control call and kept for the process:
+    // until then nothing drives the SDK, so it transcribes by itself and
+    // keeps no record that nobody would read.
+    bool driven = false;
 
     // Keyed by address and never dereferenced through the key, so a call
     // on a pointer this SDK never made is harmless.
@@ -51,8 +55,10 @@ struct SimState {
     std::vector<void*> abandoned;
 
     void record(std::string line) {
-        if (recording) calls.push_back(std::move(line));
+        if (recording && driven) calls.push_back(std::move(line));
     }
+    bool recordsChunks() const { return recording && driven; }
+    bool simulatesVoice() const { return voiceSimulation || !driven; }
     // Null for a released or unknown request.
     RequestState* find(const void* request) {
         auto it = live.find(request);

@@ -84,14 +84,14 @@ int SpeechTranscriberSyncRequest::sendSyncAudio(const uint8_t* data, int dataSiz
         return -1;
     }
     ++s.chunkCount;
-    if (s.recording) {
+    if (s.recordsChunks()) {
         s.record(sendLine(request, dataSize, status, flag));
         nlssim::Chunk chunk{{}, dataSize, static_cast<int>(status), flag};
         // Copied now: the caller may free or reuse its buffer once we return.
         if (data != nullptr && dataSize > 0) chunk.bytes.assign(data, data + dataSize);
         s.chunks.push_back(std::move(chunk));
     }
-    if (s.voiceSimulation) {
+    if (s.simulatesVoice()) {
         // Settled by the first chunk; later setters do not change a stream.
         if (!request->voice) {
             request->voice = std::make_shared<nlssim::VoiceActivity>(

@@ -1,5 +1,12 @@
 // Test-side control of the engine SDK stand-in: what the engine was asked,
 // what it answers, and notifications delivered to the listener it holds.
+//
+// Until a process makes its first call of this interface, nothing drives the
+// SDK and it runs as the simulator flavour of an application does: every
+// joinChannel plays a call by itself (simulateCall below, described by the
+// ALIRTC_SIM_* environment variables of call_environment.h) and leaveChannel
+// ends it; no record of calls is kept. The first call (of any function here)
+// turns that off for the process.
 #pragma once
 
 #include "alirtc_sdk.h"

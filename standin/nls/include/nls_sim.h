@@ -1,4 +1,9 @@
 // Test-side control of the speech SDK stand-in.
+//
+// Until a process makes its first call of this interface, nothing drives the
+// SDK: it runs as the simulator flavour of an application does, with the
+// voice-activity simulation below on and no record of calls or chunks kept.
+// The first call (of any function here) turns that off for the process.
 #pragma once
 
 #include "nls_sdk.h"
