@@ -97,7 +97,7 @@ std::vector<Case> eventCases() {
                          RemoteVideoStatsRecord r{S(uid.c_str()), kMin, 0, 1, 2, 3, UINT32_MAX};
                          l.onRTCRemoteVideoStats(r);
                      },
-                     {{"userId", T(uid)}, {"stat1", I(kMin)}, {"stat2", U(0)}, {"stat3", U(1)},
+                     {{"userId", T(uid)}, {"signedStat", I(kMin)}, {"stat2", U(0)}, {"stat3", U(1)},
                       {"stat4", U(2)}, {"stat5", U(3)}, {"stat6", U(UINT32_MAX)}}});
     }
     for (auto n : std::vector<Notify>{[](AliRtcEventListener& l) { l.onConnectionLost(); },
@@ -125,12 +125,12 @@ std::vector<Case> eventCases() {
                      LocalVideoStatsRecord r{30, 512 * 1024, 640, 480};
                      l.onRTCLocalVideoStats(r);
                  },
-                 {{"stat1", I(30)}, {"stat2", U(512)}, {"stat3", U(640)}, {"stat4", U(480)}}});
+                 {{"signedStat", I(30)}, {"stat2", U(512)}, {"stat3", U(640)}, {"stat4", U(480)}}});
     c.push_back({[](AliRtcEventListener& l) {
                      LocalVideoStatsRecord r{kMin, UINT32_MAX, 0, UINT32_MAX};
                      l.onRTCLocalVideoStats(r);
                  },
-                 {{"stat1", I(kMin)}, {"stat2", U(UINT32_MAX >> 10)}, {"stat3", U(0)},
+                 {{"signedStat", I(kMin)}, {"stat2", U(UINT32_MAX >> 10)}, {"stat3", U(0)},
                   {"stat4", U(UINT32_MAX)}}});
     // Volume reports: none, one, the local user ("0"), ids with a comma or
     // the separator inside.
