@@ -110,7 +110,7 @@ public class MireltaTests {
         native.contexts[0].dispatchEvent(new StatusEvent(StatusEvent.STATUS, false, false, "JoinChannelResult", "0"));
         Check.same(seen.length, 0, "no event reaches a disposed instance");
         wrappers.disposedThrows(m, native, fixture.functions);
-        Check.throws(function ():void { m.videoFrames; }, IllegalOperationError, "videoFrames after dispose");
+        Check.throws(function ():void { frames = m.videoFrames; }, IllegalOperationError, "videoFrames after dispose");
         Check.throws(function ():void { frames.draw("u1", 0); }, IllegalOperationError, "a frame helper kept from before");
         Check.same(native.log.length, 2, "nothing reached the native side after dispose");
     }

@@ -57,7 +57,7 @@ public class Mirelta extends EventDispatcher {
 
     /** The frame helper that fetches and draws the announced frames. */
     public function get videoFrames():VideoFrames {
-        if (context == null) live;
+        if (context == null) throw new IllegalOperationError(DISPOSED);
         return frames;
     }
 
@@ -74,12 +74,13 @@ public class Mirelta extends EventDispatcher {
         var last:ExtensionContext = context;
         try {
             last.call("destroy");
-        } finally {
-            frames.clear();
-            last.removeEventListener(StatusEvent.STATUS, onStatus);
-            context = null;
-            last.dispose();
+        } catch (e:Error) {
+            // A context the runtime already gave up holds no engine.
         }
+        frames.clear();
+        last.removeEventListener(StatusEvent.STATUS, onStatus);
+        context = null;
+        last.dispose();
     }
 
     /** Switches the extension's diagnostic lines on or off and sets the SDK's H5 compatible mode; works without an engine. */
