@@ -1,0 +1,453 @@
+package mirelta {
+import flash.errors.IllegalOperationError;
+import flash.events.EventDispatcher;
+import flash.events.StatusEvent;
+import flash.external.ExtensionContext;
+import flash.utils.ByteArray;
+
+/**
+ * Dispatched for each notification of the engine about the call.
+ * @eventType mirelta.CallEvent.JOIN_CHANNEL_RESULT
+ */
+[Event(name="JoinChannelResult", type="mirelta.CallEvent")]
+/** @eventType mirelta.StatsEvent.RTC_STATS */
+[Event(name="RTCStats", type="mirelta.StatsEvent")]
+/** @eventType mirelta.VolumeEvent.AUDIO_VOLUME_CALLBACK */
+[Event(name="AudioVolumeCallback", type="mirelta.VolumeEvent")]
+/** @eventType mirelta.VideoEvent.VIDEO */
+[Event(name="video", type="mirelta.VideoEvent")]
+/** @eventType mirelta.MireltaEvent.UNKNOWN_STATUS */
+[Event(name="unknownStatus", type="mirelta.MireltaEvent")]
+
+/**
+ * Real-time audio and video calls: the <code>Mirelta</code> native
+ * extension, one method per native function, its status events as typed
+ * events (<code>CallEvent</code>, <code>StatsEvent</code>,
+ * <code>VolumeEvent</code>, <code>VideoEvent</code>; a code this library
+ * does not know as <code>MireltaEvent.UNKNOWN_STATUS</code>).
+ *
+ * <p>Functions that need an engine answer as documented per method before
+ * <code>sharedInstance</code> and after <code>destroy</code>. After
+ * <code>dispose()</code> every method throws an
+ * <code>IllegalOperationError</code>.</p>
+ */
+public class Mirelta extends EventDispatcher {
+    /** The extension id, as in the extension descriptor. */
+    public static const EXTENSION_ID:String = "Mirelta";
+
+    private var context:ExtensionContext;
+    private var frames:VideoFrames;
+
+    /**
+     * Makes the extension context.
+     * @throws flash.errors.IllegalOperationError when the extension is not
+     * available on this platform (see <code>isSupported</code>).
+     */
+    public function Mirelta() {
+        context = ExtensionContext.createExtensionContext(EXTENSION_ID, "");
+        if (context == null) throw new IllegalOperationError("Mirelta: the native extension is not available on this platform");
+        context.addEventListener(StatusEvent.STATUS, onStatus);
+        frames = new VideoFrames(this);
+    }
+
+    /** Whether the extension context can be made on this platform. */
+    public static function get isSupported():Boolean {
+        return ContextProbe.canCreate(EXTENSION_ID);
+    }
+
+    /** The frame helper that fetches and draws the announced frames. */
+    public function get videoFrames():VideoFrames {
+        if (context == null) throw new IllegalOperationError(DISPOSED);
+        return frames;
+    }
+
+    /** Whether <code>dispose()</code> was called. */
+    public function get disposed():Boolean { return context == null; }
+
+    /**
+     * Destroys the engine, then gives the extension context back. Afterwards
+     * every method throws an <code>IllegalOperationError</code>; calling
+     * <code>dispose()</code> again does nothing.
+     */
+    public function dispose():void {
+        if (context == null) return;
+        var last:ExtensionContext = context;
+        try {
+            last.call("destroy");
+        } catch (e:Error) {
+            // A context the runtime already gave up holds no engine.
+        }
+        frames.clear();
+        last.removeEventListener(StatusEvent.STATUS, onStatus);
+        context = null;
+        last.dispose();
+    }
+
+    /** Switches the extension's diagnostic lines on or off and sets the SDK's H5 compatible mode; works without an engine. */
+    public function initRTCSdk(debug:Boolean, h5CompatibleMode:Boolean):Boolean {
+        return asBoolean(live.call("initRTCSdk", debug, h5CompatibleMode));
+    }
+
+    /** The SDK's H5 compatible mode; works without an engine. */
+    public function getH5CompatibleMode():Boolean {
+        return asBoolean(live.call("getH5CompatibleMode"));
+    }
+
+    /** Makes the engine for the local user <code>localUserId</code> (the id its own frames and volume entries carry). False when the SDK could not make one. */
+    public function sharedInstance(localUserId:String):Boolean {
+        frames.clear();
+        return asBoolean(live.call("sharedInstance", localUserId));
+    }
+
+    /** Destroys the engine; the kept video frames are gone. May be called at any time. */
+    public function destroy():Boolean {
+        var result:Boolean = asBoolean(live.call("destroy"));
+        frames.clear();
+        return result;
+    }
+
+    /** Asks the SDK to upload its log. */
+    public function uploadLog():Boolean {
+        return asBoolean(live.call("uploadLog"));
+    }
+
+    /** Sets the SDK's log directory; true when the SDK accepted it. */
+    public function setLogDirPath(path:String):Boolean {
+        return asBoolean(live.call("setLogDirPath", path));
+    }
+
+    /** Whether local streams are published and remote ones subscribed automatically. False without an engine. */
+    public function setAutoPublishSubscribe(autoPublish:Boolean, autoSubscribe:Boolean):Boolean {
+        return asBoolean(live.call("setAutoPublishSubscribe", autoPublish, autoSubscribe));
+    }
+
+    /** Joins a channel; the outcome arrives as <code>CallEvent.JOIN_CHANNEL_RESULT</code>. <code>gslb</code> is a comma-separated list. False without an engine. */
+    public function joinChannel(userName:String, text1:String, text2:String, text3:String, text4:String, text5:String, number:int, gslb:String):Boolean {
+        return asBoolean(live.call("joinChannel", userName, text1, text2, text3, text4, text5, number, gslb));
+    }
+
+    /** Leaves the channel; the outcome arrives as <code>CallEvent.LEAVE_CHANNEL_RESULT</code>. False without an engine. */
+    public function leaveChannel():Boolean {
+        return asBoolean(live.call("leaveChannel"));
+    }
+
+    /** Whether a call is in progress. False without an engine. */
+    public function isInCall():Boolean {
+        return asBoolean(live.call("isInCall"));
+    }
+
+    /** Sets the channel profile; the engine's result, -100 without an engine. */
+    public function setChannelProfile(profile:int):int {
+        return asInt(live.call("setChannelProfile", profile));
+    }
+
+    /** Sets the client role (0 or 1); the engine's result for 0 and 1, any other role comes back as itself; -100 without an engine. */
+    public function setClientRole(role:int):int {
+        return asInt(live.call("setClientRole", role));
+    }
+
+    /** Whether publishing is automatic. False without an engine. */
+    public function isAutoPublish():Boolean {
+        return asBoolean(live.call("isAutoPublish"));
+    }
+
+    /** Whether the camera is published. False without an engine. */
+    public function configLocalCameraPublish(enable:Boolean):Boolean {
+        return asBoolean(live.call("configLocalCameraPublish", enable));
+    }
+
+    /** Whether the camera is published. False without an engine. */
+    public function isLocalCameraPublishEnabled():Boolean {
+        return asBoolean(live.call("isLocalCameraPublishEnabled"));
+    }
+
+    /** Whether the screen is published. False without an engine. */
+    public function configLocalScreenPublish(enable:Boolean):Boolean {
+        return asBoolean(live.call("configLocalScreenPublish", enable));
+    }
+
+    /** Whether the screen is published. False without an engine. */
+    public function isLocalScreenPublishEnabled():Boolean {
+        return asBoolean(live.call("isLocalScreenPublishEnabled"));
+    }
+
+    /** Whether the microphone is published. False without an engine. */
+    public function configLocalAudioPublish(enable:Boolean):Boolean {
+        return asBoolean(live.call("configLocalAudioPublish", enable));
+    }
+
+    /** Whether the microphone is published. False without an engine. */
+    public function isLocalAudioPublishEnabled():Boolean {
+        return asBoolean(live.call("isLocalAudioPublishEnabled"));
+    }
+
+    /** Simulcast for a track (0 none, 1 camera, 2 screen, 3 both). False without an engine. */
+    public function configLocalSimulcast(enable:Boolean, track:int):Boolean {
+        return asBoolean(live.call("configLocalSimulcast", enable, track));
+    }
+
+    /** Whether simulcast is on. False without an engine. */
+    public function isLocalSimulcastEnabled():Boolean {
+        return asBoolean(live.call("isLocalSimulcastEnabled"));
+    }
+
+    /** Publishes the local streams. False without an engine. */
+    public function publish():Boolean {
+        return asBoolean(live.call("publish"));
+    }
+
+    /** Subscribes to the audio data of a source. False without an engine. */
+    public function subscribeAudioData(source:int):Boolean {
+        return asBoolean(live.call("subscribeAudioData", source));
+    }
+
+    /** Ends the subscription to the audio data of a source. False without an engine. */
+    public function unsubscribeAudioData(source:int):Boolean {
+        return asBoolean(live.call("unsubscribeAudioData", source));
+    }
+
+    /** Starts live streaming with the arguments of <code>joinChannel</code> (the first is not used); a successful start configures the live view by itself. False without an engine. */
+    public function startLiveStreaming(unused:String, text1:String, text2:String, text3:String, text4:String, text5:String, number:int, gslb:String):Boolean {
+        return asBoolean(live.call("startLiveStreaming", unused, text1, text2, text3, text4, text5, number, gslb));
+    }
+
+    /** True when the engine accepted. False without an engine. */
+    public function setLiveStreamingViewConfig():Boolean {
+        return asBoolean(live.call("setLiveStreamingViewConfig"));
+    }
+
+    /** True when the engine accepted. False without an engine. */
+    public function stopLiveStreaming():Boolean {
+        return asBoolean(live.call("stopLiveStreaming"));
+    }
+
+    /** Sets the video profile of a track (0 none, 1 camera, 2 screen, 3 both). False without an engine. */
+    public function setVideoProfile(profile:int, track:int):Boolean {
+        return asBoolean(live.call("setVideoProfile", profile, track));
+    }
+
+    /** Configures the local view of a track (0 none, 1 camera, 2 screen, 3 both). True when the engine accepted. False without an engine. */
+    public function setLocalViewConfig(track:int):Boolean {
+        return asBoolean(live.call("setLocalViewConfig", track));
+    }
+
+    /** Mutes or unmutes the camera of a track. True when the engine accepted. False without an engine. */
+    public function muteLocalCamera(mute:Boolean, track:int):Boolean {
+        return asBoolean(live.call("muteLocalCamera", mute, track));
+    }
+
+    /** The camera names; empty without an engine. */
+    public function getCameraList():Array {
+        return asStrings(live.call("getCameraList"));
+    }
+
+    /** The current camera; "" without an engine. */
+    public function getCurrentCamera():String {
+        return asString(live.call("getCurrentCamera"));
+    }
+
+    /** Selects a camera by name. False without an engine. */
+    public function setCurrentCamera(name:String):Boolean {
+        return asBoolean(live.call("setCurrentCamera", name));
+    }
+
+    /** Whether the camera is on. False without an engine. */
+    public function isCameraOn():Boolean {
+        return asBoolean(live.call("isCameraOn"));
+    }
+
+    /** The sources of a type that can be shared, an Array of <code>ScreenSource</code>; empty without an engine. */
+    public function getScreenShareSourceInfo(sourceType:int):Array {
+        return asScreenSources(live.call("getScreenShareSourceInfo", sourceType));
+    }
+
+    /** The desktop resolution (0 x 0 when the engine reports nothing); null without an engine. */
+    public function getDesktopResolution(a:String, b:String):DesktopResolution {
+        return asDesktopResolution(live.call("getDesktopResolution", a, b));
+    }
+
+    /** True when the engine accepted. False without an engine. */
+    public function setScreenShareSource(sourceType:int, sourceId:String, sourceTitle:String):Boolean {
+        return asBoolean(live.call("setScreenShareSource", sourceType, sourceId, sourceTitle));
+    }
+
+    /** The source being shared; null without an engine. */
+    public function getScreenShareSource():ScreenShareSource {
+        return asScreenShareSource(live.call("getScreenShareSource"));
+    }
+
+    /** The two levels reach the engine as 32-bit floats. True when the engine accepted; false without an engine. */
+    public function setBeautyEffect(enable:Boolean, whitening:Number, smoothness:Number):Boolean {
+        return asBoolean(live.call("setBeautyEffect", enable, whitening, smoothness));
+    }
+
+    /** Moves the oldest kept frame of this user and video kind into <code>target</code> (width x height x 4 bytes B, G, R, A); leaves it untouched when none is kept. <code>videoFrames</code> does this and draws. */
+    public function getVideoData(target:ByteArray, userId:String, videoKind:int):void {
+        live.call("getVideoData", target, userId, videoKind);
+        frames.fetched(userId, videoKind);
+    }
+
+    /** Audio only, or audio and video. The engine's status; 0 without an engine. */
+    public function setAudioOnlyMode(audioOnly:Boolean):int {
+        return asInt(live.call("setAudioOnlyMode", audioOnly));
+    }
+
+    /** Whether the engine is in audio-only mode. False without an engine. */
+    public function isAudioOnly():Boolean {
+        return asBoolean(live.call("isAudioOnly"));
+    }
+
+    /** Mutes or unmutes the microphone; <code>mode</code> is passed on unchanged. True when the engine accepted. False without an engine. */
+    public function muteLocalMic(mute:Boolean, mode:int):Boolean {
+        return asBoolean(live.call("muteLocalMic", mute, mode));
+    }
+
+    /** The microphone names; empty without an engine. */
+    public function getAudioCaptures():Array {
+        return asStrings(live.call("getAudioCaptures"));
+    }
+
+    /** The current microphone; "" without an engine. */
+    public function getCurrentAudioCapture():String {
+        return asString(live.call("getCurrentAudioCapture"));
+    }
+
+    /** Selects a microphone by name. False without an engine. */
+    public function setCurrentAudioCapture(name:String):Boolean {
+        return asBoolean(live.call("setCurrentAudioCapture", name));
+    }
+
+    /** The playout device names; empty without an engine. */
+    public function getAudioRenderers():Array {
+        return asStrings(live.call("getAudioRenderers"));
+    }
+
+    /** The current playout device; "" without an engine. */
+    public function getCurrentAudioRenderer():String {
+        return asString(live.call("getCurrentAudioRenderer"));
+    }
+
+    /** Selects a playout device by name. False without an engine. */
+    public function setCurrentAudioRenderer(name:String):Boolean {
+        return asBoolean(live.call("setCurrentAudioRenderer", name));
+    }
+
+    /** The recording volume. True when the engine accepted. False without an engine. */
+    public function setRecordingVolume(volume:int):Boolean {
+        return asBoolean(live.call("setRecordingVolume", volume));
+    }
+
+    /** The playout volume. True when the engine accepted. False without an engine. */
+    public function setPlayoutVolume(volume:int):Boolean {
+        return asBoolean(live.call("setPlayoutVolume", volume));
+    }
+
+    /** The channel count of subscribed audio. False without an engine. */
+    public function setSubscribeAudioNumChannel(channels:int):Boolean {
+        return asBoolean(live.call("setSubscribeAudioNumChannel", channels));
+    }
+
+    /** The sample rate of subscribed audio, in Hz. False without an engine. */
+    public function setSubscribeAudioSampleRate(rate:int):Boolean {
+        return asBoolean(live.call("setSubscribeAudioSampleRate", rate));
+    }
+
+    /** How often <code>VolumeEvent</code>s come; the engine's status, 0 without an engine. */
+    public function setVolumeCallbackIntervalMs(interval:int, smooth:int, reportVad:int):int {
+        return asInt(live.call("setVolumeCallbackIntervalMs", interval, smooth, reportVad));
+    }
+
+    /** Starts the local preview. True when the engine accepted. False without an engine. */
+    public function startPreview():Boolean {
+        return asBoolean(live.call("startPreview"));
+    }
+
+    /** Stops the local preview. True when the engine accepted. False without an engine. */
+    public function stopPreview():Boolean {
+        return asBoolean(live.call("stopPreview"));
+    }
+
+    /** The remote users' ids; empty without an engine. */
+    public function getOnlineRemoteUsers():Array {
+        return asStrings(live.call("getOnlineRemoteUsers"));
+    }
+
+    /** True when the engine knows the user; false otherwise and without an engine. */
+    public function getUserInfo(userId:String):Boolean {
+        return asBoolean(live.call("getUserInfo", userId));
+    }
+
+    /** Whether a remote user is online. False without an engine. */
+    public function isUserOnline(userId:String):Boolean {
+        return asBoolean(live.call("isUserOnline", userId));
+    }
+
+    /** The SDK's log level, 0 to 6 (anything else means 7). False without an engine. */
+    public function setLogLevel(level:int):Boolean {
+        return asBoolean(live.call("setLogLevel", level));
+    }
+
+    /** The SDK's version; works without an engine. */
+    public function getSdkVersion():String {
+        return asString(live.call("getSdkVersion"));
+    }
+
+    private function get live():ExtensionContext {
+        if (context == null) throw new IllegalOperationError(DISPOSED);
+        return context;
+    }
+
+    /** @private */
+    internal static const DISPOSED:String = "Mirelta: this instance was disposed; make a new Mirelta";
+
+    private function onStatus(status:StatusEvent):void {
+        var event:MireltaEvent = StatusEvents.toEvent(status.code, status.level);
+        if (event is VideoEvent) {
+            var video:VideoEvent = VideoEvent(event);
+            frames.announced(video.userId, video.width, video.height, video.videoKind);
+        } else if (event.type == CallEvent.REMOTE_USER_OFF_LINE_NOTIFY) {
+            frames.userOffline(CallEvent(event).userId);
+        }
+        dispatchEvent(event);
+    }
+
+    // What call returns is read by its kind, never coerced blindly: a value
+    // of another kind gives the typed default.
+    private static function asBoolean(value:Object):Boolean { return value === true; }
+
+    private static function asInt(value:Object):int { return value is Number ? int(value) : 0; }
+
+    private static function asString(value:Object):String { return value is String ? String(value) : ""; }
+
+    private static function asStrings(value:Object):Array {
+        var out:Array = [];
+        var list:Array = value as Array;
+        if (list == null) return out;
+        for (var i:int = 0; i < list.length; i++) out.push(asString(list[i]));
+        return out;
+    }
+
+    private static function asScreenSources(value:Object):Array {
+        var out:Array = [];
+        var list:Array = value as Array;
+        if (list == null) return out;
+        for (var i:int = 0; i < list.length; i++) {
+            var entry:Object = list[i];
+            if (entry != null) out.push(new ScreenSource(asString(entry["sourceId"]), asString(entry["sourceTitle"])));
+        }
+        return out;
+    }
+
+    private static function asDesktopResolution(value:Object):DesktopResolution {
+        if (value == null || value is Boolean) return null;
+        return new DesktopResolution(asInt(value["width"]), asInt(value["height"]));
+    }
+
+    private static function asScreenShareSource(value:Object):ScreenShareSource {
+        if (value == null || value is Boolean) return null;
+        var type:* = LevelFields.toInt(asString(value["sourceType"]));
+        return new ScreenShareSource(type === undefined ? 0 : type, asString(value["sourceId"]),
+            asString(value["sourceTitle"]));
+    }
+}
+}

@@ -1,0 +1,35 @@
+package mirelta {
+import flash.events.Event;
+
+/**
+ * A video frame is ready: fetch it with <code>Mirelta.videoFrames</code> (or
+ * <code>getVideoData</code>). The frame delivered next may be an older one of
+ * another size; <code>VideoFrames</code> keeps track of that.
+ */
+public class VideoEvent extends MireltaEvent {
+    /** A frame is kept (for video kinds 0 to 2) and announced. */
+    public static const VIDEO:String = "video";
+
+    private static const LAYOUT:Array = ["siiiii", "userId", "width", "height", "zero", "extra", "videoKind"];
+
+    /** @param level the level as the extension raised it. */
+    public function VideoEvent(type:String, level:String = "") {
+        super(type, type, level);
+        readFields(LAYOUT);
+    }
+
+    /** The user: a remote user's id, or the local user's own id for local frames. */
+    public function get userId():String { return field("userId", "s"); }
+    /** Pixels per row. */
+    public function get width():int { return field("width", "i"); }
+    /** Rows. */
+    public function get height():int { return field("height", "i"); }
+    /** The engine's extra value (for example a rotation). */
+    public function get extra():int { return field("extra", "i"); }
+    /** The video kind; only 0, 1 and 2 are kept. */
+    public function get videoKind():int { return field("videoKind", "i"); }
+
+    /** @private */
+    override public function clone():flash.events.Event { return new VideoEvent(type, level); }
+}
+}

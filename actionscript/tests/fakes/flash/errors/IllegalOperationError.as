@@ -1,0 +1,11 @@
+package flash.errors {
+/** Fake of the runtime's error for an operation the object's state does not allow. */
+public dynamic class IllegalOperationError extends Error {
+    public function IllegalOperationError(message:String = "", id:int = 0) {
+        super(message, id);
+        // Compiled to JavaScript, Error's constructor does not keep them.
+        this.message = message;
+        this.name = "IllegalOperationError";
+    }
+}
+}

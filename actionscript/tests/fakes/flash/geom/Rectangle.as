@@ -1,0 +1,15 @@
+package flash.geom {
+/** Fake of the runtime's rectangle. */
+public class Rectangle {
+    public var x:Number;
+    public var y:Number;
+    public var width:Number;
+    public var height:Number;
+    public function Rectangle(x:Number = 0, y:Number = 0, width:Number = 0, height:Number = 0) {
+        this.x = x;
+        this.y = y;
+        this.width = width;
+        this.height = height;
+    }
+}
+}
