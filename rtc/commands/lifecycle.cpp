@@ -44,7 +44,9 @@ MIRELTA_COMMAND(sharedInstance) {
     entryLine("sharedInstance");
     auto listener = std::make_unique<ANEAliRtcEventListener>();
     listener->context = RtcGlobals.context;
-    listener->localUserId = freToString(args[0]);
+    // Up to its first zero byte, like every engine text: the payloads that
+    // carry it would otherwise end there.
+    listener->localUserId = freToString(args[0]).c_str();
 
     AliRtcEngine* engine = AliRtcEngine::sharedInstance(listener.get(), AliRtc::String(""));
     if (engine == nullptr) {

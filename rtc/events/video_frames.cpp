@@ -1,5 +1,6 @@
 // Frames from the engine: converted outside the lock, kept in the frame
 // store, then announced with "video" once the lock is released.
+#include "core/guarded_entry.h"
 #include "events/i420_layout.h"
 #include "events/listener.h"
 #include "events/payload.h"
@@ -8,12 +9,12 @@
 #include <utility>
 
 void ANEAliRtcEventListener::onLocalVideoFrame(int32_t videoKind, VideoSample* sample) {
-    storeFrame(localUserId, videoKind, sample);
+    guardedEntry("onLocalVideoFrame", [&] { storeFrame(localUserId, videoKind, sample); });
 }
 
 void ANEAliRtcEventListener::onRemoteVideoFrame(const AliRtc::String& uid, int32_t videoKind,
                                                 VideoSample* sample) {
-    storeFrame(engineText(uid), videoKind, sample);
+    guardedEntry("onRemoteVideoFrame", [&] { storeFrame(engineText(uid), videoKind, sample); });
 }
 
 void ANEAliRtcEventListener::storeFrame(const std::string& key, int32_t videoKind,
