@@ -3,6 +3,7 @@
 #include "call_text.h"
 #include "sim_state.h"
 
+#include <new>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,10 @@ using Args = std::vector<std::string>;
 
 const std::string kOut = "out";
 
-void record(const char* name, const Args& args = {}) { state().record(callLine(name, args)); }
+void record(const char* name, const Args& args = {}) {
+    state().record(callLine(name, args));
+    if (state().answers().throwingOperation == name) throw std::bad_alloc();
+}
 
 std::string num(int64_t value) { return std::to_string(value); }
 
@@ -41,7 +45,7 @@ AliRtc::StringArray arrayOf(const std::vector<std::string>& items) {
 
 void fillNameList(const char* operation, IdNameList& list) {
     const NameList answer = state().nameList(operation);
-    list.count = answer.count;
+    if (answer.writesCount) list.count = answer.count;
     list.ids = arrayOf(answer.ids);
     list.names = arrayOf(answer.names);
 }
