@@ -48,13 +48,18 @@ MIRELTA_COMMAND(sharedInstance) {
     // carry it would otherwise end there.
     listener->localUserId = freToString(args[0]).c_str();
 
+    // Room for the listener this one replaces, made before the SDK holds the
+    // new one: from then on nothing may fail and free it.
+    std::vector<std::unique_ptr<ANEAliRtcEventListener>>& retired = retiredListeners();
+    if (RtcGlobals.listener != nullptr) retired.reserve(retired.size() + 1);
+
     AliRtcEngine* engine = AliRtcEngine::sharedInstance(listener.get(), AliRtc::String(""));
     if (engine == nullptr) {
         // Nothing to call postCreate on; what was held before stays held.
         printLine("\n%s-%s", kPrefix, "sharedInstance failed");
         return fre::newBool(false);
     }
-    if (RtcGlobals.listener != nullptr) retiredListeners().emplace_back(RtcGlobals.listener);
+    if (RtcGlobals.listener != nullptr) retired.emplace_back(RtcGlobals.listener);
     RtcGlobals.listener = listener.release();
     RtcGlobals.engine.store(engine);
     engine->postCreate();

@@ -115,7 +115,7 @@ void ANEAliRtcEventListener::onIgnoredNotify(int32_t, int32_t) {}
 
 void ANEAliRtcEventListener::onExternalDeviceStateChange(const AliRtc::String& text,
                                                          int32_t state) {
-    guardedEntry("onIgnoredNotify", [&] {
+    guardedEntry("onExternalDeviceStateChange", [&] {
         raise("ExternalDeviceStateChange", Payload(separator).addText(text).addInt(state).text());
     });
 }

@@ -28,13 +28,8 @@ void ANEAliRtcEventListener::storeFrame(const std::string& key, int32_t videoKin
     if (!layout) return;
     if (layout->byteLength > 0 && sample->data == nullptr) return;
 
-    if (FrameStore::isKeptKind(videoKind)) {
-        VideoFrame frame = frameStore.newFrame(layout->width, layout->height, layout->byteLength);
-        if (!frame.pixels.usable()) return;
-        convertI420ToArgb(sample->data, *layout, frame.pixels.bytes.get());
-        frameStore.store(key, videoKind, std::move(frame));
-    }
-    // Other kinds are never kept, yet announced all the same.
+    // Built first: once the frame is kept, nothing may fail before it is
+    // announced.
     Payload payload(separator);
     payload.addText(key)
         .addUint(layout->width)
@@ -42,5 +37,12 @@ void ANEAliRtcEventListener::storeFrame(const std::string& key, int32_t videoKin
         .addText("0")
         .addInt(sample->extraValue)
         .addInt(videoKind);
+    if (FrameStore::isKeptKind(videoKind)) {
+        VideoFrame frame = frameStore.newFrame(layout->width, layout->height, layout->byteLength);
+        if (!frame.pixels.usable()) return;
+        convertI420ToArgb(sample->data, *layout, frame.pixels.bytes.get());
+        frameStore.store(key, videoKind, std::move(frame));
+    }
+    // Other kinds are never kept, yet announced all the same.
     raise("video", payload.text());
 }
