@@ -14,6 +14,9 @@
 #else
 #define FAILING_NEW_EXPORT extern "C" __attribute__((visibility("default")))
 #include <dlfcn.h>
+namespace __gnu_cxx {
+void __freeres() noexcept;
+}
 #endif
 
 namespace {
@@ -63,6 +66,11 @@ void* allocateOrNull(std::size_t size, bool array) {
     static const New vector = processFunction<New>(kWide ? "_ZnamRKSt9nothrow_t" : "_ZnajRKSt9nothrow_t");
     return (array ? vector : scalar)(size, std::nothrow);
 }
+
+// That copy of the runtime keeps a pool for exceptions thrown when memory is
+// short, which it frees only when asked; the library is loaded and unloaded
+// once a test.
+__attribute__((destructor)) void freeExceptionPool() { __gnu_cxx::__freeres(); }
 #endif
 
 }  // namespace
