@@ -10,9 +10,18 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
+#include <utility>
 
 namespace failing {
+
+using anehost::Bool;
+using anehost::Bytes;
+using anehost::Int;
+using anehost::Ref;
+using anehost::StdoutCapture;
+using anehost::Str;
 
 // The failing allocator of an extension built with failing_new.cpp.
 class FailingNew {
@@ -43,6 +52,24 @@ private:
     static constexpr uint64_t kMostAllocations = 2000;
     failingnew::FailFrom failFrom_;
     failingnew::Counted counted_;
+};
+
+// An extension fixture that loads the test build of that extension and
+// drives its failing allocator.
+template <typename ExtensionFixture>
+class FailingNewTest : public ExtensionFixture {
+protected:
+    explicit FailingNewTest(std::string library) : ExtensionFixture(std::move(library)) {}
+
+    void SetUp() override {
+        ExtensionFixture::SetUp();
+        failingNew_ = std::make_unique<FailingNew>(this->ext());
+    }
+
+    FailingNew& failingNew() { return *failingNew_; }
+
+private:
+    std::unique_ptr<FailingNew> failingNew_;
 };
 
 // An exception from an SDK stand-in reaches the extension only where both

@@ -7,19 +7,12 @@
 #include "failing_fixture.h"
 #include "i420_picture.h"
 
-#include <memory>
 #include <string>
 #include <vector>
 
 namespace failing {
 namespace {
 
-using anehost::Bool;
-using anehost::Bytes;
-using anehost::Int;
-using anehost::Ref;
-using anehost::StdoutCapture;
-using anehost::Str;
 using devices::show;
 
 std::string failureLine(const std::string& entry) {
@@ -44,16 +37,9 @@ struct Raised {
 
 void PrintTo(const Raised& r, std::ostream* os) { *os << "(\"" << r.code << "\", \"" << r.level << "\")"; }
 
-class MireltaEntryFailureTest : public anehost::MireltaTest {
+class MireltaEntryFailureTest : public FailingNewTest<anehost::MireltaTest> {
 protected:
-    MireltaEntryFailureTest() : MireltaTest("MireltaFailingNew") {}
-
-    void SetUp() override {
-        MireltaTest::SetUp();
-        failingNew_ = std::make_unique<FailingNew>(ext());
-    }
-
-    FailingNew& failingNew() { return *failingNew_; }
+    MireltaEntryFailureTest() : FailingNewTest("MireltaFailingNew") {}
 
     // What the latest run answered (as show() renders it) and printed.
     std::string lastAnswer_;
@@ -80,9 +66,6 @@ protected:
         call("getVideoData", {target, Str(uid), Int(kind)});
         return target->bytes;
     }
-
-private:
-    std::unique_ptr<FailingNew> failingNew_;
 };
 
 struct CommandCase {
@@ -156,43 +139,52 @@ TEST_F(MireltaEntryFailureTest, FailedSharedInstanceKeepsTheListenerBefore) {
     EXPECT_GT(failedRuns, 0);
 }
 
-struct NotificationCase {
-    const char* operation;
-    std::function<void(AliRtcEventListener&)> notify;
-    std::string printed;  // when nothing fails
-    std::vector<Raised> events;
-};
-
-TEST_F(MireltaEntryFailureTest, ListenerOperationsRaiseNothing) {
+// A notification that fails raises no event; a frame is then neither kept
+// nor announced.
+TEST_F(MireltaEntryFailureTest, ListenerOperationsRaiseNothingAndKeepNoFrame) {
     const std::string uid = longText("u");
+    const std::string local = longText("me");
     const AliRtc::String sdkUid(uid.c_str());
     const RemoteVideoStatsRecord stats{sdkUid, 1, 2, 3, 4, 5, 6};
     const std::vector<VolumeEntry> volumes = {{sdkUid, 7, 1}, {AliRtc::String("0"), 8, 0}};
-    const std::vector<NotificationCase> cases = {
+    frames::I420Picture picture = frames::gradientPicture(8, 4);
+    VideoSample sample = picture.sample(3);
+    struct Case {
+        const char* operation;
+        std::function<void(AliRtcEventListener&)> notify;
+        std::string printed;  // when nothing fails
+        std::vector<Raised> events;
+        std::string framesOf;  // the user whose frame of kind 1 it keeps, if any
+    };
+    const std::vector<Case> cases = {
         {"onRemoteUserOnLineNotify", [&](AliRtcEventListener& l) { l.onRemoteUserOnLineNotify(sdkUid); },
-         "\n onRemoteUserOnLineNotify-" + uid, {{"RemoteUserOnLineNotify", uid}}},
+         "\n onRemoteUserOnLineNotify-" + uid, {{"RemoteUserOnLineNotify", uid}}, ""},
         {"onRemoteUserOffLineNotify", [&](AliRtcEventListener& l) { l.onRemoteUserOffLineNotify(sdkUid); },
-         "\n onRemoteUserOffLineNotify-" + uid, {{"RemoteUserOffLineNotify", uid}}},
+         "\n onRemoteUserOffLineNotify-" + uid, {{"RemoteUserOffLineNotify", uid}}, ""},
         {"onRemoteTrackAvailableNotify",
          [&](AliRtcEventListener& l) { l.onRemoteTrackAvailableNotify(sdkUid, 1, 2); },
-         "\n onRemoteTrackAvailableNotify-" + uid, {{"RemoteTrackAvailableNotify", uid + "||1||2"}}},
+         "\n onRemoteTrackAvailableNotify-" + uid, {{"RemoteTrackAvailableNotify", uid + "||1||2"}}, ""},
         {"onSubscribeChangedNotify", [&](AliRtcEventListener& l) { l.onSubscribeChangedNotify(sdkUid, 0, 3); },
-         "\n onSubscribeChangedNotify-" + uid, {{"SubscribeChangedNotify", uid + "||0||3"}}},
+         "\n onSubscribeChangedNotify-" + uid, {{"SubscribeChangedNotify", uid + "||0||3"}}, ""},
         {"onNetworkQualityChanged", [&](AliRtcEventListener& l) { l.onNetworkQualityChanged(sdkUid, 4, 5); },
-         "", {{"NetworkQualityChanged", uid + "||4||5"}}},
+         "", {{"NetworkQualityChanged", uid + "||4||5"}}, ""},
         {"onExternalDeviceStateChange",
          [&](AliRtcEventListener& l) { l.onExternalDeviceStateChange(sdkUid, 6); }, "",
-         {{"ExternalDeviceStateChange", uid + "||6"}}},
+         {{"ExternalDeviceStateChange", uid + "||6"}}, ""},
         {"onMediaRecordEvent", [&](AliRtcEventListener& l) { l.onMediaRecordEvent(4, sdkUid); },
-         "\n onMediaRecordEvent", {{"MediaRecordEvent", "4||" + uid}}},
+         "\n onMediaRecordEvent", {{"MediaRecordEvent", "4||" + uid}}, ""},
         {"onRTCRemoteVideoStats", [&](AliRtcEventListener& l) { l.onRTCRemoteVideoStats(stats); }, "",
-         {{"RTCRemoteVideoStats", uid + "||1||2||3||4||5||6"}}},
+         {{"RTCRemoteVideoStats", uid + "||1||2||3||4||5||6"}}, ""},
         {"onAudioVolumeCallback",
          [&](AliRtcEventListener& l) { l.onAudioVolumeCallback(9, volumes.data(), 2); }, "",
-         {{"AudioVolumeCallback", "9||" + uid + "||7||1,9||me||8||0"}}},
+         {{"AudioVolumeCallback", "9||" + uid + "||7||1,9||" + local + "||8||0"}}, ""},
+        {"onRemoteVideoFrame", [&](AliRtcEventListener& l) { l.onRemoteVideoFrame(sdkUid, 1, &sample); }, "",
+         {{"video", uid + "||8||4||0||3||1"}}, uid},
+        {"onLocalVideoFrame", [&](AliRtcEventListener& l) { l.onLocalVideoFrame(1, &sample); }, "",
+         {{"video", local + "||8||4||0||3||1"}}, local},
     };
-    startEngine("me");
-    for (const NotificationCase& c : cases) {
+    startEngine(local);
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.operation);
         const int failedRuns = failingNew().sweep(
             [&] { lastPrinted_ = deliver(c.notify); },
@@ -200,45 +192,15 @@ TEST_F(MireltaEntryFailureTest, ListenerOperationsRaiseNothing) {
                 if (failed) {
                     expectFailureLine(lastPrinted_, c.operation);
                     EXPECT_EQ(raised(), std::vector<Raised>{});
+                    if (!c.framesOf.empty()) {
+                        EXPECT_EQ(fetch(c.framesOf, 1), (std::vector<uint8_t>{0xde, 0xad}));
+                    }
                 } else {
                     EXPECT_EQ(lastPrinted_, c.printed);
                     EXPECT_EQ(raised(), c.events);
-                }
-            });
-        EXPECT_GT(failedRuns, 0) << "no allocation of its own to fail";
-    }
-}
-
-// A frame whose operation fails is neither kept nor announced.
-TEST_F(MireltaEntryFailureTest, FrameOperationsKeepAndAnnounceNothing) {
-    const std::string uid = longText("u");
-    const std::string local = longText("me");
-    frames::I420Picture picture = frames::gradientPicture(8, 4);
-    VideoSample sample = picture.sample(3);
-    struct FrameCase {
-        const char* operation;
-        std::function<void(AliRtcEventListener&)> notify;
-        std::string user;
-    };
-    const std::vector<FrameCase> cases = {
-        {"onRemoteVideoFrame",
-         [&](AliRtcEventListener& l) { l.onRemoteVideoFrame(AliRtc::String(uid.c_str()), 1, &sample); }, uid},
-        {"onLocalVideoFrame", [&](AliRtcEventListener& l) { l.onLocalVideoFrame(1, &sample); }, local},
-    };
-    startEngine(local);
-    for (const FrameCase& c : cases) {
-        SCOPED_TRACE(c.operation);
-        const int failedRuns = failingNew().sweep(
-            [&] { lastPrinted_ = deliver(c.notify); },
-            [&](bool failed) {
-                if (failed) {
-                    expectFailureLine(lastPrinted_, c.operation);
-                    EXPECT_EQ(raised(), std::vector<Raised>{});
-                    EXPECT_EQ(fetch(c.user, 1), (std::vector<uint8_t>{0xde, 0xad}));
-                } else {
-                    EXPECT_EQ(lastPrinted_, "");
-                    EXPECT_EQ(raised(), (std::vector<Raised>{{"video", c.user + "||8||4||0||3||1"}}));
-                    EXPECT_TRUE(frames::isConversionOf(fetch(c.user, 1), picture));
+                    if (!c.framesOf.empty()) {
+                        EXPECT_TRUE(frames::isConversionOf(fetch(c.framesOf, 1), picture));
+                    }
                 }
             });
         EXPECT_GT(failedRuns, 0) << "no allocation of its own to fail";
@@ -277,7 +239,8 @@ TEST_F(MireltaEntryFailureTest, EngineOperationsThatThrow) {
     alirtcsim::setThrows("setLiveStreamingViewConfig");
     {
         StdoutCapture quiet;
-        call("startLiveStreaming", {Str("c"), Str("a"), Str("b"), Str("c"), Str("d"), Str("e"), Int(1), Str("g")});
+        call("startLiveStreaming",
+             {Str("c"), Str("a"), Str("b"), Str("c"), Str("d"), Str("e"), Int(1), Str("g")});
     }
     StdoutCapture capture;
     EXPECT_NO_THROW(EXPECT_TRUE(alirtcsim::fireLiveStreamingResult(0)));

@@ -4,7 +4,6 @@
 #include "failing_fixture.h"
 #include "quillora_fixture.h"
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,38 +11,22 @@ namespace failing {
 namespace {
 
 using AlibabaNls::NlsEvent;
-using anehost::Bool;
-using anehost::Bytes;
-using anehost::Int;
 using anehost::IsBool;
 using anehost::IsInt;
-using anehost::Ref;
-using anehost::StdoutCapture;
-using anehost::Str;
 
 std::string failureLine(const std::string& entry) {
     return "\nQuillora:," + entry + " failed: out of memory";
 }
 
-class QuilloraEntryFailureTest : public anehost::QuilloraTest {
+class QuilloraEntryFailureTest : public FailingNewTest<anehost::QuilloraTest> {
 protected:
-    QuilloraEntryFailureTest() : QuilloraTest("QuilloraFailingNew") {}
-
-    void SetUp() override {
-        QuilloraTest::SetUp();
-        failingNew_ = std::make_unique<FailingNew>(ext());
-    }
-
-    FailingNew& failingNew() { return *failingNew_; }
+    QuilloraEntryFailureTest() : FailingNewTest("QuilloraFailingNew") {}
 
     static std::vector<Ref> requestArgs() {
         const std::string text = longText("t");
         return {Str(text), Str(text), Str("pcm"), Int(16000), Bool(true),
                 Bool(false), Bool(true), Str(text), Str(text), Int(800)};
     }
-
-private:
-    std::unique_ptr<FailingNew> failingNew_;
 };
 
 TEST_F(QuilloraEntryFailureTest, FailedCreationAnswersFalseAndLeavesTheHeldRequest) {
