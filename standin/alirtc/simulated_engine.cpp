@@ -43,6 +43,13 @@ AliRtc::StringArray arrayOf(const std::vector<std::string>& items) {
     return array;
 }
 
+// "out"; for a list whose count the engine leaves, also the count it was
+// handed, which is all the caller will read.
+std::string listOut(const char* operation, const IdNameList& list) {
+    if (state().nameList(operation).writesCount) return kOut;
+    return kOut + "{count=" + num(list.count) + "}";
+}
+
 void fillNameList(const char* operation, IdNameList& list) {
     const NameList answer = state().nameList(operation);
     if (answer.writesCount) list.count = answer.count;
@@ -131,7 +138,7 @@ bool SimulatedEngine::isUserOnline(const AliRtc::String& uid) {
 }
 
 void SimulatedEngine::getAudioCaptures(IdNameList& list) {
-    record("getAudioCaptures", {kOut});
+    record("getAudioCaptures", {listOut("getAudioCaptures", list)});
     fillNameList("getAudioCaptures", list);
 }
 
@@ -142,7 +149,7 @@ void SimulatedEngine::setCurrentAudioCapture(const AliRtc::String& name) {
 }
 
 void SimulatedEngine::getAudioRenderers(IdNameList& list) {
-    record("getAudioRenderers", {kOut});
+    record("getAudioRenderers", {listOut("getAudioRenderers", list)});
     fillNameList("getAudioRenderers", list);
 }
 
@@ -153,7 +160,7 @@ void SimulatedEngine::setCurrentAudioRenderer(const AliRtc::String& name) {
 }
 
 void SimulatedEngine::getCameraList(IdNameList& list) {
-    record("getCameraList", {kOut});
+    record("getCameraList", {listOut("getCameraList", list)});
     fillNameList("getCameraList", list);
 }
 
@@ -208,7 +215,7 @@ void SimulatedEngine::unsubscribeAudioData(int32_t source) {
 }
 
 void SimulatedEngine::getScreenShareSourceInfo(int32_t sourceType, IdNameList& list) {
-    record("getScreenShareSourceInfo", {num(sourceType), kOut});
+    record("getScreenShareSourceInfo", {num(sourceType), listOut("getScreenShareSourceInfo", list)});
     fillNameList("getScreenShareSourceInfo", list);
 }
 

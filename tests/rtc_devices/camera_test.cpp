@@ -161,7 +161,8 @@ TEST_F(DevicesTest, NameListsHoldOnlyTheEntriesTheEngineStored) {
     }
 }
 
-// Without a count of the engine's, a list is empty whatever the arrays hold.
+// Without a count of the engine's, a list is empty whatever the arrays hold:
+// the engine is handed a count of 0.
 TEST_F(DevicesTest, ListsWhoseCountTheEngineDoesNotWriteAreEmpty) {
     struct Case {
         const char* command;
@@ -169,10 +170,10 @@ TEST_F(DevicesTest, ListsWhoseCountTheEngineDoesNotWriteAreEmpty) {
         const char* call;
     };
     const std::vector<Case> cases = {
-        {"getCameraList", {}, "getCameraList(out)"},
-        {"getAudioCaptures", {}, "getAudioCaptures(out)"},
-        {"getAudioRenderers", {}, "getAudioRenderers(out)"},
-        {"getScreenShareSourceInfo", {Int(2)}, "getScreenShareSourceInfo(2, out)"},
+        {"getCameraList", {}, "getCameraList(out{count=0})"},
+        {"getAudioCaptures", {}, "getAudioCaptures(out{count=0})"},
+        {"getAudioRenderers", {}, "getAudioRenderers(out{count=0})"},
+        {"getScreenShareSourceInfo", {Int(2)}, "getScreenShareSourceInfo(2, out{count=0})"},
     };
     startEngine("me");
     for (const Case& c : cases) {
