@@ -12,5 +12,9 @@ void printCommandLine(const char* message);
 // "\nQuillora:,<message>,<detail>"
 void printCommandLine(const char* message, const char* detail);
 
+// "\nQuillora:,<entry> failed: <what>": an entry of the library that failed
+// partway. Always written.
+void printEntryFailure(const char* entry, const char* what);
+
 // The text, a line end, then a flush.
 void printBannerLine(const std::string& text);

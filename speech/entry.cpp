@@ -3,6 +3,7 @@
 #include "diagnostics.h"
 #include "fre.h"
 #include "function_table.h"
+#include "guarded_entry.h"
 
 #if defined(_WIN32)
 #define QUILLORA_EXPORT extern "C" __declspec(dllexport)
@@ -16,15 +17,18 @@ namespace {
 void FRE_CALL QuilloraContextInitializer(void*, const uint8_t*, FREContext,
                                          uint32_t* numFunctionsToSet,
                                          const FRENamedFunction** functionsToSet) {
-    *numFunctionsToSet = functionCount();
-    *functionsToSet = functionTable();
+    guardedEntry("QuilloraContextInitializer", [&] {
+        *numFunctionsToSet = functionCount();
+        *functionsToSet = functionTable();
+    });
 }
 
 // A held request outlives the context; only disposeTranscriberSyncRequest
 // gives it back. The colon is GBK's full-width colon (A3 BA), as the line
 // has always read.
 void FRE_CALL QuilloraContextFinalizer(FREContext) {
-    printCommandLine("QuilloraContextFinalizer\xA3\xBArelease()");
+    guardedEntry("QuilloraContextFinalizer",
+                 [] { printCommandLine("QuilloraContextFinalizer\xA3\xBArelease()"); });
 }
 
 }  // namespace
@@ -33,8 +37,10 @@ void FRE_CALL QuilloraContextFinalizer(FREContext) {
 QUILLORA_EXPORT void FRE_CALL QuilloraExtInitializer(void**,
                                                      FREContextInitializer* ctxInitializerToSet,
                                                      FREContextFinalizer* ctxFinalizerToSet) {
-    *ctxInitializerToSet = &QuilloraContextInitializer;
-    *ctxFinalizerToSet = &QuilloraContextFinalizer;
+    guardedEntry("QuilloraExtInitializer", [&] {
+        *ctxInitializerToSet = &QuilloraContextInitializer;
+        *ctxFinalizerToSet = &QuilloraContextFinalizer;
+    });
 }
 
 QUILLORA_EXPORT void FRE_CALL QuilloraExtFinalizer(void*) {}

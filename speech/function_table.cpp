@@ -1,18 +1,29 @@
 #include "function_table.h"
 
 #include "commands.h"
+#include "fre_values.h"
+#include "guarded_entry.h"
+#include "send_failures.h"
 
 namespace {
 
-#define QUILLORA_FUNCTION(name) \
-    { reinterpret_cast<const uint8_t*>(#name), nullptr, &name }
+FREObject failedFalse() { return fre::newBool(false); }
+FREObject failedSend() { return fre::newInt(kSendFailed); }
+
+// A function that fails partway (out of memory, an SDK exception) answers
+// `failure`.
+#define QUILLORA_FUNCTION(name, failure)                                                    \
+    {reinterpret_cast<const uint8_t*>(#name), nullptr,                                      \
+     [](FREContext ctx, void* data, uint32_t argc, FREObject argv[]) -> FREObject {         \
+         return guardedEntry(#name, [&] { return name(ctx, data, argc, argv); }, failure);   \
+     }}
 
 const FRENamedFunction kFunctions[] = {
-    QUILLORA_FUNCTION(isSupported),
-    QUILLORA_FUNCTION(setDebug),
-    QUILLORA_FUNCTION(createNlsTranscriberSyncRequest),
-    QUILLORA_FUNCTION(sendSyncAudio),
-    QUILLORA_FUNCTION(disposeTranscriberSyncRequest),
+    QUILLORA_FUNCTION(isSupported, failedFalse),
+    QUILLORA_FUNCTION(setDebug, failedFalse),
+    QUILLORA_FUNCTION(createNlsTranscriberSyncRequest, failedFalse),
+    QUILLORA_FUNCTION(sendSyncAudio, failedSend),
+    QUILLORA_FUNCTION(disposeTranscriberSyncRequest, failedFalse),
 };
 
 #undef QUILLORA_FUNCTION

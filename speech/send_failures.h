@@ -1,6 +1,6 @@
 // sendSyncAudio's own failures. The SDK's answers are passed through as
 // they are and their meaning is its business, so these lie far below any
-// code it plausibly gives, and in both cases nothing reached the SDK.
+// code it plausibly gives. In the first two cases nothing reached the SDK.
 #pragma once
 
 #include <cstdint>
@@ -10,3 +10,7 @@ constexpr int32_t kSendNoRequest = -90001;
 // The audio is no ByteArray that could be acquired, or byteCount is negative
 // or larger than the ByteArray.
 constexpr int32_t kSendBadAudio = -90002;
+// The call failed partway (out of memory, an exception from the SDK): the
+// chunk may have reached the SDK, and its pending events that were not yet
+// raised are lost.
+constexpr int32_t kSendFailed = -90003;

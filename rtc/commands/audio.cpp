@@ -33,6 +33,7 @@ MIRELTA_COMMAND(getAudioCaptures) {
     AliRtcEngine* engine = engineOrComplain();
     if (engine == nullptr) return nullptr;
     IdNameList list;
+    list.count = 0;  // an engine that writes no count lists nothing
     engine->getAudioCaptures(list);
     return nameListToArray(list);
 }
@@ -59,6 +60,7 @@ MIRELTA_COMMAND(getAudioRenderers) {
     AliRtcEngine* engine = engineOrComplain();
     if (engine == nullptr) return nullptr;
     IdNameList list;
+    list.count = 0;  // an engine that writes no count lists nothing
     engine->getAudioRenderers(list);
     return nameListToArray(list);
 }

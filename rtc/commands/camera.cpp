@@ -41,6 +41,7 @@ MIRELTA_COMMAND(getCameraList) {
     AliRtcEngine* engine = engineOrComplain();
     if (engine == nullptr) return notInitFalse();
     IdNameList list;
+    list.count = 0;  // an engine that writes no count lists nothing
     engine->getCameraList(list);
     return nameListToArray(list);
 }

@@ -2,12 +2,6 @@
 #include "commands/commands.h"
 #include "commands/join_info.h"
 
-namespace {
-
-constexpr int32_t kNotInitCode = -100;
-
-}  // namespace
-
 MIRELTA_COMMAND(setAutoPublishSubscribe) {
     const fre::Args args(argc, argv);
     const bool autoPublish = freToBool(args[0]);
@@ -49,7 +43,7 @@ MIRELTA_COMMAND(setChannelProfile) {
     const int32_t profile = freToInt32(args[0]);
     if (debugOn()) printLine("\n%s-%s   model=%i", kPrefix, "setChannelProfile", profile);
     AliRtcEngine* engine = engineOrComplain();
-    if (engine == nullptr) return intResult(kNotInitCode);
+    if (engine == nullptr) return notInitCode();
     return intResult(engine->setChannelProfile(profile));
 }
 
@@ -58,7 +52,7 @@ MIRELTA_COMMAND(setClientRole) {
     const int32_t role = freToInt32(args[0]);
     if (debugOn()) printLine("\n%s-%s   role=%i", kPrefix, "setClientRole", role);
     AliRtcEngine* engine = engineOrComplain();
-    if (engine == nullptr) return intResult(kNotInitCode);
+    if (engine == nullptr) return notInitCode();
     // Only the two roles the engine knows reach it; any other comes back as is.
     const int32_t code = (role == 0 || role == 1) ? engine->setClientRole(role) : role;
     printLine("\n%s-%s = %i", kPrefix, "setClientRole code=", code);

@@ -44,7 +44,14 @@ MIRELTA_COMMAND(sharedInstance) {
     entryLine("sharedInstance");
     auto listener = std::make_unique<ANEAliRtcEventListener>();
     listener->context = RtcGlobals.context;
-    listener->localUserId = freToString(args[0]);
+    // Up to its first zero byte, like every engine text: the payloads that
+    // carry it would otherwise end there.
+    listener->localUserId = freToString(args[0]).c_str();
+
+    // Room for the listener this one replaces, made before the SDK holds the
+    // new one: from then on nothing may fail and free it.
+    std::vector<std::unique_ptr<ANEAliRtcEventListener>>& retired = retiredListeners();
+    if (RtcGlobals.listener != nullptr) retired.reserve(retired.size() + 1);
 
     AliRtcEngine* engine = AliRtcEngine::sharedInstance(listener.get(), AliRtc::String(""));
     if (engine == nullptr) {
@@ -52,7 +59,7 @@ MIRELTA_COMMAND(sharedInstance) {
         printLine("\n%s-%s", kPrefix, "sharedInstance failed");
         return fre::newBool(false);
     }
-    if (RtcGlobals.listener != nullptr) retiredListeners().emplace_back(RtcGlobals.listener);
+    if (RtcGlobals.listener != nullptr) retired.emplace_back(RtcGlobals.listener);
     RtcGlobals.listener = listener.release();
     RtcGlobals.engine.store(engine);
     engine->postCreate();

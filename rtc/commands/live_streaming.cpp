@@ -1,23 +1,26 @@
 // Starting and stopping the engine's live stream, and its view.
 #include "commands/commands.h"
 #include "commands/join_info.h"
+#include "core/guarded_entry.h"
 
 namespace {
 
 // The engine answers a start request here, on a thread of its own, possibly
 // after destroy: it reads the engine once and leaves it alone when gone.
 void liveStreamingResultCallback(void*, int32_t code) {
-    if (debugOn()) {
-        printLine("\n%s-%s   code=%i", kPrefix, "startLiveStreaming CallBack_Result", code);
-    }
-    if (code != 0) return;
-    AliRtcEngine* engine = RtcGlobals.engine.load();
-    if (engine == nullptr) return;
-    // The engine may keep using the view it is given, so it lives for the
-    // rest of the process; one serves every start.
-    static const AliVideoCanvas canvas;
-    engine->setLiveStreamingViewConfig(canvas);
-    if (debugOn()) printLine("\n%s-%s", kPrefix, "setLiveStreamingViewConfig");
+    guardedEntry("liveStreamingResultCallback", [&] {
+        if (debugOn()) {
+            printLine("\n%s-%s   code=%i", kPrefix, "startLiveStreaming CallBack_Result", code);
+        }
+        if (code != 0) return;
+        AliRtcEngine* engine = RtcGlobals.engine.load();
+        if (engine == nullptr) return;
+        // The engine may keep using the view it is given, so it lives for the
+        // rest of the process; one serves every start.
+        static const AliVideoCanvas canvas;
+        engine->setLiveStreamingViewConfig(canvas);
+        if (debugOn()) printLine("\n%s-%s", kPrefix, "setLiveStreamingViewConfig");
+    });
 }
 
 }  // namespace

@@ -12,6 +12,7 @@ MIRELTA_COMMAND(getScreenShareSourceInfo) {
     if (engine == nullptr) return notInitFalse();
     const int32_t sourceType = freToInt32(args[0]);
     IdNameList list;
+    list.count = 0;  // an engine that writes no count lists nothing
     engine->getScreenShareSourceInfo(sourceType, list);
 
     // Entry i of both arrays describes one source; read only what both hold.

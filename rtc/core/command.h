@@ -26,9 +26,13 @@ inline AliRtcEngine* engineOrComplain() {
     return engine;
 }
 
+// Not-initialised results; a command that fails partway answers its own too.
+inline FREObject notInitFalse() { return fre::newBool(false); }
+inline FREObject notInitNoObject() { return nullptr; }
+inline FREObject notInitCode() { return fre::newInt(-100); }
+
 // Result kinds.
 inline FREObject constantTrue() { return fre::newBool(true); }
-inline FREObject notInitFalse() { return fre::newBool(false); }
 inline FREObject successFlag(int32_t status) { return fre::newBool(status == 0); }
 inline FREObject boolResult(bool value) { return fre::newBool(value); }
 inline FREObject intResult(int32_t value) { return fre::newInt(value); }

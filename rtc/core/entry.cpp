@@ -2,6 +2,7 @@
 // unloads the extension and when it makes or ends a context.
 #include "core/function_table.h"
 #include "core/globals.h"
+#include "core/guarded_entry.h"
 #include "core/print_line.h"
 #include "fre.h"
 
@@ -16,24 +17,30 @@ namespace {
 void FRE_CALL MireltaContextInitializer(void*, const uint8_t*, FREContext ctx,
                                         uint32_t* numFunctionsToSet,
                                         const FRENamedFunction** functionsToSet) {
-    RtcGlobals.context = ctx;
-    *numFunctionsToSet = functionCount();
-    *functionsToSet = functionTable();
+    guardedEntry("MireltaContextInitializer", [&] {
+        RtcGlobals.context = ctx;
+        *numFunctionsToSet = functionCount();
+        *functionsToSet = functionTable();
+    });
 }
 
 // The colon is GBK's full-width colon (A3 BA), as the line has always read.
 void FRE_CALL MireltaContextFinalizer(FREContext) {
-    printLine("\n%s,%s", kPrefix, "MireltaContextFinalizer\xA3\xBArelease()");
+    guardedEntry("MireltaContextFinalizer",
+                 [] { printLine("\n%s,%s", kPrefix, "MireltaContextFinalizer\xA3\xBArelease()"); });
 }
 
 }  // namespace
 
 MIRELTA_EXPORT void FRE_CALL MireltaExtInitializer(void**, FREContextInitializer* ctxInitializerToSet,
                                                    FREContextFinalizer* ctxFinalizerToSet) {
-    *ctxInitializerToSet = &MireltaContextInitializer;
-    *ctxFinalizerToSet = &MireltaContextFinalizer;
+    guardedEntry("MireltaExtInitializer", [&] {
+        *ctxInitializerToSet = &MireltaContextInitializer;
+        *ctxFinalizerToSet = &MireltaContextFinalizer;
+    });
 }
 
 MIRELTA_EXPORT void FRE_CALL MireltaExtFinalizer(void*) {
-    printLine("\n%s,%s", kPrefix, "MireltaExtFinalizer");
+    guardedEntry("MireltaExtFinalizer",
+                 [] { printLine("\n%s,%s", kPrefix, "MireltaExtFinalizer"); });
 }

@@ -9,3 +9,7 @@ void printLine(const char* format, ...) {
     std::vprintf(format, args);
     va_end(args);
 }
+
+void printEntryFailure(const char* entry, const char* what) {
+    printLine("\n%s-%s failed: %s", kPrefix, entry, what);
+}

@@ -2,6 +2,7 @@
 // then one status event. Statistics and frames live in their own files.
 #include "events/listener.h"
 
+#include "core/guarded_entry.h"
 #include "core/print_line.h"
 #include "events/payload.h"
 #include "events/status_event.h"
@@ -22,122 +23,167 @@ void ANEAliRtcEventListener::raise(const char* code, const std::string& payload)
 }
 
 void ANEAliRtcEventListener::onJoinChannelResult(int32_t result) {
-    printLine("\n onJoinChannelResult-%i\n", result);
-    raise("JoinChannelResult", Payload(separator).addInt(result).text());
+    guardedEntry("onJoinChannelResult", [&] {
+        printLine("\n onJoinChannelResult-%i\n", result);
+        raise("JoinChannelResult", Payload(separator).addInt(result).text());
+    });
 }
 
 void ANEAliRtcEventListener::onLeaveChannelResult(int32_t result) {
-    printLine("\n onLeaveChannelResult-%i", result);
-    raise("LeaveChannelResult", Payload(separator).addInt(result).text());
+    guardedEntry("onLeaveChannelResult", [&] {
+        printLine("\n onLeaveChannelResult-%i", result);
+        raise("LeaveChannelResult", Payload(separator).addInt(result).text());
+    });
 }
 
 void ANEAliRtcEventListener::onPublishChangedNotify(int32_t result, bool isPublished) {
-    printLine("\n onPublishChangedNotify-%i", result);
-    raise("PublishChangedNotify", Payload(separator).addInt(result).addBool(isPublished).text());
+    guardedEntry("onPublishChangedNotify", [&] {
+        printLine("\n onPublishChangedNotify-%i", result);
+        raise("PublishChangedNotify",
+              Payload(separator).addInt(result).addBool(isPublished).text());
+    });
 }
 
 void ANEAliRtcEventListener::onRemoteUserOnLineNotify(const AliRtc::String& uid) {
-    const std::string user = engineText(uid);
-    printLine("\n onRemoteUserOnLineNotify-%s", user.c_str());
-    raise("RemoteUserOnLineNotify", Payload(separator).addText(user).text());
+    guardedEntry("onRemoteUserOnLineNotify", [&] {
+        const std::string user = engineText(uid);
+        printLine("\n onRemoteUserOnLineNotify-%s", user.c_str());
+        raise("RemoteUserOnLineNotify", Payload(separator).addText(user).text());
+    });
 }
 
 void ANEAliRtcEventListener::onRemoteUserOffLineNotify(const AliRtc::String& uid) {
-    const std::string user = engineText(uid);
-    printLine("\n onRemoteUserOffLineNotify-%s", user.c_str());
-    // Gone before ActionScript hears of it, so no stale frame is fetched.
-    frameStore.dropUser(user);
-    raise("RemoteUserOffLineNotify", Payload(separator).addText(user).text());
+    guardedEntry("onRemoteUserOffLineNotify", [&] {
+        const std::string user = engineText(uid);
+        printLine("\n onRemoteUserOffLineNotify-%s", user.c_str());
+        // Gone before ActionScript hears of it, so no stale frame is fetched.
+        frameStore.dropUser(user);
+        raise("RemoteUserOffLineNotify", Payload(separator).addText(user).text());
+    });
 }
 
 void ANEAliRtcEventListener::onRemoteTrackAvailableNotify(const AliRtc::String& uid,
                                                           int32_t audioTrack, int32_t videoTrack) {
-    const std::string user = engineText(uid);
-    printLine("\n onRemoteTrackAvailableNotify-%s", user.c_str());
-    raise("RemoteTrackAvailableNotify",
-          Payload(separator).addText(user).addInt(audioTrack).addInt(videoTrack).text());
+    guardedEntry("onRemoteTrackAvailableNotify", [&] {
+        const std::string user = engineText(uid);
+        printLine("\n onRemoteTrackAvailableNotify-%s", user.c_str());
+        raise("RemoteTrackAvailableNotify",
+              Payload(separator).addText(user).addInt(audioTrack).addInt(videoTrack).text());
+    });
 }
 
 void ANEAliRtcEventListener::onSubscribeChangedNotify(const AliRtc::String& uid,
                                                       int32_t audioTrack, int32_t videoTrack) {
-    const std::string user = engineText(uid);
-    printLine("\n onSubscribeChangedNotify-%s", user.c_str());
-    raise("SubscribeChangedNotify",
-          Payload(separator).addText(user).addInt(audioTrack).addInt(videoTrack).text());
+    guardedEntry("onSubscribeChangedNotify", [&] {
+        const std::string user = engineText(uid);
+        printLine("\n onSubscribeChangedNotify-%s", user.c_str());
+        raise("SubscribeChangedNotify",
+              Payload(separator).addText(user).addInt(audioTrack).addInt(videoTrack).text());
+    });
 }
 
 void ANEAliRtcEventListener::onNetworkQualityChanged(const AliRtc::String& uid,
                                                      int32_t upQuality, int32_t downQuality) {
-    raise("NetworkQualityChanged",
-          Payload(separator).addText(uid).addInt(upQuality).addInt(downQuality).text());
+    guardedEntry("onNetworkQualityChanged", [&] {
+        raise("NetworkQualityChanged",
+              Payload(separator).addText(uid).addInt(upQuality).addInt(downQuality).text());
+    });
 }
 
 void ANEAliRtcEventListener::onBye(int32_t code) {
-    printLine("\n onBye-%i", code);
-    raise("Bye", Payload(separator).addInt(code).text());
+    guardedEntry("onBye", [&] {
+        printLine("\n onBye-%i", code);
+        raise("Bye", Payload(separator).addInt(code).text());
+    });
 }
 
 void ANEAliRtcEventListener::onOccurWarning(int32_t warn) {
-    printLine("\n onOccurWarning-%i", warn);
-    raise("OccurWarning", Payload(separator).addInt(warn).text());
+    guardedEntry("onOccurWarning", [&] {
+        printLine("\n onOccurWarning-%i", warn);
+        raise("OccurWarning", Payload(separator).addInt(warn).text());
+    });
 }
 
 void ANEAliRtcEventListener::onOccurError(int32_t error) {
-    printLine("\n onOccurError-%i", error);
-    raise("OccurError", Payload(separator).addInt(error).text());
+    guardedEntry("onOccurError", [&] {
+        printLine("\n onOccurError-%i", error);
+        raise("OccurError", Payload(separator).addInt(error).text());
+    });
 }
 
 void ANEAliRtcEventListener::onIgnoredNotify(int32_t, int32_t) {}
 
 void ANEAliRtcEventListener::onExternalDeviceStateChange(const AliRtc::String& text,
                                                          int32_t state) {
-    raise("ExternalDeviceStateChange", Payload(separator).addText(text).addInt(state).text());
+    guardedEntry("onExternalDeviceStateChange", [&] {
+        raise("ExternalDeviceStateChange", Payload(separator).addText(text).addInt(state).text());
+    });
 }
 
 void ANEAliRtcEventListener::onConnectionLost() {
-    printLine("\n onConnectionLost");
-    raise("ConnectionLost", kNoData);
+    guardedEntry("onConnectionLost", [&] {
+        printLine("\n onConnectionLost");
+        raise("ConnectionLost", kNoData);
+    });
 }
 
 void ANEAliRtcEventListener::onTryToReconnect() {
-    printLine("\n onTryToReconnect");
-    raise("TryToReconnect", kNoData);
+    guardedEntry("onTryToReconnect", [&] {
+        printLine("\n onTryToReconnect");
+        raise("TryToReconnect", kNoData);
+    });
 }
 
 void ANEAliRtcEventListener::onConnectionRecovery() {
-    printLine("\n onConnectionRecovery");
-    raise("ConnectionRecovery", kNoData);
+    guardedEntry("onConnectionRecovery", [&] {
+        printLine("\n onConnectionRecovery");
+        raise("ConnectionRecovery", kNoData);
+    });
 }
 
 void ANEAliRtcEventListener::onUpdateRoleNotify(int32_t oldRole, int32_t newRole) {
-    printLine("\n onUpdateRoleNotify  oldRole:%i    newRole:%i", oldRole, newRole);
-    raise("UpdateRoleNotify", Payload(separator).addInt(oldRole).addInt(newRole).text());
+    guardedEntry("onUpdateRoleNotify", [&] {
+        printLine("\n onUpdateRoleNotify  oldRole:%i    newRole:%i", oldRole, newRole);
+        raise("UpdateRoleNotify", Payload(separator).addInt(oldRole).addInt(newRole).text());
+    });
 }
 
 void ANEAliRtcEventListener::onPerformanceLow() {
-    printLine("\n onPerformanceLow");
-    raise("PerformanceLow", kNoData);
+    guardedEntry("onPerformanceLow", [&] {
+        printLine("\n onPerformanceLow");
+        raise("PerformanceLow", kNoData);
+    });
 }
 
 void ANEAliRtcEventListener::onPermormanceRecovery() {
-    printLine("\n onPermormanceRecovery");
-    raise("PermormanceRecovery", kNoData);
+    guardedEntry("onPermormanceRecovery", [&] {
+        printLine("\n onPermormanceRecovery");
+        raise("PermormanceRecovery", kNoData);
+    });
 }
 
 void ANEAliRtcEventListener::onAudioSampleCallback(int32_t, int32_t) {
-    printLine("\n onAudioSampleCallback");
+    guardedEntry("onAudioSampleCallback", [&] {
+        printLine("\n onAudioSampleCallback");
+    });
 }
 
 void ANEAliRtcEventListener::onLastmileDetectResultWithQuality(int32_t quality) {
-    printLine("\n onLastmileDetectResultWithQuality");
-    raise("LastmileDetectResultWithQuality", Payload(separator).addInt(quality).text());
+    guardedEntry("onLastmileDetectResultWithQuality", [&] {
+        printLine("\n onLastmileDetectResultWithQuality");
+        raise("LastmileDetectResultWithQuality", Payload(separator).addInt(quality).text());
+    });
 }
 
 void ANEAliRtcEventListener::onMediaRecordEvent(int32_t event, const AliRtc::String& text) {
-    printLine("\n onMediaRecordEvent");
-    raise("MediaRecordEvent", Payload(separator).addInt(event).addText(text).text());
+    guardedEntry("onMediaRecordEvent", [&] {
+        printLine("\n onMediaRecordEvent");
+        raise("MediaRecordEvent", Payload(separator).addInt(event).addText(text).text());
+    });
 }
 
 void ANEAliRtcEventListener::onMediaExtensionMsgReceived(int32_t, int32_t, int32_t) {
-    printLine("\n onMediaExtensionMsgReceived");
+    guardedEntry("onMediaExtensionMsgReceived", [&] {
+        printLine("\n onMediaExtensionMsgReceived");
+    });
 }

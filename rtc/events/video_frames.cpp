@@ -1,5 +1,6 @@
 // Frames from the engine: converted outside the lock, kept in the frame
 // store, then announced with "video" once the lock is released.
+#include "core/guarded_entry.h"
 #include "events/i420_layout.h"
 #include "events/listener.h"
 #include "events/payload.h"
@@ -8,12 +9,12 @@
 #include <utility>
 
 void ANEAliRtcEventListener::onLocalVideoFrame(int32_t videoKind, VideoSample* sample) {
-    storeFrame(localUserId, videoKind, sample);
+    guardedEntry("onLocalVideoFrame", [&] { storeFrame(localUserId, videoKind, sample); });
 }
 
 void ANEAliRtcEventListener::onRemoteVideoFrame(const AliRtc::String& uid, int32_t videoKind,
                                                 VideoSample* sample) {
-    storeFrame(engineText(uid), videoKind, sample);
+    guardedEntry("onRemoteVideoFrame", [&] { storeFrame(engineText(uid), videoKind, sample); });
 }
 
 void ANEAliRtcEventListener::storeFrame(const std::string& key, int32_t videoKind,
@@ -27,13 +28,8 @@ void ANEAliRtcEventListener::storeFrame(const std::string& key, int32_t videoKin
     if (!layout) return;
     if (layout->byteLength > 0 && sample->data == nullptr) return;
 
-    if (FrameStore::isKeptKind(videoKind)) {
-        VideoFrame frame = frameStore.newFrame(layout->width, layout->height, layout->byteLength);
-        if (!frame.pixels.usable()) return;
-        convertI420ToArgb(sample->data, *layout, frame.pixels.bytes.get());
-        frameStore.store(key, videoKind, std::move(frame));
-    }
-    // Other kinds are never kept, yet announced all the same.
+    // Built first: once the frame is kept, nothing may fail before it is
+    // announced.
     Payload payload(separator);
     payload.addText(key)
         .addUint(layout->width)
@@ -41,5 +37,12 @@ void ANEAliRtcEventListener::storeFrame(const std::string& key, int32_t videoKin
         .addText("0")
         .addInt(sample->extraValue)
         .addInt(videoKind);
+    if (FrameStore::isKeptKind(videoKind)) {
+        VideoFrame frame = frameStore.newFrame(layout->width, layout->height, layout->byteLength);
+        if (!frame.pixels.usable()) return;
+        convertI420ToArgb(sample->data, *layout, frame.pixels.bytes.get());
+        frameStore.store(key, videoKind, std::move(frame));
+    }
+    // Other kinds are never kept, yet announced all the same.
     raise("video", payload.text());
 }

@@ -65,6 +65,14 @@ void setNameList(const std::string& operation, int64_t count, std::vector<std::s
     });
 }
 
+void setNameListLeavingCount(const std::string& operation, std::vector<std::string> ids,
+                             std::vector<std::string> names) {
+    markDriven();
+    state().changeAnswers([&](Answers& a) {
+        a.nameLists[operation] = NameList{0, std::move(ids), std::move(names), false};
+    });
+}
+
 void setOnlineUsers(std::vector<std::string> users) {
     markDriven();
     state().changeAnswers([&](Answers& a) { a.onlineUsers = std::move(users); });
@@ -96,6 +104,11 @@ void setScreenShareSource(int32_t type, const std::string& id, const std::string
 void setGivesEngine(bool gives) {
     markDriven();
     state().changeAnswers([&](Answers& a) { a.givesEngine = gives; });
+}
+
+void setThrows(const std::string& operation) {
+    markDriven();
+    state().changeAnswers([&](Answers& a) { a.throwingOperation = operation; });
 }
 
 AliRtcEngine* engine() {

@@ -16,6 +16,7 @@ struct NameList {
     int64_t count = 0;
     std::vector<std::string> ids;
     std::vector<std::string> names;
+    bool writesCount = true;
 };
 
 struct Answers {
@@ -33,6 +34,7 @@ struct Answers {
     std::string shareId;
     std::string shareTitle;
     bool givesEngine = true;
+    std::string throwingOperation;
     bool h5CompatibleMode = false;
 };
 

@@ -4,6 +4,7 @@
 #include "call_text.h"
 #include "sim_state.h"
 
+#include <new>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,10 @@ using Args = std::vector<std::string>;
 
 const std::string kOut = "out";
 
-void record(const char* name, const Args& args = {}) { state().record(callLine(name, args)); }
+void record(const char* name, const Args& args = {}) {
+    state().record(callLine(name, args));
+    if (state().answers().throwingOperation == name) throw std::bad_alloc();
+}
 
 std::string num(int64_t value) { return std::to_string(value); }
 
@@ -40,9 +44,16 @@ AliRtc::StringArray arrayOf(const std::vector<std::string>& items) {
     return array;
 }
 
+// "out"; for a list whose count the engine leaves, also the count it was
+// handed, which is all the caller will read.
+std::string listOut(const char* operation, const IdNameList& list) {
+    if (state().nameList(operation).writesCount) return kOut;
+    return kOut + "{count=" + num(list.count) + "}";
+}
+
 void fillNameList(const char* operation, IdNameList& list) {
     const NameList answer = state().nameList(operation);
-    list.count = answer.count;
+    if (answer.writesCount) list.count = answer.count;
     list.ids = arrayOf(answer.ids);
     list.names = arrayOf(answer.names);
 }
@@ -132,7 +143,7 @@ bool SimulatedEngine::isUserOnline(const AliRtc::String& uid) {
 }
 
 void SimulatedEngine::getAudioCaptures(IdNameList& list) {
-    record("getAudioCaptures", {kOut});
+    record("getAudioCaptures", {listOut("getAudioCaptures", list)});
     fillNameList("getAudioCaptures", list);
 }
 
@@ -143,7 +154,7 @@ void SimulatedEngine::setCurrentAudioCapture(const AliRtc::String& name) {
 }
 
 void SimulatedEngine::getAudioRenderers(IdNameList& list) {
-    record("getAudioRenderers", {kOut});
+    record("getAudioRenderers", {listOut("getAudioRenderers", list)});
     fillNameList("getAudioRenderers", list);
 }
 
@@ -154,7 +165,7 @@ void SimulatedEngine::setCurrentAudioRenderer(const AliRtc::String& name) {
 }
 
 void SimulatedEngine::getCameraList(IdNameList& list) {
-    record("getCameraList", {kOut});
+    record("getCameraList", {listOut("getCameraList", list)});
     fillNameList("getCameraList", list);
 }
 
@@ -209,7 +220,7 @@ void SimulatedEngine::unsubscribeAudioData(int32_t source) {
 }
 
 void SimulatedEngine::getScreenShareSourceInfo(int32_t sourceType, IdNameList& list) {
-    record("getScreenShareSourceInfo", {num(sourceType), kOut});
+    record("getScreenShareSourceInfo", {num(sourceType), listOut("getScreenShareSourceInfo", list)});
     fillNameList("getScreenShareSourceInfo", list);
 }
 

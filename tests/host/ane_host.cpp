@@ -97,6 +97,10 @@ FREFunction Extension::function(const std::string& name) const {
     throw std::runtime_error("no native function named " + name);
 }
 
+Extension::Exported Extension::exported(const std::string& name) const {
+    return entryPoint<Exported>(module_, name, "the extension");
+}
+
 Ref Extension::call(const std::string& name, const std::vector<Ref>& args) {
     for (uint32_t i = 0; i < count_ && table_ != nullptr; ++i) {
         const auto* entry = reinterpret_cast<const char*>(table_[i].name);

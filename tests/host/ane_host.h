@@ -43,6 +43,9 @@ public:
     const FRENamedFunction* functionTable() const { return table_; }
     std::vector<std::string> functionNames() const;
     FREFunction function(const std::string& name) const;  // throws when absent
+    // Any other function the library exports, by name; throws when absent.
+    using Exported = void (*)();
+    Exported exported(const std::string& name) const;
 
     // Calls a native function by name with exactly these arguments.
     Ref call(const std::string& name, const std::vector<Ref>& args = {});

@@ -5,13 +5,16 @@
 #include "extension_fixture.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace anehost {
 
 class MireltaTest : public ExtensionTest {
 protected:
-    MireltaTest() : ExtensionTest("Mirelta", "MireltaExtInitializer", "MireltaExtFinalizer") {}
+    // `library`: a build of Mirelta by that file name.
+    explicit MireltaTest(std::string library = "Mirelta")
+        : ExtensionTest(std::move(library), "MireltaExtInitializer", "MireltaExtFinalizer") {}
 
     void SetUp() override {
         alirtcsim::reset();

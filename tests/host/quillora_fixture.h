@@ -4,11 +4,16 @@
 #include "extension_fixture.h"
 #include "nls_sim.h"
 
+#include <string>
+#include <utility>
+
 namespace anehost {
 
 class QuilloraTest : public ExtensionTest {
 protected:
-    QuilloraTest() : ExtensionTest("Quillora", "QuilloraExtInitializer", "QuilloraExtFinalizer") {}
+    // `library`: a build of Quillora by that file name.
+    explicit QuilloraTest(std::string library = "Quillora")
+        : ExtensionTest(std::move(library), "QuilloraExtInitializer", "QuilloraExtFinalizer") {}
 
     void SetUp() override {
         nlssim::reset();

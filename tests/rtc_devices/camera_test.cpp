@@ -161,5 +161,30 @@ TEST_F(DevicesTest, NameListsHoldOnlyTheEntriesTheEngineStored) {
     }
 }
 
+// Without a count of the engine's, a list is empty whatever the arrays hold:
+// the engine is handed a count of 0.
+TEST_F(DevicesTest, ListsWhoseCountTheEngineDoesNotWriteAreEmpty) {
+    struct Case {
+        const char* command;
+        std::vector<Ref> args;
+        const char* call;
+    };
+    const std::vector<Case> cases = {
+        {"getCameraList", {}, "getCameraList(out{count=0})"},
+        {"getAudioCaptures", {}, "getAudioCaptures(out{count=0})"},
+        {"getAudioRenderers", {}, "getAudioRenderers(out{count=0})"},
+        {"getScreenShareSourceInfo", {Int(2)}, "getScreenShareSourceInfo(2, out{count=0})"},
+    };
+    startEngine("me");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        alirtcsim::setNameListLeavingCount(c.command, {"id0", "id1"}, {"A", "B"});
+        Ref result;
+        EXPECT_EQ(output(c.command, c.args, &result), "");
+        EXPECT_EQ(show(result), "Array[]");
+        EXPECT_THAT(takeCalls(), ElementsAre(c.call));
+    }
+}
+
 }  // namespace
 }  // namespace devices

@@ -112,5 +112,26 @@ TEST_F(EmptyLocalUserTest, LocalUserFieldIsEmpty) {
     EXPECT_EQ(report(3, entries, 1), (std::vector<Raised>{{"AudioVolumeCallback", "3||||9||1"}}));
 }
 
+// The local user's id is a text like the engine's: its first zero byte ends
+// it, and the fields after it in a payload stay.
+class ZeroByteLocalUserTest : public VolumeTest {
+protected:
+    void SetUp() override {
+        MireltaTest::SetUp();
+        startEngine(std::string("me\0x", 4));
+    }
+};
+
+TEST_F(ZeroByteLocalUserTest, PayloadsCarryTheIdUpToItsZeroByte) {
+    const std::vector<VolumeEntry> entries = {{S("0"), 9, 1}, {S("u7"), 4, 0}};
+    EXPECT_EQ(report(3, entries, 2),
+              (std::vector<Raised>{{"AudioVolumeCallback", "3||me||9||1,3||u7||4||0"}}));
+
+    frames::I420Picture picture = frames::gradientPicture(8, 4);
+    localFrame(0, picture, 5);
+    EXPECT_EQ(raised(), (std::vector<Raised>{{"video", "me||8||4||0||5||0"}}));
+    EXPECT_TRUE(frames::isConversionOf(fetch("me", 0), picture));
+}
+
 }  // namespace
 }  // namespace events

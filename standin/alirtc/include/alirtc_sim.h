@@ -58,6 +58,10 @@ ALIRTC_API void setSdkVersion(const std::string& version);  // AliRtcEngine::get
 // the count written may differ from the number of entries stored.
 ALIRTC_API void setNameList(const std::string& operation, int64_t count, std::vector<std::string> ids,
                  std::vector<std::string> names);
+// The same, but the engine leaves `count` as it found it; the call line shows
+// the count it was handed: getCameraList(out{count=0}).
+ALIRTC_API void setNameListLeavingCount(const std::string& operation, std::vector<std::string> ids,
+                                        std::vector<std::string> names);
 ALIRTC_API void setOnlineUsers(std::vector<std::string> users);
 ALIRTC_API void setUserInfo(std::map<std::string, std::string> info);  // getUserInfo's dictionary
 // When `writes` is false the engine leaves both out values as it found them.
@@ -65,6 +69,9 @@ ALIRTC_API void setDesktopResolution(bool writes, int32_t width, int32_t height)
 ALIRTC_API void setScreenShareSource(int32_t type, const std::string& id, const std::string& title);
 // When false, AliRtcEngine::sharedInstance returns null.
 ALIRTC_API void setGivesEngine(bool gives);
+// The engine operation named throws std::bad_alloc, as an SDK out of memory
+// does, once it has recorded its call; until reset.
+ALIRTC_API void setThrows(const std::string& operation);
 // AliRtcEngine::getH5CompatibleMode answers what setH5CompatibleMode set last.
 
 // The engine and the listener the SDK holds (null when none).

@@ -1,0 +1,251 @@
+// Mirelta's entries failing partway: a native function answers its failure
+// result, a listener operation raises no event and keeps no frame, and
+// each prints one line that names it; nothing escapes into the runtime or
+// the engine. Memory runs out inside the library (a test build whose own
+// allocations fail on request), or an engine operation throws.
+#include "devices_fixture.h"
+#include "failing_fixture.h"
+#include "i420_picture.h"
+
+#include <string>
+#include <vector>
+
+namespace failing {
+namespace {
+
+using devices::show;
+
+std::string failureLine(const std::string& entry) {
+    return "\nMirelta:-" + entry + " failed: out of memory";
+}
+
+// What a failed run printed: whatever came before the failure, then the
+// failure line, last and once.
+void expectFailureLine(const std::string& printed, const std::string& entry) {
+    const std::string line = failureLine(entry);
+    EXPECT_GE(printed.size(), line.size()) << printed;
+    if (printed.size() < line.size()) return;
+    EXPECT_EQ(printed.substr(printed.size() - line.size()), line);
+    EXPECT_EQ(printed.find(line), printed.size() - line.size()) << printed;
+}
+
+struct Raised {
+    std::string code;
+    std::string level;
+    bool operator==(const Raised& o) const { return code == o.code && level == o.level; }
+};
+
+void PrintTo(const Raised& r, std::ostream* os) { *os << "(\"" << r.code << "\", \"" << r.level << "\")"; }
+
+class MireltaEntryFailureTest : public FailingNewTest<anehost::MireltaTest> {
+protected:
+    MireltaEntryFailureTest() : FailingNewTest("MireltaFailingNew") {}
+
+    // What the latest run answered (as show() renders it) and printed.
+    std::string lastAnswer_;
+    std::string lastPrinted_;
+
+    std::vector<Raised> raised() {
+        std::vector<Raised> out;
+        for (const auto& e : takeEvents()) out.push_back({e.code, e.level});
+        return out;
+    }
+
+    // Delivers on this thread, as the engine does from its own; what the
+    // listener printed.
+    std::string deliver(const std::function<void(AliRtcEventListener&)>& notify) {
+        StdoutCapture capture;
+        EXPECT_NO_THROW(EXPECT_TRUE(alirtcsim::deliver(notify)));
+        return capture.stop();
+    }
+
+    // The bytes getVideoData delivers, or the marker when it left them.
+    std::vector<uint8_t> fetch(const std::string& uid, int32_t kind) {
+        Ref target = Bytes({0xde, 0xad});
+        StdoutCapture quiet;
+        call("getVideoData", {target, Str(uid), Int(kind)});
+        return target->bytes;
+    }
+};
+
+struct CommandCase {
+    const char* command;
+    std::vector<Ref> args;
+    std::string failureAnswer;  // as show() renders it
+    std::string answer;         // when nothing fails
+};
+
+TEST_F(MireltaEntryFailureTest, CommandsAnswerTheirFailureResult) {
+    const std::string text = longText("t");
+    const std::vector<CommandCase> cases = {
+        {"sharedInstance", {Str(longText("me"))}, "Boolean false", "Boolean true"},
+        {"setLogDirPath", {Str(longText("logs/"))}, "Boolean false", "Boolean true"},
+        {"joinChannel",
+         {Str(text), Str(text), Str(text), Str(text), Str(text), Str(text), Int(1), Str(text + "," + text)},
+         "Boolean false", "Boolean true"},
+        {"startLiveStreaming",
+         {Str(text), Str(text), Str(text), Str(text), Str(text), Str(text), Int(1), Str(text)},
+         "Boolean false", "Boolean true"},
+        {"setScreenShareSource", {Int(1), Str(text), Str(text)}, "Boolean false", "Boolean true"},
+        {"setCurrentCamera", {Str(text)}, "no object", "Boolean true"},
+        {"setCurrentAudioCapture", {Str(text)}, "no object", "Boolean true"},
+        {"isUserOnline", {Str(text)}, "no object", "Boolean false"},
+        {"getVideoData", {Bytes(), Str(text), Int(0)}, "no object", "no object"},
+    };
+    startEngine("me");
+    for (const CommandCase& c : cases) {
+        SCOPED_TRACE(c.command);
+        const int failedRuns = failingNew().sweep(
+            [&] {
+                StdoutCapture capture;
+                Ref result;
+                EXPECT_NO_THROW(result = call(c.command, c.args));
+                const std::string printed = capture.stop();
+                lastAnswer_ = show(result);
+                lastPrinted_ = printed;
+            },
+            [&](bool failed) {
+                if (failed) {
+                    EXPECT_EQ(lastAnswer_, c.failureAnswer);
+                    expectFailureLine(lastPrinted_, c.command);
+                } else {
+                    EXPECT_EQ(lastAnswer_, c.answer);
+                    EXPECT_EQ(lastPrinted_.find(" failed: "), std::string::npos) << lastPrinted_;
+                }
+            });
+        EXPECT_GT(failedRuns, 0) << "no allocation of its own to fail";
+        takeEvents();
+        takeCalls();
+    }
+}
+
+// A second sharedInstance that fails leaves the listener it would have
+// replaced in place, and in the engine's hands.
+TEST_F(MireltaEntryFailureTest, FailedSharedInstanceKeepsTheListenerBefore) {
+    startEngine("first");
+    const std::string second = longText("second");
+    const int failedRuns = failingNew().sweep(
+        [&] {
+            StdoutCapture quiet;
+            lastAnswer_ = show(call("sharedInstance", {Str(second)}));
+        },
+        [&](bool failed) {
+            const std::vector<VolumeEntry> local = {{AliRtc::String("0"), 5, 1}};
+            deliver([&](AliRtcEventListener& l) { l.onAudioVolumeCallback(2, local.data(), 1); });
+            const std::string user = failed ? "first" : second;
+            EXPECT_EQ(raised(), (std::vector<Raised>{{"AudioVolumeCallback", "2||" + user + "||5||1"}}));
+            EXPECT_EQ(lastAnswer_, failed ? "Boolean false" : "Boolean true");
+        });
+    EXPECT_GT(failedRuns, 0);
+}
+
+// A notification that fails raises no event; a frame is then neither kept
+// nor announced.
+TEST_F(MireltaEntryFailureTest, ListenerOperationsRaiseNothingAndKeepNoFrame) {
+    const std::string uid = longText("u");
+    const std::string local = longText("me");
+    const AliRtc::String sdkUid(uid.c_str());
+    const RemoteVideoStatsRecord stats{sdkUid, 1, 2, 3, 4, 5, 6};
+    const std::vector<VolumeEntry> volumes = {{sdkUid, 7, 1}, {AliRtc::String("0"), 8, 0}};
+    frames::I420Picture picture = frames::gradientPicture(8, 4);
+    VideoSample sample = picture.sample(3);
+    struct Case {
+        const char* operation;
+        std::function<void(AliRtcEventListener&)> notify;
+        std::string printed;  // when nothing fails
+        std::vector<Raised> events;
+        std::string framesOf;  // the user whose frame of kind 1 it keeps, if any
+    };
+    const std::vector<Case> cases = {
+        {"onRemoteUserOnLineNotify", [&](AliRtcEventListener& l) { l.onRemoteUserOnLineNotify(sdkUid); },
+         "\n onRemoteUserOnLineNotify-" + uid, {{"RemoteUserOnLineNotify", uid}}, ""},
+        {"onRemoteUserOffLineNotify", [&](AliRtcEventListener& l) { l.onRemoteUserOffLineNotify(sdkUid); },
+         "\n onRemoteUserOffLineNotify-" + uid, {{"RemoteUserOffLineNotify", uid}}, ""},
+        {"onRemoteTrackAvailableNotify",
+         [&](AliRtcEventListener& l) { l.onRemoteTrackAvailableNotify(sdkUid, 1, 2); },
+         "\n onRemoteTrackAvailableNotify-" + uid, {{"RemoteTrackAvailableNotify", uid + "||1||2"}}, ""},
+        {"onSubscribeChangedNotify", [&](AliRtcEventListener& l) { l.onSubscribeChangedNotify(sdkUid, 0, 3); },
+         "\n onSubscribeChangedNotify-" + uid, {{"SubscribeChangedNotify", uid + "||0||3"}}, ""},
+        {"onNetworkQualityChanged", [&](AliRtcEventListener& l) { l.onNetworkQualityChanged(sdkUid, 4, 5); },
+         "", {{"NetworkQualityChanged", uid + "||4||5"}}, ""},
+        {"onExternalDeviceStateChange",
+         [&](AliRtcEventListener& l) { l.onExternalDeviceStateChange(sdkUid, 6); }, "",
+         {{"ExternalDeviceStateChange", uid + "||6"}}, ""},
+        {"onMediaRecordEvent", [&](AliRtcEventListener& l) { l.onMediaRecordEvent(4, sdkUid); },
+         "\n onMediaRecordEvent", {{"MediaRecordEvent", "4||" + uid}}, ""},
+        {"onRTCRemoteVideoStats", [&](AliRtcEventListener& l) { l.onRTCRemoteVideoStats(stats); }, "",
+         {{"RTCRemoteVideoStats", uid + "||1||2||3||4||5||6"}}, ""},
+        {"onAudioVolumeCallback",
+         [&](AliRtcEventListener& l) { l.onAudioVolumeCallback(9, volumes.data(), 2); }, "",
+         {{"AudioVolumeCallback", "9||" + uid + "||7||1,9||" + local + "||8||0"}}, ""},
+        {"onRemoteVideoFrame", [&](AliRtcEventListener& l) { l.onRemoteVideoFrame(sdkUid, 1, &sample); }, "",
+         {{"video", uid + "||8||4||0||3||1"}}, uid},
+        {"onLocalVideoFrame", [&](AliRtcEventListener& l) { l.onLocalVideoFrame(1, &sample); }, "",
+         {{"video", local + "||8||4||0||3||1"}}, local},
+    };
+    startEngine(local);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.operation);
+        const int failedRuns = failingNew().sweep(
+            [&] { lastPrinted_ = deliver(c.notify); },
+            [&](bool failed) {
+                if (failed) {
+                    expectFailureLine(lastPrinted_, c.operation);
+                    EXPECT_EQ(raised(), std::vector<Raised>{});
+                    if (!c.framesOf.empty()) {
+                        EXPECT_EQ(fetch(c.framesOf, 1), (std::vector<uint8_t>{0xde, 0xad}));
+                    }
+                } else {
+                    EXPECT_EQ(lastPrinted_, c.printed);
+                    EXPECT_EQ(raised(), c.events);
+                    if (!c.framesOf.empty()) {
+                        EXPECT_TRUE(frames::isConversionOf(fetch(c.framesOf, 1), picture));
+                    }
+                }
+            });
+        EXPECT_GT(failedRuns, 0) << "no allocation of its own to fail";
+    }
+}
+
+// The same edges when the engine itself throws, as an SDK out of memory
+// does: a command answers its failure result, the live-streaming callback
+// returns to the engine.
+TEST_F(MireltaEntryFailureTest, EngineOperationsThatThrow) {
+    if (!sdkExceptionsReachTheExtension()) GTEST_SKIP() << "no unwinding from one DLL into another here";
+    struct Case {
+        const char* command;
+        std::vector<Ref> args;
+        std::string failureAnswer;
+    };
+    const std::vector<Case> cases = {
+        {"isInCall", {}, "Boolean false"},
+        {"getCameraList", {}, "Boolean false"},
+        {"setChannelProfile", {Int(1)}, "int -100"},
+        {"getAudioCaptures", {}, "no object"},
+        {"getScreenShareSource", {}, "Boolean false"},
+    };
+    startEngine("me");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        alirtcsim::setThrows(c.command);
+        Ref result;
+        StdoutCapture capture;
+        EXPECT_NO_THROW(result = call(c.command, c.args));
+        EXPECT_EQ(capture.stop(), failureLine(c.command));
+        EXPECT_EQ(show(result), c.failureAnswer);
+        EXPECT_EQ(takeCalls().size(), 1u);
+    }
+
+    alirtcsim::setThrows("setLiveStreamingViewConfig");
+    {
+        StdoutCapture quiet;
+        call("startLiveStreaming",
+             {Str("c"), Str("a"), Str("b"), Str("c"), Str("d"), Str("e"), Int(1), Str("g")});
+    }
+    StdoutCapture capture;
+    EXPECT_NO_THROW(EXPECT_TRUE(alirtcsim::fireLiveStreamingResult(0)));
+    EXPECT_EQ(capture.stop(), failureLine("liveStreamingResultCallback"));
+}
+
+}  // namespace
+}  // namespace failing

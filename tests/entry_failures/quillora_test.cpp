@@ -1,0 +1,98 @@
+// Quillora's native functions failing partway, in a test build whose own
+// allocations fail on request: each answers its failure result and prints
+// one line that names it; nothing escapes into the runtime.
+#include "failing_fixture.h"
+#include "quillora_fixture.h"
+
+#include <string>
+#include <vector>
+
+namespace failing {
+namespace {
+
+using AlibabaNls::NlsEvent;
+using anehost::IsBool;
+using anehost::IsInt;
+
+std::string failureLine(const std::string& entry) {
+    return "\nQuillora:," + entry + " failed: out of memory";
+}
+
+class QuilloraEntryFailureTest : public FailingNewTest<anehost::QuilloraTest> {
+protected:
+    QuilloraEntryFailureTest() : FailingNewTest("QuilloraFailingNew") {}
+
+    static std::vector<Ref> requestArgs() {
+        const std::string text = longText("t");
+        return {Str(text), Str(text), Str("pcm"), Int(16000), Bool(true),
+                Bool(false), Bool(true), Str(text), Str(text), Int(800)};
+    }
+};
+
+TEST_F(QuilloraEntryFailureTest, FailedCreationAnswersFalseAndLeavesTheHeldRequest) {
+    {
+        StdoutCapture quiet;
+        ASSERT_THAT(call("createNlsTranscriberSyncRequest", requestArgs()), IsBool(true));
+    }
+    Ref result;
+    std::string printed;
+    const int failedRuns = failingNew().sweep(
+        [&] {
+            StdoutCapture capture;
+            EXPECT_NO_THROW(result = call("createNlsTranscriberSyncRequest", requestArgs()));
+            printed = capture.stop();
+        },
+        [&](bool failed) {
+            EXPECT_THAT(result, IsBool(!failed));
+            EXPECT_EQ(printed, failed ? failureLine("createNlsTranscriberSyncRequest") : "");
+            EXPECT_EQ(nlssim::liveRequests(), 1);
+        });
+    EXPECT_GT(failedRuns, 0) << "no allocation of its own to fail";
+}
+
+// The chunk reached the SDK; the events raised before the failure stay
+// raised, the rest are lost.
+TEST_F(QuilloraEntryFailureTest, FailedSendAnswersItsOwnCodeAfterTheEventsItRaised) {
+    {
+        StdoutCapture quiet;
+        ASSERT_THAT(call("createNlsTranscriberSyncRequest", requestArgs()), IsBool(true));
+    }
+    const std::string task = longText("task");
+    const std::string text = longText("words ");
+    const std::vector<airsim::StatusEvent> all = {
+        {ext().context(), "SentenceBegin", task + "||0||100"},
+        {ext().context(), "TranscriptionResultChanged", task + "||0||500||" + text},
+        {ext().context(), "SentenceEnd", task + "||0||900||" + text + "||120||1"},
+    };
+    nlssim::setSendResult(7);
+    Ref result;
+    std::string printed;
+    const int failedRuns = failingNew().sweep(
+        [&] {
+            nlssim::queueEvents({NlsEvent(6, task.c_str(), "", 0, 100, 0, 0),
+                                 NlsEvent(7, task.c_str(), text.c_str(), 0, 500, 0, 0),
+                                 NlsEvent(8, task.c_str(), text.c_str(), 0, 900, 120, 1)});
+            StdoutCapture capture;
+            EXPECT_NO_THROW(result = call("sendSyncAudio",
+                                          {Bytes({1, 2, 3, 4}), Int(4), Int(0), Bool(false)}));
+            printed = capture.stop();
+        },
+        [&](bool failed) {
+            const std::vector<airsim::StatusEvent> events = airsim::takeEvents();
+            if (failed) {
+                EXPECT_THAT(result, IsInt(-90003));
+                EXPECT_EQ(printed, failureLine("sendSyncAudio"));
+                ASSERT_LT(events.size(), all.size());
+                EXPECT_EQ(events,
+                          std::vector<airsim::StatusEvent>(all.begin(), all.begin() + events.size()));
+            } else {
+                EXPECT_THAT(result, IsInt(7));
+                EXPECT_EQ(printed, "");
+                EXPECT_EQ(events, all);
+            }
+        });
+    EXPECT_GT(failedRuns, 0) << "no allocation of its own to fail";
+}
+
+}  // namespace
+}  // namespace failing
