@@ -28,6 +28,23 @@ internal final class LevelFields {
         return values;
     }
 
+    /**
+     * The fields of a level by name: <code>layout</code> is the letters of
+     * the field kinds followed by the field names. Null layout: none.
+     */
+    public static function named(level:String, layout:Array):Object {
+        var out:Object = {};
+        if (layout == null) return out;
+        var values:Array = read(level, layout[0]);
+        for (var i:int = 0; i < values.length; i++) out[layout[i + 1]] = values[i];
+        return out;
+    }
+
+    /** A field of <code>named</code>, or the default of its kind. */
+    public static function pick(fields:Object, name:String, kind:String):* {
+        return fields.hasOwnProperty(name) ? fields[name] : defaultOf(kind);
+    }
+
     public static function defaultOf(kind:String):* {
         switch (kind) {
             case "i": return 0;

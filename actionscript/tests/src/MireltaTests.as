@@ -22,16 +22,14 @@ import mirelta.VolumeEvent;
  */
 public class MireltaTests {
     private var fixture:Object;
-    private var reference:Object;
-    private var resultKinds:Object;
+    private var wrappers:WrapperChecks;
     private var native:MireltaNative;
 
     public function MireltaTests() {
         fixture = Check.readJson(Check.argument(0));
-        var doc:String = Check.readText(Check.argument(1));
-        reference = ReferenceTable.read(doc, "## Mirelta functions");
-        resultKinds = ReferenceTable.read(doc, "## Mirelta functions", true);
-        wrappers();
+        wrappers = new WrapperChecks(Check.readText(Check.argument(1)), "## Mirelta functions");
+        Check.section("every native function has its typed method");
+        wrappers.check(fresh(), Mirelta, native, fixture.functions, ["dispose"]);
         results();
         lifecycle();
         events();
@@ -45,72 +43,6 @@ public class MireltaTests {
         native = new MireltaNative();
         NativeSide.register("Mirelta", native);
         return new Mirelta();
-    }
-
-    // Arguments of the kinds the reference gives, told apart by position and
-    // variant; ints negative, so that a uint on the way shows.
-    private static function argumentsFor(signature:Array, variant:int):Array {
-        var args:Array = [];
-        for (var i:int = 0; i < signature.length; i++) {
-            switch (signature[i][1]) {
-                case "String": args.push("s" + i + "|" + variant + "||\u00e9"); break;
-                case "int": args.push(-(1000 + i * 10 + variant)); break;
-                case "Number": args.push(i + 0.25 + variant); break;
-                case "Boolean": args.push((i + variant) % 2 == 0); break;
-                case "ByteArray": args.push(new ByteArray()); break;
-            }
-        }
-        return args;
-    }
-
-    private function wrappers():void {
-        Check.section("every native function has its typed method");
-        var m:Mirelta = fresh();
-        var functions:Array = fixture.functions;
-        for (var f:int = 0; f < functions.length; f++) {
-            var name:String = functions[f];
-            var method:Function = Object(m)[name] as Function;
-            var signature:Array = reference[name] as Array;
-            if (method == null) { Check.fail("no method " + name); continue; }
-            if (signature == null) { Check.fail("the reference has no row for " + name); continue; }
-            Check.same(method.length, signature.length, name + ": parameters");
-            declaredAs(name, signature);
-            for (var variant:int = 0; variant < 2; variant++) {
-                var args:Array = argumentsFor(signature, variant);
-                native.log = [];
-                method.apply(m, args);
-                var calls:Array = native.log.filter(function (c:Object, i:int, a:Array):Boolean { return c.name == name; });
-                Check.same(calls.length, 1, name + ": calls of the native function");
-                if (calls.length != 1) continue;
-                var got:Array = calls[0].args;
-                Check.same(got.length, args.length, name + ": arguments passed");
-                for (var i:int = 0; i < args.length; i++) {
-                    Check.same(got[i], args[i], name + " argument " + i + " (" + signature[i].join(":") + ")");
-                }
-            }
-        }
-        // Nothing but the table and dispose() as own methods.
-        var proto:Object = Object(Mirelta).prototype;
-        var own:Array = Object["getOwnPropertyNames"](proto);
-        for (var j:int = 0; j < own.length; j++) {
-            var d:Object = Object["getOwnPropertyDescriptor"](proto, own[j]);
-            if (own[j] == "constructor" || !(d.value is Function) || own[j].indexOf("_") >= 0) continue;
-            if (own[j] != "dispose" && functions.indexOf(own[j]) < 0) Check.fail("method " + own[j] + " calls no native function");
-        }
-    }
-
-    // The types the method declares, as the compiler recorded them: a
-    // parameter declared uint where the reference says int shows here even
-    // though JavaScript would pass the value through unchanged.
-    private function declaredAs(name:String, signature:Array):void {
-        var info:Object = Object(Mirelta).prototype.ROYALE_REFLECTION_INFO().methods()[name];
-        var params:Array = info.parameters == null ? [] : info.parameters();
-        var declared:Array = [];
-        for (var i:int = 0; i < params.length; i += 2) declared.push(String(params[i]).replace("flash.utils.", ""));
-        var documented:Array = signature.map(function (a:Array, n:int, all:Array):String { return a[1]; });
-        Check.same(declared.join(", "), documented.join(", "), name + ": parameter types");
-        var result:String = resultKinds[name];
-        if (result != "Object") Check.same(info.type, result, name + ": result type");
     }
 
     private function results():void {
@@ -128,8 +60,7 @@ public class MireltaTests {
         ];
         for (var r:int = 0; r < rows.length; r++) {
             native.answers[rows[r][0]] = rows[r][1];
-            var signature:Array = reference[rows[r][0]];
-            var got:* = Object(m)[rows[r][0]].apply(m, argumentsFor(signature, 0));
+            var got:* = Object(m)[rows[r][0]].apply(m, wrappers.argumentsFor(rows[r][0]));
             var what:String = rows[r][0] + " answering " + Check.show(rows[r][1]);
             if (rows[r][2] is Array) {
                 Check.isTrue(got is Array, what + ": an Array");
@@ -178,13 +109,7 @@ public class MireltaTests {
         Check.same(native.log.length, 2, "a second dispose does nothing");
         native.contexts[0].dispatchEvent(new StatusEvent(StatusEvent.STATUS, false, false, "JoinChannelResult", "0"));
         Check.same(seen.length, 0, "no event reaches a disposed instance");
-        var functions:Array = fixture.functions;
-        for (var f:int = 0; f < functions.length; f++) {
-            var name:String = functions[f];
-            var args:Array = argumentsFor(reference[name] as Array, 0);
-            var e:Error = Check.throws(function ():void { Object(m)[name].apply(m, args); }, IllegalOperationError, name + " after dispose");
-            if (e != null) Check.isTrue(e.message.indexOf("disposed") >= 0, name + ": the message says why: " + e.message);
-        }
+        wrappers.disposedThrows(m, native, fixture.functions);
         Check.throws(function ():void { m.videoFrames; }, IllegalOperationError, "videoFrames after dispose");
         Check.throws(function ():void { frames.draw("u1", 0); }, IllegalOperationError, "a frame helper kept from before");
         Check.same(native.log.length, 2, "nothing reached the native side after dispose");

@@ -36,16 +36,10 @@ public class MireltaEvent extends flash.events.Event {
      * @private Fills the named fields from the level. <code>layout</code> is
      * the letters of the field kinds followed by the field names.
      */
-    protected function readFields(layout:Array):void {
-        if (layout == null) return;
-        var values:Array = LevelFields.read(_level, layout[0]);
-        for (var i:int = 0; i < values.length; i++) _fields[layout[i + 1]] = values[i];
-    }
+    protected function readFields(layout:Array):void { _fields = LevelFields.named(_level, layout); }
 
     /** @private A field read from the level, or the default of its kind. */
-    protected function field(name:String, kind:String):* {
-        return _fields.hasOwnProperty(name) ? _fields[name] : LevelFields.defaultOf(kind);
-    }
+    protected function field(name:String, kind:String):* { return LevelFields.pick(_fields, name, kind); }
 
     /** @private */
     override public function clone():flash.events.Event { return new MireltaEvent(type, _code, _level); }

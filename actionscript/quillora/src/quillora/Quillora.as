@@ -1,14 +1,140 @@
 package quillora {
+import flash.errors.IllegalOperationError;
 import flash.events.EventDispatcher;
 import flash.events.StatusEvent;
 import flash.external.ExtensionContext;
+import flash.utils.ByteArray;
+
+/** @eventType quillora.TranscriptionEvent.SENTENCE_END */
+[Event(name="SentenceEnd", type="quillora.TranscriptionEvent")]
+/** @eventType quillora.TranscriptionEvent.UNKNOWN_STATUS */
+[Event(name="unknownStatus", type="quillora.TranscriptionEvent")]
+
+/**
+ * Real-time speech transcription: the <code>Quillora</code> native
+ * extension, one method per native function. Recognition results arrive as
+ * <code>TranscriptionEvent</code>s while <code>sendSyncAudio</code> runs.
+ * <code>PcmEncoder</code> turns microphone samples into the chunks it wants.
+ *
+ * <p>After <code>dispose()</code> every method throws an
+ * <code>IllegalOperationError</code>.</p>
+ */
 public class Quillora extends EventDispatcher {
+    /** The extension id, as in the extension descriptor. */
+    public static const EXTENSION_ID:String = "Quillora";
+    /** <code>sendSyncAudio</code>'s <code>position</code>: a chunk in the middle. */
+    public static const MIDDLE_CHUNK:int = 0;
+    /** <code>sendSyncAudio</code>'s <code>position</code>: the first chunk. */
+    public static const FIRST_CHUNK:int = 1;
+    /** <code>sendSyncAudio</code>'s <code>position</code>: the last chunk. */
+    public static const LAST_CHUNK:int = 2;
+    /** <code>sendSyncAudio</code>'s answer when no request is held. */
+    public static const NO_REQUEST:int = -90001;
+    /** <code>sendSyncAudio</code>'s answer for audio it cannot read or a byte count outside it. */
+    public static const BAD_AUDIO:int = -90002;
+
+    private static const DISPOSED:String = "Quillora: this instance was disposed; make a new Quillora";
+
     private var context:ExtensionContext;
+
+    /**
+     * Makes the extension context.
+     * @throws flash.errors.IllegalOperationError when the extension is not
+     * available on this platform (see <code>available</code>).
+     */
     public function Quillora() {
-        context = ExtensionContext.createExtensionContext("Quillora", "");
+        context = ExtensionContext.createExtensionContext(EXTENSION_ID, "");
+        if (context == null) throw new IllegalOperationError("Quillora: the native extension is not available on this platform");
         context.addEventListener(StatusEvent.STATUS, onStatus);
     }
-    private function onStatus(e:StatusEvent):void {}
-    public function isInCall():Boolean { return Boolean(context.call("isInCall")); }
+
+    /**
+     * Whether the extension context can be made on this platform (the
+     * native <code>isSupported</code> needs a context already).
+     */
+    public static function get available():Boolean {
+        try {
+            var probe:ExtensionContext = ExtensionContext.createExtensionContext(EXTENSION_ID, "");
+            if (probe == null) return false;
+            probe.dispose();
+            return true;
+        } catch (e:Error) {}
+        return false;
+    }
+
+    /** Whether <code>dispose()</code> was called. */
+    public function get disposed():Boolean { return context == null; }
+
+    /** The extension's own answer: true. */
+    public function isSupported():Boolean {
+        return live.call("isSupported") === true;
+    }
+
+    /** Switches the extension's diagnostic lines on or off; true. */
+    public function setDebug(debug:Boolean):Boolean {
+        return live.call("setDebug", debug) === true;
+    }
+
+    /**
+     * Makes the one transcriber request, giving back one still held. Empty
+     * <code>customizationId</code> or <code>vocabularyId</code> are not
+     * passed on. False when the SDK gave no request.
+     * @param sampleRate of the audio sent, in Hz (16000 commonly); a
+     * <code>PcmEncoder</code> makes audio at this rate.
+     * @param maxSentenceSilence in milliseconds.
+     */
+    public function createNlsTranscriberSyncRequest(appKey:String, token:String, format:String, sampleRate:int,
+            intermediateResult:Boolean, punctuationPrediction:Boolean, inverseTextNormalization:Boolean,
+            customizationId:String, vocabularyId:String, maxSentenceSilence:int):Boolean {
+        return live.call("createNlsTranscriberSyncRequest", appKey, token, format, sampleRate, intermediateResult,
+            punctuationPrediction, inverseTextNormalization, customizationId, vocabularyId, maxSentenceSilence) === true;
+    }
+
+    /**
+     * Sends the first <code>byteCount</code> bytes of <code>audio</code>;
+     * every recognition event the SDK has ready is dispatched before this
+     * returns.
+     * @param position <code>FIRST_CHUNK</code>, <code>LAST_CHUNK</code> or
+     * <code>MIDDLE_CHUNK</code>.
+     * @param flag handed to the SDK unchanged.
+     * @return the SDK's result; <code>NO_REQUEST</code> or
+     * <code>BAD_AUDIO</code> when nothing was sent.
+     */
+    public function sendSyncAudio(audio:ByteArray, byteCount:int, position:int, flag:Boolean):int {
+        var result:Object = live.call("sendSyncAudio", audio, byteCount, position, flag);
+        return result is Number ? int(result) : 0;
+    }
+
+    /** Gives the request back; false when none was held. */
+    public function disposeTranscriberSyncRequest():Boolean {
+        return live.call("disposeTranscriberSyncRequest") === true;
+    }
+
+    /**
+     * Gives a held request back, then the extension context (the request
+     * would outlive the context otherwise). Afterwards every method throws
+     * an <code>IllegalOperationError</code>; calling <code>dispose()</code>
+     * again does nothing.
+     */
+    public function dispose():void {
+        if (context == null) return;
+        var last:ExtensionContext = context;
+        try {
+            last.call("disposeTranscriberSyncRequest");
+        } finally {
+            last.removeEventListener(StatusEvent.STATUS, onStatus);
+            context = null;
+            last.dispose();
+        }
+    }
+
+    private function get live():ExtensionContext {
+        if (context == null) throw new IllegalOperationError(DISPOSED);
+        return context;
+    }
+
+    private function onStatus(status:StatusEvent):void {
+        dispatchEvent(TranscriptionEvent.fromStatus(status.code, status.level));
+    }
 }
 }
