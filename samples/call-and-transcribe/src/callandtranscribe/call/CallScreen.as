@@ -49,9 +49,9 @@ public class CallScreen extends Sprite {
         preview.x = 572;
         preview.y = 130;
         addChild(preview);
-        joinButton.addEventListener(MouseEvent.CLICK, onJoinClick);
-        micButton.addEventListener(MouseEvent.CLICK, onMicClick);
-        cameraButton.addEventListener(MouseEvent.CLICK, onCameraClick);
+        joinButton.addEventListener(flash.events.MouseEvent.CLICK, onJoinClick);
+        micButton.addEventListener(flash.events.MouseEvent.CLICK, onMicClick);
+        cameraButton.addEventListener(flash.events.MouseEvent.CLICK, onCameraClick);
         showInCall(false);
         openExtension();
     }
@@ -85,7 +85,7 @@ public class CallScreen extends Sprite {
         status.text = "Calls are not available";
     }
 
-    private function onJoinClick(event:MouseEvent):void {
+    private function onJoinClick(event:flash.events.MouseEvent):void {
         if (localUserId == null) join(); else leave();
     }
 
@@ -140,7 +140,7 @@ public class CallScreen extends Sprite {
         status.text = inCall ? "In a call" : "Not in a call";
     }
 
-    private function onMicClick(event:MouseEvent):void {
+    private function onMicClick(event:flash.events.MouseEvent):void {
         var mute:Boolean = !micButton.selected;
         if (!rtc.muteLocalMic(mute, MIC_MUTE_MODE)) {
             log.add("the engine did not " + (mute ? "mute" : "unmute") + " the microphone");
@@ -150,7 +150,7 @@ public class CallScreen extends Sprite {
         micButton.label = mute ? "Unmute mic" : "Mute mic";
     }
 
-    private function onCameraClick(event:MouseEvent):void {
+    private function onCameraClick(event:flash.events.MouseEvent):void {
         var mute:Boolean = !cameraButton.selected;
         if (!rtc.muteLocalCamera(mute, CAMERA_TRACK)) {
             log.add("the engine did not " + (mute ? "mute" : "unmute") + " the camera");
