@@ -115,20 +115,8 @@ public class MireltaTests {
         Check.same(native.log.length, 2, "nothing reached the native side after dispose");
     }
 
-    // Every event the listener expects of a code, and nothing else.
     private function raiseAndCatch(m:Mirelta, code:String, level:String):Array {
-        var caught:Array = [];
-        var keep:Function = function (e:MireltaEvent):void { caught.push(e); };
-        m.addEventListener(code, keep);
-        m.addEventListener(MireltaEvent.UNKNOWN_STATUS, keep);
-        try {
-            native.raise(code, level);
-        } catch (err:Error) {
-            Check.fail(code + " with level " + Check.show(level) + " threw " + err);
-        }
-        m.removeEventListener(code, keep);
-        m.removeEventListener(MireltaEvent.UNKNOWN_STATUS, keep);
-        return caught;
+        return Raised.catchAll(m, native, code, level, MireltaEvent.UNKNOWN_STATUS);
     }
 
     private static function classFor(code:String):Class {

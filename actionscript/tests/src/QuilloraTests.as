@@ -74,18 +74,7 @@ public class QuilloraTests {
     }
 
     private function raiseAndCatch(q:Quillora, code:String, level:String):Array {
-        var caught:Array = [];
-        var keep:Function = function (e:TranscriptionEvent):void { caught.push(e); };
-        q.addEventListener(code, keep);
-        q.addEventListener(TranscriptionEvent.UNKNOWN_STATUS, keep);
-        try {
-            native.raise(code, level);
-        } catch (err:Error) {
-            Check.fail(code + " with level " + Check.show(level) + " threw " + err);
-        }
-        q.removeEventListener(code, keep);
-        q.removeEventListener(TranscriptionEvent.UNKNOWN_STATUS, keep);
-        return caught;
+        return Raised.catchAll(q, native, code, level, TranscriptionEvent.UNKNOWN_STATUS);
     }
 
     private function events():void {

@@ -52,13 +52,7 @@ public class Mirelta extends EventDispatcher {
 
     /** Whether the extension context can be made on this platform. */
     public static function get isSupported():Boolean {
-        try {
-            var probe:ExtensionContext = ExtensionContext.createExtensionContext(EXTENSION_ID, "");
-            if (probe == null) return false;
-            probe.dispose();
-            return true;
-        } catch (e:Error) {}
-        return false;
+        return ContextProbe.canCreate(EXTENSION_ID);
     }
 
     /** The frame helper that fetches and draws the announced frames. */

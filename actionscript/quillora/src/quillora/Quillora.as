@@ -53,13 +53,7 @@ public class Quillora extends EventDispatcher {
      * native <code>isSupported</code> needs a context already).
      */
     public static function get available():Boolean {
-        try {
-            var probe:ExtensionContext = ExtensionContext.createExtensionContext(EXTENSION_ID, "");
-            if (probe == null) return false;
-            probe.dispose();
-            return true;
-        } catch (e:Error) {}
-        return false;
+        return ContextProbe.canCreate(EXTENSION_ID);
     }
 
     /** Whether <code>dispose()</code> was called. */
