@@ -41,23 +41,29 @@ public class MicrophoneStream {
         return true;
     }
 
-    /** Stops capturing and hands over what the encoder still holds, the last chunk possibly shorter. */
+    /**
+     * Stops capturing and hands over what the encoder still holds, the last
+     * chunk possibly shorter. The function given to <code>start</code> may
+     * call this itself; nothing is handed over twice.
+     */
     public function stop():void {
         if (encoder == null) return;
-        mic.removeEventListener(SampleDataEvent.SAMPLE_DATA, onSamples);
-        encoder.finish();
-        deliver();
+        var last:PcmEncoder = encoder;
+        var to:Function = onChunk;
         encoder = null;
         onChunk = null;
+        mic.removeEventListener(SampleDataEvent.SAMPLE_DATA, onSamples);
+        last.finish();
+        deliver(last, to);
     }
 
     private function onSamples(event:SampleDataEvent):void {
         encoder.write(event.data);
-        deliver();
+        deliver(encoder, onChunk);
     }
 
-    private function deliver():void {
-        for (var chunk:ByteArray = encoder.nextChunk(); chunk != null; chunk = encoder.nextChunk()) onChunk(chunk);
+    private static function deliver(from:PcmEncoder, to:Function):void {
+        for (var chunk:ByteArray = from.nextChunk(); chunk != null; chunk = from.nextChunk()) to(chunk);
     }
 }
 }

@@ -92,7 +92,7 @@ public class TranscriptionPanel extends Sprite {
         }
         if (!microphone.start(TranscriptionStream.SAMPLE_RATE, CHUNK_MS, onChunk)) {
             log.add("no microphone to transcribe");
-            stream.end();
+            stream.cancel();
             return;
         }
         sentences.clear();
@@ -102,22 +102,24 @@ public class TranscriptionPanel extends Sprite {
     }
 
     private function stop():void {
-        if (!stream.open) return;
         microphone.stop();
-        report(stream.end());
+        if (stream.open) refused(stream.end());
         startButton.label = "Start";
         status.text = "Not transcribing";
     }
 
     private function onChunk(chunk:ByteArray):void {
-        if (!report(stream.send(chunk))) stop();
+        if (!stream.open) return;
+        if (!refused(stream.send(chunk))) return;
+        stream.cancel();
+        stop();
     }
 
-    // False when the service refused the audio; the log says why.
-    private function report(result:int):Boolean {
-        if (result >= 0) return true;
+    // True, with a line in the log, when the service refused the audio.
+    private function refused(result:int):Boolean {
+        if (result >= 0) return false;
         log.add("the speech service refused the audio (result " + result + ")");
-        return false;
+        return true;
     }
 
     private function onSentenceEvent(event:TranscriptionEvent):void {

@@ -53,14 +53,23 @@ public class TranscriptionStream {
         return result;
     }
 
-    /** Sends the held chunk as the last one and gives the request back. */
+    /**
+     * Sends the held chunk as the last one and gives the request back.
+     * @return the service's answer to the last chunk, 0 when no audio came.
+     */
     public function end():int {
         if (!_open) return Quillora.NO_REQUEST;
-        var result:int = transmit(held == null ? new ByteArray() : held, Quillora.LAST_CHUNK);
+        var result:int = held == null ? 0 : transmit(held, Quillora.LAST_CHUNK);
+        cancel();
+        return result;
+    }
+
+    /** Gives the request back without sending what is held. */
+    public function cancel():void {
+        if (!_open) return;
         held = null;
         _open = false;
         speech.disposeTranscriberSyncRequest();
-        return result;
     }
 
     private function transmit(chunk:ByteArray, position:int):int {
