@@ -116,6 +116,7 @@ public class CallScreen extends Sprite {
     }
 
     private function leave():void {
+        log.add("leaving the channel");
         rtc.leaveChannel();
         endCall();
     }
