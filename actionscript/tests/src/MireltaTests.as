@@ -110,7 +110,7 @@ public class MireltaTests {
         native.contexts[0].dispatchEvent(new StatusEvent(StatusEvent.STATUS, false, false, "JoinChannelResult", "0"));
         Check.same(seen.length, 0, "no event reaches a disposed instance");
         wrappers.disposedThrows(m, native, fixture.functions);
-        Check.throws(function ():void { m.videoFrames; }, IllegalOperationError, "videoFrames after dispose");
+        Check.throws(function ():void { frames = m.videoFrames; }, IllegalOperationError, "videoFrames after dispose");
         Check.throws(function ():void { frames.draw("u1", 0); }, IllegalOperationError, "a frame helper kept from before");
         Check.same(native.log.length, 2, "nothing reached the native side after dispose");
     }
@@ -146,7 +146,11 @@ public class MireltaTests {
             Check.same(e.code, f.code, what + ": code");
             Check.same(e.level, f.level, what + ": raw level");
             for (var field:String in f.expect) Check.same(Object(e)[field], f.expect[field], what + ": " + field);
-            if (f.entries != null) sameEntries(VolumeEvent(e).entries, f.entries, what);
+            Declared.checkFields(classFor(f.code), f.expect, what);
+            if (f.entries != null) {
+                sameEntries(VolumeEvent(e).entries, f.entries, what);
+                for (var k:int = 0; k < f.entries.length; k++) Declared.checkFields(VolumeEntry, f.entries[k], what + " entry");
+            }
         }
         Check.same(codes.length, 25, "codes the extension raised: " + codes.join(" "));
         var unknown:Array = raiseAndCatch(m, "SomethingNew", "a||1");

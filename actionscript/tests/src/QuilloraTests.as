@@ -93,6 +93,7 @@ public class QuilloraTests {
             Check.same(e.type + " " + e.code, f.code + " " + f.code, what + ": type and code");
             Check.same(e.level, f.level, what + ": raw level");
             for (var field:String in f.expect) Check.same(Object(e)[field], f.expect[field], what + ": " + field);
+            Declared.checkFields(TranscriptionEvent, f.expect, what);
         }
         Check.same(codes.length, 7, "codes the extension raised: " + codes.join(" "));
         for each (var odd:String in ["Started", "toString", ""]) {

@@ -57,7 +57,7 @@ public class Mirelta extends EventDispatcher {
 
     /** The frame helper that fetches and draws the announced frames. */
     public function get videoFrames():VideoFrames {
-        if (context == null) live;
+        if (context == null) throw new IllegalOperationError(DISPOSED);
         return frames;
     }
 
@@ -74,12 +74,13 @@ public class Mirelta extends EventDispatcher {
         var last:ExtensionContext = context;
         try {
             last.call("destroy");
-        } finally {
-            frames.clear();
-            last.removeEventListener(StatusEvent.STATUS, onStatus);
-            context = null;
-            last.dispose();
+        } catch (e:Error) {
+            // A context the runtime already gave up holds no engine.
         }
+        frames.clear();
+        last.removeEventListener(StatusEvent.STATUS, onStatus);
+        context = null;
+        last.dispose();
     }
 
     /** Switches the extension's diagnostic lines on or off and sets the SDK's H5 compatible mode; works without an engine. */
@@ -155,7 +156,7 @@ public class Mirelta extends EventDispatcher {
         return asBoolean(live.call("configLocalCameraPublish", enable));
     }
 
-    /** False without an engine. */
+    /** Whether the camera is published. False without an engine. */
     public function isLocalCameraPublishEnabled():Boolean {
         return asBoolean(live.call("isLocalCameraPublishEnabled"));
     }
@@ -165,7 +166,7 @@ public class Mirelta extends EventDispatcher {
         return asBoolean(live.call("configLocalScreenPublish", enable));
     }
 
-    /** False without an engine. */
+    /** Whether the screen is published. False without an engine. */
     public function isLocalScreenPublishEnabled():Boolean {
         return asBoolean(live.call("isLocalScreenPublishEnabled"));
     }
@@ -175,7 +176,7 @@ public class Mirelta extends EventDispatcher {
         return asBoolean(live.call("configLocalAudioPublish", enable));
     }
 
-    /** False without an engine. */
+    /** Whether the microphone is published. False without an engine. */
     public function isLocalAudioPublishEnabled():Boolean {
         return asBoolean(live.call("isLocalAudioPublishEnabled"));
     }
@@ -185,7 +186,7 @@ public class Mirelta extends EventDispatcher {
         return asBoolean(live.call("configLocalSimulcast", enable, track));
     }
 
-    /** False without an engine. */
+    /** Whether simulcast is on. False without an engine. */
     public function isLocalSimulcastEnabled():Boolean {
         return asBoolean(live.call("isLocalSimulcastEnabled"));
     }
@@ -195,12 +196,12 @@ public class Mirelta extends EventDispatcher {
         return asBoolean(live.call("publish"));
     }
 
-    /** False without an engine. */
+    /** Subscribes to the audio data of a source. False without an engine. */
     public function subscribeAudioData(source:int):Boolean {
         return asBoolean(live.call("subscribeAudioData", source));
     }
 
-    /** False without an engine. */
+    /** Ends the subscription to the audio data of a source. False without an engine. */
     public function unsubscribeAudioData(source:int):Boolean {
         return asBoolean(live.call("unsubscribeAudioData", source));
     }
@@ -225,12 +226,12 @@ public class Mirelta extends EventDispatcher {
         return asBoolean(live.call("setVideoProfile", profile, track));
     }
 
-    /** True when the engine accepted. False without an engine. */
+    /** Configures the local view of a track (0 none, 1 camera, 2 screen, 3 both). True when the engine accepted. False without an engine. */
     public function setLocalViewConfig(track:int):Boolean {
         return asBoolean(live.call("setLocalViewConfig", track));
     }
 
-    /** True when the engine accepted. False without an engine. */
+    /** Mutes or unmutes the camera of a track. True when the engine accepted. False without an engine. */
     public function muteLocalCamera(mute:Boolean, track:int):Boolean {
         return asBoolean(live.call("muteLocalCamera", mute, track));
     }
@@ -250,7 +251,7 @@ public class Mirelta extends EventDispatcher {
         return asBoolean(live.call("setCurrentCamera", name));
     }
 
-    /** False without an engine. */
+    /** Whether the camera is on. False without an engine. */
     public function isCameraOn():Boolean {
         return asBoolean(live.call("isCameraOn"));
     }
@@ -286,17 +287,17 @@ public class Mirelta extends EventDispatcher {
         frames.fetched(userId, videoKind);
     }
 
-    /** The engine's status; 0 without an engine. */
+    /** Audio only, or audio and video. The engine's status; 0 without an engine. */
     public function setAudioOnlyMode(audioOnly:Boolean):int {
         return asInt(live.call("setAudioOnlyMode", audioOnly));
     }
 
-    /** False without an engine. */
+    /** Whether the engine is in audio-only mode. False without an engine. */
     public function isAudioOnly():Boolean {
         return asBoolean(live.call("isAudioOnly"));
     }
 
-    /** True when the engine accepted. False without an engine. */
+    /** Mutes or unmutes the microphone; <code>mode</code> is passed on unchanged. True when the engine accepted. False without an engine. */
     public function muteLocalMic(mute:Boolean, mode:int):Boolean {
         return asBoolean(live.call("muteLocalMic", mute, mode));
     }
@@ -306,12 +307,12 @@ public class Mirelta extends EventDispatcher {
         return asStrings(live.call("getAudioCaptures"));
     }
 
-    /** "" without an engine. */
+    /** The current microphone; "" without an engine. */
     public function getCurrentAudioCapture():String {
         return asString(live.call("getCurrentAudioCapture"));
     }
 
-    /** False without an engine. */
+    /** Selects a microphone by name. False without an engine. */
     public function setCurrentAudioCapture(name:String):Boolean {
         return asBoolean(live.call("setCurrentAudioCapture", name));
     }
@@ -321,32 +322,32 @@ public class Mirelta extends EventDispatcher {
         return asStrings(live.call("getAudioRenderers"));
     }
 
-    /** "" without an engine. */
+    /** The current playout device; "" without an engine. */
     public function getCurrentAudioRenderer():String {
         return asString(live.call("getCurrentAudioRenderer"));
     }
 
-    /** False without an engine. */
+    /** Selects a playout device by name. False without an engine. */
     public function setCurrentAudioRenderer(name:String):Boolean {
         return asBoolean(live.call("setCurrentAudioRenderer", name));
     }
 
-    /** True when the engine accepted. False without an engine. */
+    /** The recording volume. True when the engine accepted. False without an engine. */
     public function setRecordingVolume(volume:int):Boolean {
         return asBoolean(live.call("setRecordingVolume", volume));
     }
 
-    /** True when the engine accepted. False without an engine. */
+    /** The playout volume. True when the engine accepted. False without an engine. */
     public function setPlayoutVolume(volume:int):Boolean {
         return asBoolean(live.call("setPlayoutVolume", volume));
     }
 
-    /** False without an engine. */
+    /** The channel count of subscribed audio. False without an engine. */
     public function setSubscribeAudioNumChannel(channels:int):Boolean {
         return asBoolean(live.call("setSubscribeAudioNumChannel", channels));
     }
 
-    /** False without an engine. */
+    /** The sample rate of subscribed audio, in Hz. False without an engine. */
     public function setSubscribeAudioSampleRate(rate:int):Boolean {
         return asBoolean(live.call("setSubscribeAudioSampleRate", rate));
     }
@@ -356,12 +357,12 @@ public class Mirelta extends EventDispatcher {
         return asInt(live.call("setVolumeCallbackIntervalMs", interval, smooth, reportVad));
     }
 
-    /** True when the engine accepted. False without an engine. */
+    /** Starts the local preview. True when the engine accepted. False without an engine. */
     public function startPreview():Boolean {
         return asBoolean(live.call("startPreview"));
     }
 
-    /** True when the engine accepted. False without an engine. */
+    /** Stops the local preview. True when the engine accepted. False without an engine. */
     public function stopPreview():Boolean {
         return asBoolean(live.call("stopPreview"));
     }
@@ -376,7 +377,7 @@ public class Mirelta extends EventDispatcher {
         return asBoolean(live.call("getUserInfo", userId));
     }
 
-    /** False without an engine. */
+    /** Whether a remote user is online. False without an engine. */
     public function isUserOnline(userId:String):Boolean {
         return asBoolean(live.call("isUserOnline", userId));
     }

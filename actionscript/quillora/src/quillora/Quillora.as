@@ -115,11 +115,12 @@ public class Quillora extends EventDispatcher {
         var last:ExtensionContext = context;
         try {
             last.call("disposeTranscriberSyncRequest");
-        } finally {
-            last.removeEventListener(StatusEvent.STATUS, onStatus);
-            context = null;
-            last.dispose();
+        } catch (e:Error) {
+            // A context the runtime already gave up cannot reach the request.
         }
+        last.removeEventListener(StatusEvent.STATUS, onStatus);
+        context = null;
+        last.dispose();
     }
 
     private function get live():ExtensionContext {
