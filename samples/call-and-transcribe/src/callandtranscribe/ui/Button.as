@@ -9,6 +9,9 @@ import flash.text.TextFieldAutoSize;
  * shows a toggled state (a muted microphone, for example).
  */
 public class Button extends Sprite {
+    /** The height of every button. */
+    public static const HEIGHT:Number = 26;
+
     private var caption:TextField;
     private var boxWidth:Number;
     private var _enabled:Boolean = true;
@@ -52,9 +55,6 @@ public class Button extends Sprite {
         _selected = value;
         redraw();
     }
-
-    /** The height of every button. */
-    public static const HEIGHT:Number = 26;
 
     private function redraw():void {
         graphics.clear();
