@@ -210,10 +210,11 @@ const Ratio kRatios[] = {
     {"frame path / (conversion + copy)", "frame_path", "conversion+copy", 0.75, {"720p", "1080p"}},
 };
 
-// Prints each ratio per size with its bound (where one is set); answers
+// Prints each ratio per size with its bound (where one is set), then
 // whether every bound held.
-bool reportRatios(const std::map<std::string, double>& medians) {
+void reportRatios(const std::map<std::string, double>& medians) {
     bool held = true;
+    int checked = 0;
     for (const Ratio& ratio : kRatios) {
         for (const Resolution& r : kResolutions) {
             const auto measured = medians.find(std::string(ratio.measured) + "/" + r.name);
@@ -226,11 +227,12 @@ bool reportRatios(const std::map<std::string, double>& medians) {
             if (bounded) {
                 std::printf(" (bound %.2f%s)", ratio.bound, value <= ratio.bound ? "" : ", OVER");
                 held = held && value <= ratio.bound;
+                ++checked;
             }
             std::printf("\n");
         }
     }
-    return held;
+    if (checked > 0) std::printf(held ? "every bound held\n" : "a bound was not held\n");
 }
 
 // Frames of 8 users x 3 kinds stored round after round, one queue fetched
@@ -287,9 +289,14 @@ void reportStoreMemory(const Resolution& r) {
 #ifdef __GLIBC__
 size_t heapInUse() { return mallinfo2().uordblks; }
 
+struct HeapGrowth {
+    long long peak = 0;
+    long long after = 0;
+};
+
 // The same pattern through the loaded library, measured as heap in use,
 // then every user goes offline.
-void reportLibraryMemory(const Resolution& r) {
+HeapGrowth libraryHeapGrowth(const Resolution& r) {
     constexpr int kUsers = 8, kKinds = 3, kRounds = 12;
     std::vector<uint8_t> i420 = makeI420(r);
     VideoSample sample = sampleOf(i420, r);
@@ -297,14 +304,13 @@ void reportLibraryMemory(const Resolution& r) {
     std::vector<AliRtc::String> users;
     for (int user = 0; user < kUsers; ++user) users.emplace_back(("user" + std::to_string(user)).c_str());
 
-    startMirelta();
-    const size_t before = heapInUse();
-    size_t peak = before;
+    const long long before = static_cast<long long>(heapInUse());
+    long long peak = before;
     for (int round = 0; round < kRounds; ++round) {
         for (int user = 0; user < kUsers; ++user) {
             for (int kind = 0; kind < kKinds; ++kind) {
                 deliverFrame(users[user], kind, sample);
-                peak = std::max(peak, heapInUse());
+                peak = std::max(peak, static_cast<long long>(heapInUse()));
             }
         }
         airsim::takeEvents();
@@ -316,13 +322,21 @@ void reportLibraryMemory(const Resolution& r) {
         alirtcsim::deliver([&](AliRtcEventListener& l) { l.onRemoteUserOffLineNotify(user); });
     }
     airsim::takeEvents();
-    const size_t after = heapInUse();
+    return {peak - before, static_cast<long long>(heapInUse()) - before};
+}
+
+void reportLibraryMemory(const Resolution& r) {
+    startMirelta();
+    HeapGrowth growth;
+    {
+        anehost::StdoutCapture quiet;  // the listener's offline lines
+        libraryHeapGrowth(r);         // first allocations of the stand-ins' own records
+        growth = libraryHeapGrowth(r);
+    }
     stopMirelta();
-    const double frameBytes = double(i420Size(r));
-    std::printf("memory %s (through the library): peak heap growth %zu bytes = %.1f I420 frames; "
+    std::printf("memory %s (through the library): peak heap growth %lld bytes = %.1f I420 frames; "
                 "after every user went offline %lld bytes\n",
-                r.name, peak - before, double(peak - before) / frameBytes,
-                static_cast<long long>(after) - static_cast<long long>(before));
+                r.name, growth.peak, double(growth.peak) / double(i420Size(r)), growth.after);
 }
 #endif
 
@@ -358,7 +372,7 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     stopMirelta();
 
-    std::printf(reportRatios(reporter.medians) ? "every bound held\n" : "a bound was not held\n");
+    reportRatios(reporter.medians);
     reportStoreMemory(kResolutions[0]);
 #ifdef __GLIBC__
     reportLibraryMemory(kResolutions[0]);
