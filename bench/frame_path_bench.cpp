@@ -19,6 +19,7 @@
 #endif
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -106,82 +107,115 @@ void drainKept() {
     }
 }
 
+using Clock = std::chrono::steady_clock;
+
+// Times `measured` alone in each iteration; `between` runs untimed after it.
+// (Pausing the benchmark's own timers costs more than a small frame under
+// wine, where they read the process's CPU times.)
+template <typename Measured, typename Between>
+void timeEach(benchmark::State& state, Measured measured, Between between) {
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        measured();
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        between();
+    }
+}
+
+void nothing() {}
+
 void bareConversion(benchmark::State& state, Resolution r) {
     const std::vector<uint8_t> i420 = makeI420(r);
     std::vector<uint8_t> argb(argbSize(r));
-    for (auto _ : state) {
-        convert(i420, r, argb.data());
-        benchmark::DoNotOptimize(argb.data());
-        benchmark::ClobberMemory();
-    }
+    timeEach(
+        state,
+        [&] {
+            convert(i420, r, argb.data());
+            benchmark::DoNotOptimize(argb.data());
+            benchmark::ClobberMemory();
+        },
+        nothing);
 }
 
 void bareCopy(benchmark::State& state, Resolution r) {
     std::vector<uint8_t> argb(argbSize(r), 0x80), delivered(argbSize(r));
-    for (auto _ : state) {
-        std::memcpy(delivered.data(), argb.data(), argb.size());
-        benchmark::DoNotOptimize(delivered.data());
-        benchmark::ClobberMemory();
-    }
+    timeEach(
+        state,
+        [&] {
+            std::memcpy(delivered.data(), argb.data(), argb.size());
+            benchmark::DoNotOptimize(delivered.data());
+            benchmark::ClobberMemory();
+        },
+        nothing);
 }
 
 void bareConversionAndCopy(benchmark::State& state, Resolution r) {
     const std::vector<uint8_t> i420 = makeI420(r);
     std::vector<uint8_t> argb(argbSize(r)), delivered(argbSize(r));
-    for (auto _ : state) {
-        convert(i420, r, argb.data());
-        std::memcpy(delivered.data(), argb.data(), argb.size());
-        benchmark::DoNotOptimize(delivered.data());
-        benchmark::ClobberMemory();
-    }
+    timeEach(
+        state,
+        [&] {
+            convert(i420, r, argb.data());
+            std::memcpy(delivered.data(), argb.data(), argb.size());
+            benchmark::DoNotOptimize(delivered.data());
+            benchmark::ClobberMemory();
+        },
+        nothing);
 }
+
+// Frames of one size from user u7, kind 0, into a store that holds none of
+// an earlier benchmark's.
+struct Stream {
+    explicit Stream(const Resolution& r) : i420(makeI420(r)), sample(sampleOf(i420, r)) {
+        drainKept();
+    }
+    Stream(const Stream&) = delete;
+    Stream& operator=(const Stream&) = delete;
+    void deliver() { deliverFrame(uid, 0, sample); }
+
+    std::vector<uint8_t> i420;
+    VideoSample sample;  // points into i420
+    const AliRtc::String uid{"u7"};
+};
 
 // Frames faster than fetched: each one pushes out the older of two kept.
 void engineThread(benchmark::State& state, Resolution r) {
-    std::vector<uint8_t> i420 = makeI420(r);
-    VideoSample sample = sampleOf(i420, r);
-    const AliRtc::String uid("u7");
-    drainKept();
-    for (auto _ : state) {
-        deliverFrame(uid, 0, sample);
-        state.PauseTiming();
-        airsim::takeEvents();
-        state.ResumeTiming();
-    }
+    Stream stream(r);
+    timeEach(
+        state, [&] { stream.deliver(); }, [] { airsim::takeEvents(); });
 }
 
+// Each fetch takes a frame delivered (untimed) just before it.
 void runtimeThread(benchmark::State& state, Resolution r) {
-    std::vector<uint8_t> i420 = makeI420(r);
-    VideoSample sample = sampleOf(i420, r);
-    const AliRtc::String uid("u7");
+    Stream stream(r);
     Fetcher fetcher;
-    drainKept();
-    for (auto _ : state) {
-        state.PauseTiming();
-        deliverFrame(uid, 0, sample);
+    const auto deliver = [&] {
+        stream.deliver();
         airsim::takeEvents();
-        state.ResumeTiming();
-        fetcher.fetch();
-    }
+    };
+    deliver();
+    timeEach(
+        state, [&] { fetcher.fetch(); }, deliver);
+    drainKept();
     if (fetcher.target->bytes.size() != argbSize(r)) state.SkipWithError("no frame");
 }
 
 void framePath(benchmark::State& state, Resolution r) {
-    std::vector<uint8_t> i420 = makeI420(r);
-    VideoSample sample = sampleOf(i420, r);
-    const AliRtc::String uid("u7");
+    Stream stream(r);
     Fetcher fetcher;
-    drainKept();
-    for (auto _ : state) {
-        deliverFrame(uid, 0, sample);
-        fetcher.fetch();
-        airsim::takeEvents();
-    }
+    timeEach(
+        state,
+        [&] {
+            stream.deliver();
+            fetcher.fetch();
+        },
+        [] { airsim::takeEvents(); });
     if (fetcher.target->bytes.size() != argbSize(r)) state.SkipWithError("no frame");
 }
 
-// Collects the median CPU time per benchmark name beside the usual output
-// (CPU time, as the machine may be busy with other work meanwhile).
+// Collects the median time per benchmark name beside the usual output: the
+// time of the measured part alone, medians of interleaved repetitions, so
+// that a busy moment of the machine falls on one repetition only.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     RatioReporter() : ConsoleReporter(OO_Tabular) {}
@@ -189,7 +223,7 @@ public:
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
             if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
-                medians[run.run_name.function_name] = run.GetAdjustedCPUTime();
+                medians[run.run_name.function_name] = run.GetAdjustedRealTime();
             }
         }
     }
@@ -207,6 +241,8 @@ struct Ratio {
 const Ratio kRatios[] = {
     {"engine thread / conversion", "engine_thread", "conversion", 0.5, {"720p", "1080p"}},
     {"runtime thread / ARGB copy", "runtime_thread", "copy", 1.05, {"480p", "720p", "1080p"}},
+    // Its floor: the conversion is the one thing the fetch has to do.
+    {"runtime thread / conversion", "runtime_thread", "conversion", 0, {}},
     {"frame path / (conversion + copy)", "frame_path", "conversion+copy", 0.75, {"720p", "1080p"}},
 };
 
@@ -287,7 +323,11 @@ void reportStoreMemory(const Resolution& r) {
 }
 
 #ifdef __GLIBC__
-size_t heapInUse() { return mallinfo2().uordblks; }
+// Large blocks may come from mmap, which glibc counts apart.
+size_t heapInUse() {
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
 
 struct HeapGrowth {
     long long peak = 0;
@@ -330,7 +370,9 @@ void reportLibraryMemory(const Resolution& r) {
     HeapGrowth growth;
     {
         anehost::StdoutCapture quiet;  // the listener's offline lines
-        libraryHeapGrowth(r);         // first allocations of the stand-ins' own records
+        // The same calls with tiny frames first, for the first allocations
+        // of the stand-ins' own records.
+        libraryHeapGrowth(Resolution{"2x2", 2, 2});
         growth = libraryHeapGrowth(r);
     }
     stopMirelta();
@@ -362,6 +404,7 @@ int main(int argc, char** argv) {
         for (const auto& b : kBenchmarks) {
             benchmark::RegisterBenchmark((std::string(b.first) + "/" + r.name).c_str(), b.second, r)
                 ->Unit(benchmark::kMicrosecond)
+                ->UseManualTime()
                 ->Repetitions(9)
                 ->ReportAggregatesOnly(true);
         }
