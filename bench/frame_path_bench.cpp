@@ -1,8 +1,12 @@
-// The frame path of Mirelta, loaded as the runtime loads it: a frame handed
-// to onRemoteVideoFrame and fetched with getVideoData into a ByteArray,
-// beside the bare work in the same run (libyuv's I420ToARGB into a reused
-// buffer and one copy of the result). Prints the ratio per size, then the
-// frame store's memory while frames arrive faster than they are fetched.
+// The frame path of Mirelta, loaded as the runtime loads it, beside the bare
+// work measured in the same run:
+//   engine_thread   a frame handed to onRemoteVideoFrame (kept, announced),
+//                   against libyuv's I420ToARGB alone;
+//   runtime_thread  getVideoData of a kept frame into a ByteArray, against
+//                   one memcpy of the ARGB frame;
+//   frame_path      both, against I420ToARGB followed by that memcpy.
+// Prints the ratios per size, then the frame store's memory while frames
+// arrive faster than they are fetched, and after every user has left.
 #include "air_sim.h"
 #include "alirtc_sim.h"
 #include "ane_host.h"
@@ -10,13 +14,19 @@
 
 #include <benchmark/benchmark.h>
 #include <libyuv/convert_argb.h>
+#ifdef __GLIBC__
 #include <malloc.h>
+#endif
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -29,11 +39,31 @@ struct Resolution {
 
 const Resolution kResolutions[] = {{"480p", 640, 480}, {"720p", 1280, 720}, {"1080p", 1920, 1080}};
 
+size_t argbSize(const Resolution& r) { return size_t(r.width) * size_t(r.height) * 4; }
+size_t i420Size(const Resolution& r) { return size_t(r.width) * size_t(r.height) * 3 / 2; }
+
 // An I420 picture laid out as the engine delivers it, with varying content.
-std::vector<uint8_t> makeI420(int width, int height) {
-    std::vector<uint8_t> bytes(size_t(width) * height * 3 / 2);
+std::vector<uint8_t> makeI420(const Resolution& r) {
+    std::vector<uint8_t> bytes(i420Size(r));
     for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = uint8_t(16 + (i * 7 + i / 1021) % 220);
     return bytes;
+}
+
+VideoSample sampleOf(std::vector<uint8_t>& i420, const Resolution& r) {
+    VideoSample sample;
+    sample.data = i420.data();
+    sample.dataLength = static_cast<int32_t>(i420.size());
+    sample.width = r.width;
+    sample.height = r.height;
+    return sample;
+}
+
+void convert(const std::vector<uint8_t>& i420, const Resolution& r, uint8_t* argb) {
+    const uint8_t* y = i420.data();
+    const uint8_t* u = y + size_t(r.width) * size_t(r.height);
+    const uint8_t* v = y + size_t(r.width) * size_t(r.height) * 5 / 4;
+    libyuv::I420ToARGB(y, r.width, u, r.width / 2, v, r.width / 2, argb, r.width * 4, r.width,
+                       r.height);
 }
 
 std::unique_ptr<anehost::Extension> gMirelta;
@@ -60,43 +90,132 @@ void deliverFrame(const AliRtc::String& uid, int32_t kind, VideoSample& sample) 
     alirtcsim::deliver([&](AliRtcEventListener& l) { l.onRemoteVideoFrame(uid, kind, &sample); });
 }
 
-void baseline(benchmark::State& state, Resolution r) {
-    std::vector<uint8_t> i420 = makeI420(r.width, r.height);
-    const size_t size = size_t(r.width) * r.height * 4;
-    std::vector<uint8_t> argb(size), delivered(size);
-    const uint8_t* y = i420.data();
-    const uint8_t* u = y + size_t(r.width) * r.height;
-    const uint8_t* v = y + size_t(r.width) * r.height * 5 / 4;
-    for (auto _ : state) {
-        libyuv::I420ToARGB(y, r.width, u, r.width / 2, v, r.width / 2, argb.data(), r.width * 4,
-                           r.width, r.height);
-        std::memcpy(delivered.data(), argb.data(), size);
-        benchmark::DoNotOptimize(delivered.data());
-        benchmark::ClobberMemory();
-    }
-}
-
-void framePath(benchmark::State& state, Resolution r) {
-    std::vector<uint8_t> i420 = makeI420(r.width, r.height);
-    VideoSample sample;
-    sample.data = i420.data();
-    sample.width = r.width;
-    sample.height = r.height;
-    const AliRtc::String uid("u7");
-    // ActionScript keeps one ByteArray for its video.
+// ActionScript keeps one ByteArray for its video.
+struct Fetcher {
     const airsim::Ref target = anehost::Bytes();
     const airsim::Ref user = anehost::Str("u7");
     const airsim::Ref kind = anehost::Int(0);
-    for (auto _ : state) {
-        deliverFrame(uid, 0, sample);
-        gMirelta->call("getVideoData", {target, user, kind});
-        airsim::takeEvents();
+    void fetch() { gMirelta->call("getVideoData", {target, user, kind}); }
+};
+
+// What an earlier benchmark left kept, of another size, comes out first.
+void drainKept() {
+    for (;;) {
+        Fetcher probe;
+        probe.fetch();
+        if (probe.target->bytes.empty()) return;
     }
-    if (target->bytes.size() != size_t(r.width) * r.height * 4) state.SkipWithError("no frame");
 }
 
-// Collects the median CPU time per benchmark name beside the usual output
-// (CPU time, as the machine may be busy with other work meanwhile).
+using Clock = std::chrono::steady_clock;
+
+// Times `measured` alone in each iteration; `between` runs untimed after it.
+// (Pausing the benchmark's own timers costs more than a small frame under
+// wine, where they read the process's CPU times.)
+template <typename Measured, typename Between>
+void timeEach(benchmark::State& state, Measured measured, Between between) {
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        measured();
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        between();
+    }
+}
+
+void nothing() {}
+
+void bareConversion(benchmark::State& state, Resolution r) {
+    const std::vector<uint8_t> i420 = makeI420(r);
+    std::vector<uint8_t> argb(argbSize(r));
+    timeEach(
+        state,
+        [&] {
+            convert(i420, r, argb.data());
+            benchmark::DoNotOptimize(argb.data());
+            benchmark::ClobberMemory();
+        },
+        nothing);
+}
+
+void bareCopy(benchmark::State& state, Resolution r) {
+    std::vector<uint8_t> argb(argbSize(r), 0x80), delivered(argbSize(r));
+    timeEach(
+        state,
+        [&] {
+            std::memcpy(delivered.data(), argb.data(), argb.size());
+            benchmark::DoNotOptimize(delivered.data());
+            benchmark::ClobberMemory();
+        },
+        nothing);
+}
+
+void bareConversionAndCopy(benchmark::State& state, Resolution r) {
+    const std::vector<uint8_t> i420 = makeI420(r);
+    std::vector<uint8_t> argb(argbSize(r)), delivered(argbSize(r));
+    timeEach(
+        state,
+        [&] {
+            convert(i420, r, argb.data());
+            std::memcpy(delivered.data(), argb.data(), argb.size());
+            benchmark::DoNotOptimize(delivered.data());
+            benchmark::ClobberMemory();
+        },
+        nothing);
+}
+
+// Frames of one size from user u7, kind 0, into a store that holds none of
+// an earlier benchmark's.
+struct Stream {
+    explicit Stream(const Resolution& r) : i420(makeI420(r)), sample(sampleOf(i420, r)) {
+        drainKept();
+    }
+    Stream(const Stream&) = delete;
+    Stream& operator=(const Stream&) = delete;
+    void deliver() { deliverFrame(uid, 0, sample); }
+
+    std::vector<uint8_t> i420;
+    VideoSample sample;  // points into i420
+    const AliRtc::String uid{"u7"};
+};
+
+// Frames faster than fetched: each one pushes out the older of two kept.
+void engineThread(benchmark::State& state, Resolution r) {
+    Stream stream(r);
+    timeEach(
+        state, [&] { stream.deliver(); }, [] { airsim::takeEvents(); });
+}
+
+// Each fetch takes a frame delivered (untimed) just before it.
+void runtimeThread(benchmark::State& state, Resolution r) {
+    Stream stream(r);
+    Fetcher fetcher;
+    const auto deliver = [&] {
+        stream.deliver();
+        airsim::takeEvents();
+    };
+    deliver();
+    timeEach(
+        state, [&] { fetcher.fetch(); }, deliver);
+    drainKept();
+    if (fetcher.target->bytes.size() != argbSize(r)) state.SkipWithError("no frame");
+}
+
+void framePath(benchmark::State& state, Resolution r) {
+    Stream stream(r);
+    Fetcher fetcher;
+    timeEach(
+        state,
+        [&] {
+            stream.deliver();
+            fetcher.fetch();
+        },
+        [] { airsim::takeEvents(); });
+    if (fetcher.target->bytes.size() != argbSize(r)) state.SkipWithError("no frame");
+}
+
+// Collects the median time per benchmark name beside the usual output: the
+// time of the measured part alone, medians of interleaved repetitions, so
+// that a busy moment of the machine falls on one repetition only.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     RatioReporter() : ConsoleReporter(OO_Tabular) {}
@@ -104,18 +223,60 @@ public:
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
             if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
-                medians[run.run_name.function_name] = run.GetAdjustedCPUTime();
+                medians[run.run_name.function_name] = run.GetAdjustedRealTime();
             }
         }
     }
     std::map<std::string, double> medians;
 };
 
+struct Ratio {
+    const char* what;
+    const char* measured;
+    const char* baseline;
+    double bound;
+    std::vector<std::string> sizes;
+};
+
+const Ratio kRatios[] = {
+    {"engine thread / conversion", "engine_thread", "conversion", 0.5, {"720p", "1080p"}},
+    {"runtime thread / ARGB copy", "runtime_thread", "copy", 1.05, {"480p", "720p", "1080p"}},
+    // Its floor: the conversion is the one thing the fetch has to do.
+    {"runtime thread / conversion", "runtime_thread", "conversion", 0, {}},
+    {"frame path / (conversion + copy)", "frame_path", "conversion+copy", 0.75, {"720p", "1080p"}},
+};
+
+// Prints each ratio per size with its bound (where one is set), then
+// whether every bound held.
+void reportRatios(const std::map<std::string, double>& medians) {
+    bool held = true;
+    int checked = 0;
+    for (const Ratio& ratio : kRatios) {
+        for (const Resolution& r : kResolutions) {
+            const auto measured = medians.find(std::string(ratio.measured) + "/" + r.name);
+            const auto baseline = medians.find(std::string(ratio.baseline) + "/" + r.name);
+            if (measured == medians.end() || baseline == medians.end()) continue;
+            const double value = measured->second / baseline->second;
+            const bool bounded = std::find(ratio.sizes.begin(), ratio.sizes.end(), r.name) !=
+                                 ratio.sizes.end();
+            std::printf("ratio %s %s: %.2f", ratio.what, r.name, value);
+            if (bounded) {
+                std::printf(" (bound %.2f%s)", ratio.bound, value <= ratio.bound ? "" : ", OVER");
+                held = held && value <= ratio.bound;
+                ++checked;
+            }
+            std::printf("\n");
+        }
+    }
+    if (checked > 0) std::printf(held ? "every bound held\n" : "a bound was not held\n");
+}
+
 // Frames of 8 users x 3 kinds stored round after round, one queue fetched
-// per round; the frame store itself counts what it holds.
+// per round, then every user leaves; the frame store itself counts what it
+// holds.
 void reportStoreMemory(const Resolution& r) {
     constexpr int kUsers = 8, kKinds = 3, kRounds = 60;
-    const uint32_t byteLength = uint32_t(r.width) * r.height * 4;
+    const I420Layout layout = *i420Layout(r.width, r.height);
     FrameStore store;
     FrameStore::Usage peak;
     uint64_t peakTotal = 0;
@@ -123,9 +284,10 @@ void reportStoreMemory(const Resolution& r) {
     for (int round = 0; round < kRounds; ++round) {
         for (int user = 0; user < kUsers; ++user) {
             for (int kind = 0; kind < kKinds; ++kind) {
-                VideoFrame frame = store.newFrame(r.width, r.height, byteLength);
-                std::memset(frame.pixels.bytes.get(), round, byteLength);  // as the conversion writes it
-                store.store("user" + std::to_string(user), kind, std::move(frame));
+                std::optional<VideoFrame> frame = store.newFrame(layout);
+                if (!frame) continue;
+                std::memset(frame->picture.bytes.get(), round, layout.pictureSize);  // as the copy writes it
+                store.store("user" + std::to_string(user), kind, std::move(*frame));
                 ++stored;
                 const FrameStore::Usage now = store.usage();
                 if (now.frameBytes + now.spareBytes > peakTotal) {
@@ -140,35 +302,55 @@ void reportStoreMemory(const Resolution& r) {
             ++fetched;
         }
     }
+    const uint64_t spareBound = std::min<uint64_t>(SpareBuffers::kMaxCount * uint64_t(layout.pictureSize),
+                                                   SpareBuffers::kMaxBytes);
+    const uint64_t bound = uint64_t(kUsers) * kKinds * FrameStore::kKeptPerQueue * layout.pictureSize +
+                           spareBound;
     std::printf("memory %s (frame store): %d users x %d kinds, %d frames stored, %d fetched: "
-                "peak %zu frames held (%llu bytes) + %zu spare buffers (%llu bytes); "
-                "bound %d frames + %zu spares\n",
+                "peak %zu frames held (%llu bytes) + %zu spare buffers (%llu bytes) = %llu bytes; "
+                "bound %d I420 frames + spares = %llu bytes%s\n",
                 r.name, kUsers, kKinds, stored, fetched, peak.frames,
                 static_cast<unsigned long long>(peak.frameBytes), peak.spares,
-                static_cast<unsigned long long>(peak.spareBytes), kUsers * kKinds * 2,
-                FrameStore::kSpareBuffers);
+                static_cast<unsigned long long>(peak.spareBytes),
+                static_cast<unsigned long long>(peakTotal), kUsers * kKinds * 2,
+                static_cast<unsigned long long>(bound), peakTotal <= bound ? "" : ", OVER");
+    for (int user = 0; user < kUsers; ++user) store.dropUser("user" + std::to_string(user));
+    const FrameStore::Usage after = store.usage();
+    std::printf("memory %s (frame store) after every user left: %zu entries, %zu frames, "
+                "%zu spare buffers (%llu bytes)\n",
+                r.name, after.entries, after.frames, after.spares,
+                static_cast<unsigned long long>(after.frameBytes + after.spareBytes));
 }
 
-// The same pattern through the loaded library, measured as heap in use.
-void reportLibraryMemory(const Resolution& r) {
+#ifdef __GLIBC__
+// Large blocks may come from mmap, which glibc counts apart.
+size_t heapInUse() {
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
+struct HeapGrowth {
+    long long peak = 0;
+    long long after = 0;
+};
+
+// The same pattern through the loaded library, measured as heap in use,
+// then every user goes offline.
+HeapGrowth libraryHeapGrowth(const Resolution& r) {
     constexpr int kUsers = 8, kKinds = 3, kRounds = 12;
-    std::vector<uint8_t> i420 = makeI420(r.width, r.height);
-    VideoSample sample;
-    sample.data = i420.data();
-    sample.width = r.width;
-    sample.height = r.height;
-    const airsim::Ref target = anehost::Bytes(std::vector<uint8_t>(size_t(r.width) * r.height * 4));
+    std::vector<uint8_t> i420 = makeI420(r);
+    VideoSample sample = sampleOf(i420, r);
+    const airsim::Ref target = anehost::Bytes(std::vector<uint8_t>(argbSize(r)));
     std::vector<AliRtc::String> users;
     for (int user = 0; user < kUsers; ++user) users.emplace_back(("user" + std::to_string(user)).c_str());
 
-    startMirelta();
-    const size_t before = mallinfo2().uordblks;
-    size_t peak = before;
+    const long long before = static_cast<long long>(heapInUse());
+    long long peak = before;
     for (int round = 0; round < kRounds; ++round) {
         for (int user = 0; user < kUsers; ++user) {
             for (int kind = 0; kind < kKinds; ++kind) {
                 deliverFrame(users[user], kind, sample);
-                peak = std::max(peak, size_t(mallinfo2().uordblks));
+                peak = std::max(peak, static_cast<long long>(heapInUse()));
             }
         }
         airsim::takeEvents();
@@ -176,31 +358,35 @@ void reportLibraryMemory(const Resolution& r) {
         gMirelta->call("getVideoData", {target, anehost::Str("user" + std::to_string(queue / kKinds)),
                                         anehost::Int(queue % kKinds)});
     }
-    // What is still kept comes out through getVideoData.
-    int held = 0;
-    for (int user = 0; user < kUsers; ++user) {
-        for (int kind = 0; kind < kKinds; ++kind) {
-            for (;;) {
-                const airsim::Ref probe = anehost::Bytes({1});
-                gMirelta->call("getVideoData", {probe, anehost::Str("user" + std::to_string(user)),
-                                                anehost::Int(kind)});
-                if (probe->bytes.size() == 1) break;
-                ++held;
-            }
-        }
+    for (const AliRtc::String& user : users) {
+        alirtcsim::deliver([&](AliRtcEventListener& l) { l.onRemoteUserOffLineNotify(user); });
+    }
+    airsim::takeEvents();
+    return {peak - before, static_cast<long long>(heapInUse()) - before};
+}
+
+void reportLibraryMemory(const Resolution& r) {
+    startMirelta();
+    HeapGrowth growth;
+    {
+        anehost::StdoutCapture quiet;  // the listener's offline lines
+        // The same calls with tiny frames first, for the first allocations
+        // of the stand-ins' own records.
+        libraryHeapGrowth(Resolution{"2x2", 2, 2});
+        growth = libraryHeapGrowth(r);
     }
     stopMirelta();
-    const double frameBytes = double(r.width) * r.height * 4;
-    std::printf("memory %s (through the library): peak heap growth %zu bytes = %.1f frames; "
-                "%d frames still held at the end\n",
-                r.name, peak - before, double(peak - before) / frameBytes, held);
+    std::printf("memory %s (through the library): peak heap growth %lld bytes = %.1f I420 frames; "
+                "after every user went offline %lld bytes\n",
+                r.name, growth.peak, double(growth.peak) / double(i420Size(r)), growth.after);
 }
+#endif
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    // Repetitions of the baseline and of the frame path take turns, so that
-    // a change in the machine's load falls on both alike.
+    // Repetitions of the baselines and of the frame path take turns, so that
+    // a change in the machine's load falls on all alike.
     std::vector<char*> args(argv, argv + argc);
     char interleave[] = "--benchmark_enable_random_interleaving=true";
     args.insert(args.begin() + 1, interleave);
@@ -208,15 +394,20 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&count, args.data());
     if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
 
+    using Body = void (*)(benchmark::State&, Resolution);
+    const std::pair<const char*, Body> kBenchmarks[] = {
+        {"conversion", bareConversion},    {"copy", bareCopy},
+        {"conversion+copy", bareConversionAndCopy}, {"engine_thread", engineThread},
+        {"runtime_thread", runtimeThread}, {"frame_path", framePath},
+    };
     for (const Resolution& r : kResolutions) {
-        benchmark::RegisterBenchmark((std::string("baseline/") + r.name).c_str(), baseline, r)
-            ->Unit(benchmark::kMicrosecond)
-            ->Repetitions(9)
-            ->ReportAggregatesOnly(true);
-        benchmark::RegisterBenchmark((std::string("frame_path/") + r.name).c_str(), framePath, r)
-            ->Unit(benchmark::kMicrosecond)
-            ->Repetitions(9)
-            ->ReportAggregatesOnly(true);
+        for (const auto& b : kBenchmarks) {
+            benchmark::RegisterBenchmark((std::string(b.first) + "/" + r.name).c_str(), b.second, r)
+                ->Unit(benchmark::kMicrosecond)
+                ->UseManualTime()
+                ->Repetitions(9)
+                ->ReportAggregatesOnly(true);
+        }
     }
 
     startMirelta();
@@ -224,14 +415,11 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     stopMirelta();
 
-    for (const Resolution& r : kResolutions) {
-        const auto base = reporter.medians.find(std::string("baseline/") + r.name);
-        const auto path = reporter.medians.find(std::string("frame_path/") + r.name);
-        if (base == reporter.medians.end() || path == reporter.medians.end()) continue;
-        std::printf("ratio %s: %.2fx\n", r.name, path->second / base->second);
-    }
+    reportRatios(reporter.medians);
     reportStoreMemory(kResolutions[0]);
+#ifdef __GLIBC__
     reportLibraryMemory(kResolutions[0]);
+#endif
     benchmark::Shutdown();
     return 0;
 }

@@ -145,9 +145,9 @@ int runRtcDemo(const RtcDemoOptions& options) {
     const double fetchMs = std::chrono::duration<double, std::milli>(fetchTime).count();
     std::printf("getVideoData: %.1f ms in all, %.3f ms per fetched frame\n", fetchMs,
                 totalFetched ? fetchMs / static_cast<double>(totalFetched) : 0.0);
-    const auto conversion = alirtcsim::frameCallbackTime();
-    std::printf("frame callbacks (conversion and store, on the engine's threads): %.1f ms in all\n",
-                std::chrono::duration<double, std::milli>(conversion).count());
+    const auto callbacks = alirtcsim::frameCallbackTime();
+    std::printf("frame callbacks (copy and store, on the engine's threads): %.1f ms in all\n",
+                std::chrono::duration<double, std::milli>(callbacks).count());
     std::fflush(stdout);
     return totalFetched > 0 ? 0 : 1;
 }

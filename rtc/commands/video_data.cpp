@@ -1,19 +1,20 @@
 // getVideoData: moves the oldest kept frame of a user and video kind into
 // the caller's ByteArray. Always answers no object.
 #include "commands/commands.h"
+#include "events/i420_layout.h"
 #include "events/listener.h"
-
-#include <cstring>
 
 namespace {
 
-// The ByteArray takes the frame's size, then its bytes. When the size cannot
-// be set or the array is shorter than the frame, nothing is copied.
-void copyInto(FREObject byteArray, const VideoFrame& frame) {
-    if (fre::setProperty(byteArray, "length", fre::newUint(frame.byteLength)) != FRE_OK) return;
+// The ByteArray takes the frame's ARGB size, then the frame is converted
+// straight into its bytes (the conversion calls nothing of the runtime).
+// When the size cannot be set or the array is shorter, nothing is written.
+void convertInto(FREObject byteArray, const VideoFrame& frame) {
+    const uint32_t byteLength = frame.layout.byteLength;
+    if (fre::setProperty(byteArray, "length", fre::newUint(byteLength)) != FRE_OK) return;
     fre::ByteArrayAccess access(byteArray);
-    if (!access.acquired() || access.length() < frame.byteLength) return;
-    if (frame.byteLength > 0) std::memcpy(access.bytes(), frame.pixels.bytes.get(), frame.byteLength);
+    if (!access.acquired() || access.length() < byteLength) return;
+    convertI420ToArgb(frame.picture.bytes.get(), frame.layout, access.bytes());
 }
 
 }  // namespace
@@ -32,7 +33,7 @@ MIRELTA_COMMAND(getVideoData) {
 
     std::optional<VideoFrame> frame = listener->frameStore.take(userId, videoKind);
     if (!frame) return nullptr;
-    copyInto(byteArray, *frame);
+    convertInto(byteArray, *frame);
     listener->frameStore.recycle(std::move(*frame));
     return nullptr;
 }

@@ -3,54 +3,38 @@
 #include <new>
 #include <utility>
 
-PixelBuffer PixelBuffer::allocate(uint32_t size) {
-    PixelBuffer buffer;
+FrameBuffer FrameBuffer::allocate(uint32_t size) {
+    FrameBuffer buffer;
     if (size == 0) return buffer;
     buffer.bytes.reset(new (std::nothrow) uint8_t[size]);
     if (buffer.bytes != nullptr) buffer.size = size;
     return buffer;
 }
 
-VideoFrame FrameStore::newFrame(uint32_t width, uint32_t height, uint32_t byteLength) {
+std::optional<VideoFrame> FrameStore::newFrame(const I420Layout& layout) {
     VideoFrame frame;
-    frame.width = width;
-    frame.height = height;
-    frame.byteLength = byteLength;
-    if (byteLength == 0) return frame;
+    frame.layout = layout;
+    if (layout.pictureSize == 0) return frame;
     {
         std::lock_guard<std::mutex> lock(storeMutex);
-        for (auto it = spares_.begin(); it != spares_.end(); ++it) {
-            if (it->size == byteLength) {
-                frame.pixels = std::move(*it);
-                spares_.erase(it);
-                return frame;
-            }
-        }
+        frame.picture = spares_.take(layout.pictureSize);
     }
-    frame.pixels = PixelBuffer::allocate(byteLength);
+    if (frame.picture.bytes == nullptr) frame.picture = FrameBuffer::allocate(layout.pictureSize);
+    if (frame.picture.bytes == nullptr) return std::nullopt;
     return frame;
 }
 
-PixelBuffer FrameStore::spareLocked(PixelBuffer buffer) {
-    if (buffer.bytes == nullptr) return PixelBuffer();
-    spares_.push_back(std::move(buffer));
-    if (spares_.size() <= kSpareBuffers) return PixelBuffer();
-    PixelBuffer pushedOut = std::move(spares_.front());
-    spares_.pop_front();
-    return pushedOut;
-}
-
 void FrameStore::store(const std::string& key, int32_t videoKind, VideoFrame frame) {
-    PixelBuffer pushedOut;  // freed after the lock
+    SpareBuffers::Released released;  // freed after the lock
     std::lock_guard<std::mutex> lock(storeMutex);
     FrameQueues& entry = entries_[key];
     if (!isKeptKind(videoKind)) {
-        pushedOut = spareLocked(std::move(frame.pixels));
+        spares_.give(std::move(frame.picture), released);
         return;
     }
     Queue& queue = entry.queues[static_cast<size_t>(videoKind)];
     while (queue.size() >= kKeptPerQueue) {
-        pushedOut = spareLocked(std::move(queue.front().pixels));
+        spares_.give(std::move(queue.front().picture), released);
         queue.pop_front();
     }
     queue.push_back(std::move(frame));
@@ -69,41 +53,43 @@ std::optional<VideoFrame> FrameStore::take(const std::string& key, int32_t video
 }
 
 void FrameStore::recycle(VideoFrame frame) {
-    PixelBuffer pushedOut;
-    {
-        std::lock_guard<std::mutex> lock(storeMutex);
-        pushedOut = spareLocked(std::move(frame.pixels));
+    SpareBuffers::Released released;
+    std::lock_guard<std::mutex> lock(storeMutex);
+    // The last user may have left while the frame was out.
+    if (entries_.empty()) {
+        released.push_back(std::move(frame.picture));
+        return;
     }
+    spares_.give(std::move(frame.picture), released);
 }
 
 void FrameStore::dropUser(const std::string& key) {
     decltype(entries_)::node_type dropped;
-    {
-        std::lock_guard<std::mutex> lock(storeMutex);
-        dropped = entries_.extract(key);
-    }
+    SpareBuffers::Released released;
+    std::lock_guard<std::mutex> lock(storeMutex);
+    dropped = entries_.extract(key);
+    if (entries_.empty()) spares_.releaseAll(released);
 }
 
 void FrameStore::clear() {
     decltype(entries_) dropped;
-    decltype(spares_) droppedSpares;
-    {
-        std::lock_guard<std::mutex> lock(storeMutex);
-        dropped.swap(entries_);
-        droppedSpares.swap(spares_);
-    }
+    SpareBuffers::Released released;
+    std::lock_guard<std::mutex> lock(storeMutex);
+    dropped.swap(entries_);
+    spares_.releaseAll(released);
 }
 
 FrameStore::Usage FrameStore::usage() const {
     Usage usage;
     std::lock_guard<std::mutex> lock(storeMutex);
+    usage.entries = entries_.size();
     for (const auto& entry : entries_) {
         for (const Queue& queue : entry.second.queues) {
             usage.frames += queue.size();
-            for (const VideoFrame& frame : queue) usage.frameBytes += frame.pixels.size;
+            for (const VideoFrame& frame : queue) usage.frameBytes += frame.picture.size;
         }
     }
-    usage.spares = spares_.size();
-    for (const PixelBuffer& spare : spares_) usage.spareBytes += spare.size;
+    usage.spares = spares_.count();
+    usage.spareBytes = spares_.bytes();
     return usage;
 }

@@ -1,10 +1,11 @@
 // The frames kept for ActionScript: per user id three FIFO queues (video
 // kinds 0, 1, 2) of at most two frames each, the oldest dropped first.
-// Buffers of taken and dropped frames are kept as a few spares, so that
-// frames of a steady size cost no allocation. Every step holds storeMutex
-// briefly; converting and copying happen outside it.
+// Buffers of taken and dropped frames serve again as spares while any user
+// has an entry; with the last entry gone they are freed. Every step holds
+// storeMutex briefly; copying and converting happen outside it.
 #pragma once
 
+#include "events/spare_buffers.h"
 #include "events/video_frame.h"
 
 #include <array>
@@ -15,13 +16,11 @@
 #include <mutex>
 #include <optional>
 #include <string>
-#include <vector>
 
 class FrameStore {
 public:
     static constexpr size_t kKinds = 3;
     static constexpr size_t kKeptPerQueue = 2;
-    static constexpr size_t kSpareBuffers = 4;
 
     FrameStore() = default;
     FrameStore(const FrameStore&) = delete;
@@ -31,10 +30,10 @@ public:
         return videoKind >= 0 && videoKind < int32_t(kKinds);
     }
 
-    // A frame of that size whose pixels are yet to be written: a spare
-    // buffer of the same size when there is one, else a new one. Its pixels
-    // are not usable when the memory is not there.
-    VideoFrame newFrame(uint32_t width, uint32_t height, uint32_t byteLength);
+    // A frame of that layout whose picture is yet to be written: a spare
+    // buffer of the same size when there is one, else a new one. Nothing
+    // when the memory is not there.
+    std::optional<VideoFrame> newFrame(const I420Layout& layout);
 
     // Appends the frame to its queue, first dropping the oldest while two or
     // more are kept. A kind outside 0..2 is not kept (the buffer is spared).
@@ -51,6 +50,7 @@ public:
     void clear();
 
     struct Usage {
+        size_t entries = 0;
         size_t frames = 0;
         uint64_t frameBytes = 0;
         size_t spares = 0;
@@ -64,11 +64,7 @@ private:
         std::array<Queue, kKinds> queues;
     };
 
-    // Callers hold storeMutex. Returns the spare pushed out, if any, so that
-    // it is freed after the lock is released.
-    PixelBuffer spareLocked(PixelBuffer buffer);
-
     mutable std::mutex storeMutex;
     std::map<std::string, FrameQueues> entries_;  // bytewise order of std::string
-    std::deque<PixelBuffer> spares_;              // oldest first
+    SpareBuffers spares_;
 };

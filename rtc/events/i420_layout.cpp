@@ -21,9 +21,10 @@ std::optional<I420Layout> i420Layout(int32_t width, int32_t height) {
     layout.uOffset = static_cast<uint32_t>(w * h);
     layout.vOffset = static_cast<uint32_t>(w * h * 5 / 4);
     layout.chromaStride = static_cast<uint32_t>(w / 2);
+    const uint64_t pictureSize = w * h * 3 / 2;
+    layout.pictureSize = static_cast<uint32_t>(pictureSize);
     if (byteLength == 0) return layout;
 
-    const uint64_t pictureSize = w * h * 3 / 2;
     const uint64_t chromaRows = (h + 1) / 2;
     const uint64_t chromaRead = (w + 1) / 2;
     const uint64_t lastRow = (chromaRows - 1) * layout.chromaStride;

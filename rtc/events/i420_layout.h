@@ -11,7 +11,8 @@
 struct I420Layout {
     uint32_t width = 0;
     uint32_t height = 0;
-    uint32_t byteLength = 0;  // of the ARGB frame
+    uint32_t byteLength = 0;   // of the ARGB frame
+    uint32_t pictureSize = 0;  // of the I420 picture: width x height x 3 / 2
     uint32_t uOffset = 0;
     uint32_t vOffset = 0;
     uint32_t chromaStride = 0;
@@ -20,9 +21,13 @@ struct I420Layout {
 // Nothing when the sizes are negative, when the ARGB frame would not fit a
 // 32-bit byte length, or when converting would read past the picture (the
 // chroma rows of some odd sizes reach past it, as their stride is halved
-// down while the conversion reads (width + 1) / 2 samples per row).
+// down while the conversion reads (width + 1) / 2 samples per row). That
+// happens for an odd height only: with an even width of 4 or more, or an odd
+// width not below the height (1 x 1, 3 x 3, 4 x 3, 5 x 3, ...); 2 x 1,
+// 2 x 3, 1 x 3 or 3 x 5 stay inside.
 std::optional<I420Layout> i420Layout(int32_t width, int32_t height);
 
-// Converts the picture at `data` into `argb` (byteLength bytes). Nothing is
-// read or written for an empty frame.
+// Converts the picture at `data` (pictureSize bytes) into `argb`
+// (byteLength bytes, rows with no gap). Nothing is read or written for an
+// empty frame.
 void convertI420ToArgb(const uint8_t* data, const I420Layout& layout, uint8_t* argb);

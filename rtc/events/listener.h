@@ -62,7 +62,7 @@ public:
     FrameStore frameStore;
 
 private:
-    // Converts, keeps and announces one frame ("video").
+    // Keeps a copy of one frame and announces it ("video").
     void storeFrame(const std::string& key, int32_t videoKind, const VideoSample* sample);
     void raise(const char* code, const std::string& payload) const;
 };

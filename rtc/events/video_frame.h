@@ -1,23 +1,23 @@
-// One converted frame: ARGB pixels (bytes B, G, R, A), rows top to bottom
-// with no gap between them.
+// One kept frame: the engine's I420 picture as received (one copy, made
+// while the engine's sample is valid) and where its planes lie. It is
+// converted to ARGB only when fetched, straight into the ByteArray.
 #pragma once
+
+#include "events/i420_layout.h"
 
 #include <cstdint>
 #include <memory>
 
-// An owned byte buffer of a fixed size; empty frames own no bytes.
-struct PixelBuffer {
+// Owned bytes of a fixed size; the picture of an empty frame owns none.
+struct FrameBuffer {
     std::unique_ptr<uint8_t[]> bytes;
     uint32_t size = 0;
 
-    // Null bytes (and size 0) when `size` is 0 or the memory is not there.
-    static PixelBuffer allocate(uint32_t size);
-    bool usable() const { return size == 0 || bytes != nullptr; }
+    // Null bytes when the memory is not there (and when `size` is 0).
+    static FrameBuffer allocate(uint32_t size);
 };
 
 struct VideoFrame {
-    PixelBuffer pixels;
-    uint32_t width = 0;
-    uint32_t height = 0;
-    uint32_t byteLength = 0;  // width x height x 4, the size of pixels
+    FrameBuffer picture;  // layout.pictureSize bytes
+    I420Layout layout;    // width, height, byteLength of the ARGB frame
 };

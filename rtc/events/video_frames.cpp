@@ -1,10 +1,11 @@
-// Frames from the engine: converted outside the lock, kept in the frame
-// store, then announced with "video" once the lock is released.
+// Frames from the engine: copied as received outside the lock, kept in the
+// frame store, then announced with "video" once the lock is released.
 #include "core/guarded_entry.h"
 #include "events/i420_layout.h"
 #include "events/listener.h"
 #include "events/payload.h"
 
+#include <cstring>
 #include <optional>
 #include <utility>
 
@@ -38,10 +39,14 @@ void ANEAliRtcEventListener::storeFrame(const std::string& key, int32_t videoKin
         .addInt(sample->extraValue)
         .addInt(videoKind);
     if (FrameStore::isKeptKind(videoKind)) {
-        VideoFrame frame = frameStore.newFrame(layout->width, layout->height, layout->byteLength);
-        if (!frame.pixels.usable()) return;
-        convertI420ToArgb(sample->data, *layout, frame.pixels.bytes.get());
-        frameStore.store(key, videoKind, std::move(frame));
+        std::optional<VideoFrame> frame = frameStore.newFrame(*layout);
+        if (!frame) return;
+        // The sample is only valid during this call: keep the picture as it
+        // came; it is converted when fetched.
+        if (layout->pictureSize > 0) {
+            std::memcpy(frame->picture.bytes.get(), sample->data, layout->pictureSize);
+        }
+        frameStore.store(key, videoKind, std::move(*frame));
     }
     // Other kinds are never kept, yet announced all the same.
     raise("video", payload.text());

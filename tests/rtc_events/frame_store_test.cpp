@@ -2,6 +2,8 @@
 // converted pixels, two frames kept per user and kind, and what is dropped.
 #include "events_fixture.h"
 
+#include <libyuv/convert_argb.h>
+
 #include <climits>
 
 namespace events {
@@ -42,6 +44,32 @@ TEST_F(FrameStoreTest, PixelsMatchTheBt601Reference) {
         remoteFrame("u1", 0, picture);
         const std::vector<uint8_t> argb = fetch("u1", 0);
         EXPECT_EQ(frames::firstMismatch(argb, frames::referenceArgb(picture), 2), -1);
+    }
+}
+
+// Byte for byte what libyuv's I420ToARGB gives on the engine's layout, for
+// the sizes that are kept (odd widths, the odd heights that stay inside the
+// picture, sizes 0), even when the engine reuses its buffer right after the
+// callback.
+TEST_F(FrameStoreTest, DeliversExactlyWhatI420ToArgbGivesForTheSameInput) {
+    struct Size {
+        int32_t width, height;
+    };
+    for (Size size : {Size{1920, 1080}, Size{1281, 720}, Size{640, 480}, Size{63, 2}, Size{5, 4},
+                      Size{3, 2}, Size{1, 2}, Size{2, 1}, Size{2, 3}, Size{1, 3}, Size{3, 5},
+                      Size{0, 0}, Size{0, 6}, Size{6, 0}}) {
+        SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+        I420Picture picture = gradientPicture(size.width, size.height);
+        std::vector<uint8_t> expected(size_t(size.width) * size_t(size.height) * 4);
+        const uint8_t* data = picture.bytes.data();
+        const int stride = int(picture.chromaStride());
+        libyuv::I420ToARGB(data, size.width, data + picture.uOffset(), stride,
+                           data + picture.vOffset(), stride, expected.data(), size.width * 4,
+                           size.width, size.height);
+
+        remoteFrame("u1", 0, picture);
+        std::fill(picture.bytes.begin(), picture.bytes.end(), uint8_t(0));
+        EXPECT_EQ(frames::firstMismatch(fetch("u1", 0), expected, 0), -1);
     }
 }
 
@@ -159,6 +187,11 @@ TEST_F(FrameStoreTest, FramesThatCannotBeConvertedSafelyAreDropped) {
         {"no data", 4, 2, false},
         {"odd height: chroma rows reach past the picture", 4, 3, true},
         {"odd size: chroma rows reach past the picture", 3, 3, true},
+        // The other odd heights whose chroma rows reach past: an even width
+        // of 4 or more, or an odd width not below the height.
+        {"even width, height 1", 6, 1, true},
+        {"odd width above the odd height", 7, 5, true},
+        {"1 x 1", 1, 1, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
