@@ -27,12 +27,11 @@ std::optional<VideoFrame> FrameStore::newFrame(const I420Layout& layout) {
 void FrameStore::store(const std::string& key, int32_t videoKind, VideoFrame frame) {
     SpareBuffers::Released released;  // freed after the lock
     std::lock_guard<std::mutex> lock(storeMutex);
-    FrameQueues& entry = entries_[key];
     if (!isKeptKind(videoKind)) {
         spares_.give(std::move(frame.picture), released);
         return;
     }
-    Queue& queue = entry.queues[static_cast<size_t>(videoKind)];
+    Queue& queue = entries_[key].queues[static_cast<size_t>(videoKind)];
     while (queue.size() >= kKeptPerQueue) {
         spares_.give(std::move(queue.front().picture), released);
         queue.pop_front();
