@@ -1,4 +1,5 @@
 package {
+import bridge.Bridge;
 import fakes.NativeSide;
 import flash.errors.IllegalOperationError;
 import flash.events.StatusEvent;
@@ -19,6 +20,7 @@ public class QuilloraTests {
     private var wrappers:WrapperChecks;
 
     public function QuilloraTests() {
+        NativeSide.insideCall = true;
         fixture = Check.readJson(Check.argument(0));
         wrappers = new WrapperChecks(Check.readText(Check.argument(1)), "## Quillora functions");
         Check.section("every native function has its typed method");
@@ -59,6 +61,7 @@ public class QuilloraTests {
     private function lifecycle():void {
         Check.section("available, dispose and a disposed instance");
         NativeSide.unregister("Quillora");
+        Bridge.setAbsent("Quillora", true);
         Check.same(Quillora.available, false, "available without the extension");
         Check.throws(function ():void { new Quillora(); }, IllegalOperationError, "new Quillora() without the extension");
         var q:Quillora = fresh();
