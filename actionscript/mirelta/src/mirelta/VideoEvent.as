@@ -4,7 +4,7 @@ import flash.events.Event;
 /**
  * A video frame is ready: fetch it with <code>Mirelta.videoFrames</code> (or
  * <code>getVideoData</code>). The frame delivered next may be an older one of
- * another size; <code>VideoFrames</code> keeps track of that.
+ * another size; <code>VideoFrames</code> draws it with its own size.
  */
 public class VideoEvent extends MireltaEvent {
     /** A frame is kept (for video kinds 0 to 2) and announced. */
