@@ -1,4 +1,5 @@
 package {
+import bridge.Bridge;
 import fakes.NativeSide;
 import flash.display.BitmapData;
 import flash.errors.IllegalOperationError;
@@ -27,6 +28,7 @@ public class MireltaTests {
     private var current:Mirelta;
 
     public function MireltaTests() {
+        NativeSide.insideCall = true;
         fixture = Check.readJson(Check.argument(0));
         wrappers = new WrapperChecks(Check.readText(Check.argument(1)), "## Mirelta functions");
         Check.section("every native function has its typed method");
@@ -104,6 +106,7 @@ public class MireltaTests {
         Check.section("isSupported, dispose and a disposed instance");
         letGo();
         NativeSide.unregister("Mirelta");
+        Bridge.setAbsent("Mirelta", true);
         Check.same(Mirelta.isSupported, false, "isSupported without the extension");
         Check.throws(function ():void { new Mirelta(); }, IllegalOperationError, "new Mirelta() without the extension");
         var m:Mirelta = fresh();

@@ -1,4 +1,5 @@
 package {
+import bridge.Bridge;
 import fakes.NativeSide;
 import flash.errors.IllegalOperationError;
 import flash.events.StatusEvent;
@@ -20,6 +21,7 @@ public class QuilloraTests {
     private var current:Quillora;
 
     public function QuilloraTests() {
+        NativeSide.insideCall = true;
         fixture = Check.readJson(Check.argument(0));
         wrappers = new WrapperChecks(Check.readText(Check.argument(1)), "## Quillora functions");
         Check.section("every native function has its typed method");
@@ -69,6 +71,7 @@ public class QuilloraTests {
         Check.section("available, dispose and a disposed instance");
         letGo();
         NativeSide.unregister("Quillora");
+        Bridge.setAbsent("Quillora", true);
         Check.same(Quillora.available, false, "available without the extension");
         Check.throws(function ():void { new Quillora(); }, IllegalOperationError, "new Quillora() without the extension");
         var q:Quillora = fresh();

@@ -14,6 +14,7 @@ import quillora.Quillora;
  */
 public class SampleTests {
     public function SampleTests() {
+        NativeSide.insideCall = true;
         chunkPositions();
         refusedAudio();
         joinArguments();
