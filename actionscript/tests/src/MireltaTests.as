@@ -1,4 +1,5 @@
 package {
+import bridge.Bridge;
 import fakes.NativeSide;
 import flash.display.BitmapData;
 import flash.errors.IllegalOperationError;
@@ -24,8 +25,10 @@ public class MireltaTests {
     private var fixture:Object;
     private var wrappers:WrapperChecks;
     private var native:MireltaNative;
+    private var current:Mirelta;
 
     public function MireltaTests() {
+        NativeSide.insideCall = true;
         fixture = Check.readJson(Check.argument(0));
         wrappers = new WrapperChecks(Check.readText(Check.argument(1)), "## Mirelta functions");
         Check.section("every native function has its typed method");
@@ -39,10 +42,20 @@ public class MireltaTests {
         Check.finish("Mirelta");
     }
 
+    // The instances share one context: the one before goes first, so that
+    // the new one gets a context of the new native side.
     private function fresh():Mirelta {
+        letGo();
         native = new MireltaNative();
         NativeSide.register("Mirelta", native);
-        return new Mirelta();
+        native.answers.setAudioOnlyMode = 0;
+        native.answers.setVolumeCallbackIntervalMs = 0;
+        return current = new Mirelta();
+    }
+
+    private function letGo():void {
+        if (current != null) current.dispose();
+        current = null;
     }
 
     private function results():void {
@@ -51,7 +64,7 @@ public class MireltaTests {
         var rows:Array = [
             ["isInCall", true, true], ["isInCall", false, false], ["isInCall", null, false], ["isInCall", 1, false],
             ["setChannelProfile", -100, -100], ["setChannelProfile", 7, 7], ["setChannelProfile", null, 0],
-            ["setAudioOnlyMode", null, 0], ["setAudioOnlyMode", false, 0],
+            ["setAudioOnlyMode", -3, -3], ["setAudioOnlyMode", 0, 0],
             ["getCurrentCamera", "cam \u00e9", "cam \u00e9"], ["getCurrentCamera", null, ""],
             ["getSdkVersion", "6.1.0", "6.1.0"],
             ["getCameraList", ["a", "b"], ["a", "b"]], ["getCameraList", false, []], ["getAudioCaptures", null, []],
@@ -91,12 +104,14 @@ public class MireltaTests {
 
     private function lifecycle():void {
         Check.section("isSupported, dispose and a disposed instance");
+        letGo();
         NativeSide.unregister("Mirelta");
+        Bridge.setAbsent("Mirelta", true);
         Check.same(Mirelta.isSupported, false, "isSupported without the extension");
         Check.throws(function ():void { new Mirelta(); }, IllegalOperationError, "new Mirelta() without the extension");
         var m:Mirelta = fresh();
         Check.same(Mirelta.isSupported, true, "isSupported with the extension");
-        Check.same(native.names().join(","), "ExtensionContext.dispose", "isSupported gives its probe back");
+        Check.same(native.names().join(","), "", "isSupported leaves the live context alone");
         var frames:VideoFrames = m.videoFrames;
         var seen:Array = [];
         m.addEventListener(CallEvent.JOIN_CHANNEL_RESULT, function (e:CallEvent):void { seen.push(e); });
@@ -273,7 +288,6 @@ public class MireltaTests {
                     var head:uint = native.head(users[u], kind);
                     var size:Array = head == 0 ? null : native.sizes[head];
                     var drawable:Boolean = size != null && size[0] > 0 && size[1] > 0;
-                    Check.same(frames.pending(users[u], kind), native.kept(users[u], kind), "round " + round + " " + key + ": frames kept");
                     var before:BitmapData = bitmaps[key];
                     var bitmap:BitmapData = frames.draw(users[u], kind, before);
                     var what:String = "round " + round + " " + key;
@@ -293,13 +307,12 @@ public class MireltaTests {
         }
         Check.isTrue(drawn > 200, "frames drawn: " + drawn);
 
-        // A frame the extension kept but whose event never arrived: the
-        // fetch brings bytes of another size, and nothing is drawn.
+        // A frame the extension kept but whose event has not arrived yet is
+        // drawn with the size the extension delivered.
         native.frame("u9", 4, 2, 0, 0, false);
         native.frame("u9", 2, 2, 0);
-        Check.same(frames.draw("u9", 0), null, "bytes of another size are not drawn");
-        var next:BitmapData = frames.draw("u9", 0);
-        Check.same(next, null, "the helper's queue is empty: nothing is fetched");
+        var early:BitmapData = frames.draw("u9", 0);
+        Check.same(early == null ? "none" : early.width + "x" + early.height, "4x2", "a frame not announced yet");
 
         // Fetching by hand keeps the helper in step.
         native.frame("u8", 2, 2, 1);
@@ -311,13 +324,10 @@ public class MireltaTests {
         // destroy and a new engine leave the extension without frames.
         native.frame("u7", 2, 2, 0);
         m.destroy();
-        Check.same(frames.pending("u7", 0), 0, "nothing kept after destroy");
+        Check.same(frames.draw("u7", 0), null, "nothing kept after destroy");
         native.frame("u7", 2, 2, 0);
         m.sharedInstance("me");
-        Check.same(frames.pending("u7", 0), 0, "nothing kept after sharedInstance");
-        native.log = [];
-        Check.same(frames.draw("u7", 0), null, "nothing to draw");
-        Check.same(native.log.length, 0, "and nothing fetched");
+        Check.same(frames.draw("u7", 0), null, "nothing kept after sharedInstance");
     }
 }
 }

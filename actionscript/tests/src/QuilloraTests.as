@@ -1,4 +1,5 @@
 package {
+import bridge.Bridge;
 import fakes.NativeSide;
 import flash.errors.IllegalOperationError;
 import flash.events.StatusEvent;
@@ -17,12 +18,14 @@ public class QuilloraTests {
     private var fixture:Object;
     private var native:NativeSide;
     private var wrappers:WrapperChecks;
+    private var current:Quillora;
 
     public function QuilloraTests() {
+        NativeSide.insideCall = true;
         fixture = Check.readJson(Check.argument(0));
         wrappers = new WrapperChecks(Check.readText(Check.argument(1)), "## Quillora functions");
         Check.section("every native function has its typed method");
-        wrappers.check(fresh(), Quillora, native, fixture.functions, ["dispose"]);
+        wrappers.check(fresh(), Quillora, native, fixture.functions, ["dispose", "finish"]);
         results();
         lifecycle();
         events();
@@ -35,10 +38,18 @@ public class QuilloraTests {
         Check.finish("Quillora");
     }
 
+    // The instances share one context: the one before goes first, so that
+    // the new one gets a context of the new native side.
     private function fresh():Quillora {
+        letGo();
         native = new NativeSide();
         NativeSide.register("Quillora", native);
-        return new Quillora();
+        return current = new Quillora();
+    }
+
+    private function letGo():void {
+        if (current != null) current.dispose();
+        current = null;
     }
 
     private function results():void {
@@ -58,7 +69,9 @@ public class QuilloraTests {
 
     private function lifecycle():void {
         Check.section("available, dispose and a disposed instance");
+        letGo();
         NativeSide.unregister("Quillora");
+        Bridge.setAbsent("Quillora", true);
         Check.same(Quillora.available, false, "available without the extension");
         Check.throws(function ():void { new Quillora(); }, IllegalOperationError, "new Quillora() without the extension");
         var q:Quillora = fresh();

@@ -35,6 +35,7 @@ public class WrapperChecks {
                 case "Number": args.push(i + 0.25 + variant); break;
                 case "Boolean": args.push((i + variant) % 2 == 0); break;
                 case "ByteArray": args.push(new ByteArray()); break;
+                case "Object": args.push({}); break;
             }
         }
         return args;

@@ -14,6 +14,7 @@ import quillora.Quillora;
  */
 public class SampleTests {
     public function SampleTests() {
+        NativeSide.insideCall = true;
         chunkPositions();
         refusedAudio();
         joinArguments();
@@ -50,7 +51,8 @@ public class SampleTests {
             native.answers.createNlsTranscriberSyncRequest = true;
             native.answers.sendSyncAudio = 0;
             NativeSide.register("Quillora", native);
-            var stream:TranscriptionStream = new TranscriptionStream(new Quillora());
+            var speech:Quillora = new Quillora();
+            var stream:TranscriptionStream = new TranscriptionStream(speech);
             Check.same(stream.begin("key", "token"), true, "begin");
             for each (var bytes:int in c[0]) stream.send(chunk(bytes));
             Check.same(stream.end(), 0, "end's answer");
@@ -59,6 +61,8 @@ public class SampleTests {
             var create:Array = native.log[0].args as Array;
             Check.same([create[0], create[1], create[2], create[3]].join(","), "key,token,pcm," + TranscriptionStream.SAMPLE_RATE,
                 "the request is for 16-bit PCM at the rate the encoder makes");
+            // One context for all instances: this one goes before the next side.
+            speech.dispose();
         }
         Check.same(TranscriptionStream.SAMPLE_RATE, 16000, "the transcriber's usual rate");
     }
@@ -67,7 +71,8 @@ public class SampleTests {
         Check.section("audio refused, or no request: nothing more is sent");
         var native:NativeSide = new NativeSide();
         NativeSide.register("Quillora", native);
-        var stream:TranscriptionStream = new TranscriptionStream(new Quillora());
+        var speech:Quillora = new Quillora();
+        var stream:TranscriptionStream = new TranscriptionStream(speech);
         native.answers.createNlsTranscriberSyncRequest = false;
         Check.same(stream.begin("key", "token"), false, "no request");
         Check.same(stream.send(chunk(10)), Quillora.NO_REQUEST, "send without a request");
@@ -83,6 +88,7 @@ public class SampleTests {
         stream.cancel();
         Check.same(stream.send(chunk(10)), Quillora.NO_REQUEST, "send after cancel");
         Check.same(sent(native), "createNlsTranscriberSyncRequest 1:10 disposeTranscriberSyncRequest", "cancel sends nothing held");
+        speech.dispose();
     }
 
     private function joinArguments():void {
