@@ -13,6 +13,9 @@ using Convert = int (*)(const uint8_t*, int, const uint8_t*, int, const uint8_t*
 
 extern "C" int I420ToARGB(const uint8_t* y, int strideY, const uint8_t* u, int strideU, const uint8_t* v,
                           int strideV, uint8_t* argb, int strideArgb, int width, int height) {
-    static const auto real = reinterpret_cast<Convert>(dlsym(RTLD_NEXT, "I420ToARGB"));
+    // The extension's own libyuv, loaded by then; not in the global scope
+    // the preload sees, so asked for by name.
+    static const auto real = reinterpret_cast<Convert>(
+        dlsym(dlopen("libyuv.so.0", RTLD_NOW | RTLD_NOLOAD), "I420ToARGB"));
     return real(y, strideY, v, strideV, u, strideU, argb, strideArgb, width, height);
 }
