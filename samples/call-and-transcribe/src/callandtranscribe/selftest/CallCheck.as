@@ -44,7 +44,6 @@ public class CallCheck implements SelfTestPart {
     private var reports:ReportSequence;
     private var joinResult:* = undefined;
     private var leaveResult:* = undefined;
-    private var leftAt:Number = 0;
     private var leaving:Boolean;
     private var finished:Boolean;
     /** One drawn frame as PNG, when the runtime encodes. */
@@ -111,7 +110,7 @@ public class CallCheck implements SelfTestPart {
         report.check("the call ends in time", !timedOut,
             timedOut ? "still waiting for " + (leaving ? "LeaveChannelResult" : "users to go offline") : "left");
         report.check("JoinChannelResult 0", joinResult === 0, "result " + joinResult);
-        report.check("LeaveChannelResult 0 after every user went offline", leaveResult === 0 && leftAt > 0,
+        report.check("LeaveChannelResult 0 after every user went offline", leaveResult === 0 && leaving,
             "result " + leaveResult);
         checkKinds();
         checkReports();
@@ -130,7 +129,8 @@ public class CallCheck implements SelfTestPart {
     private function drawDue():void {
         var started:Number = new Date().time;
         for each (var tally:FrameTally in tallies) {
-            if (rtc.videoFrames.pending(tally.userId, CAMERA) == 0) continue;
+            // Nothing kept: the helper draws nothing and answers null.
+            if (tally.announced == 0) continue;
             var frame:BitmapData = rtc.videoFrames.draw(tally.userId, CAMERA, tally.bitmap);
             if (frame == null) continue;
             tally.drew(frame, settings.width, settings.height);
@@ -157,7 +157,6 @@ public class CallCheck implements SelfTestPart {
                 break;
             case CallEvent.LEAVE_CHANNEL_RESULT:
                 leaveResult = event.result;
-                if (everyoneOffline()) leftAt = new Date().time;
                 break;
             case CallEvent.REMOTE_USER_ON_LINE_NOTIFY:
             case CallEvent.REMOTE_USER_OFF_LINE_NOTIFY:
@@ -273,7 +272,7 @@ public class CallCheck implements SelfTestPart {
                 tally.drawn > 0 && tally.firstProblem == null,
                 tally.drawn + " drawn, " + (tally.announced - tally.drawn) + " dropped; " +
                 (tally.firstProblem != null ? tally.wrongSize + " at a wrong size, " + tally.wrongPicture +
-                    " with a wrong picture, first: " + tally.firstProblem : "every one as expected"));
+                    " with a wrong picture, " + tally.repeated + " drawn twice, first: " + tally.firstProblem : "every one as expected"));
         }
         report.note("time drawing through the frame helper: " + Math.round(drawMs) + " ms");
     }

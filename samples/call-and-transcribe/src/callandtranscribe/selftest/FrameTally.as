@@ -11,6 +11,9 @@ public class FrameTally {
     public var wrongSize:int = 0;
     /** Frames whose known rows did not show the pattern. */
     public var wrongPicture:int = 0;
+    /** Frames drawn again: the square stood where it stood in the frame before. */
+    public var repeated:int = 0;
+    private var lastSquare:int = -1;
     public var firstProblem:String = null;
     /** Kept for drawing into, at the frame's size. */
     public var bitmap:BitmapData;
@@ -34,6 +37,13 @@ public class FrameTally {
             wrongPicture++;
             problem("frame " + drawn + " " + mismatch);
         }
+        // The square moves on with every frame sent.
+        var square:int = TestPattern.squareLeft(frame);
+        if (square >= 0 && square == lastSquare) {
+            repeated++;
+            problem("frame " + drawn + " is the frame drawn before it, its square at x " + square);
+        }
+        lastSquare = square;
     }
 
     private function problem(what:String):void {

@@ -52,6 +52,19 @@ public class TestPattern {
         return compared > 0 ? null : "no known pixel in a frame of " + w + "x" + h;
     }
 
+    /** Where the white square begins on the middle row, or -1. */
+    public static function squareLeft(bitmap:BitmapData):int {
+        var w:int = bitmap.width;
+        var h:int = bitmap.height;
+        var side:int = Math.max(2, int(Math.min(w, h) / 4)) & ~1;
+        var row:int = (Math.max(0, int((h - side) / 2)) & ~1) + side / 2;
+        for (var x:int = 0; x < w; x++) {
+            var p:uint = bitmap.getPixel32(x, row);
+            if (((p >>> 16) & 0xFF) >= 240 && ((p >>> 8) & 0xFF) >= 240 && (p & 0xFF) >= 240) return x;
+        }
+        return -1;
+    }
+
     /** 0xFFRRGGBB of a bar of this tint. */
     public static function colour(bar:int, tint:int):uint {
         var shiftU:int = (tint * 37) % 96 - 48;

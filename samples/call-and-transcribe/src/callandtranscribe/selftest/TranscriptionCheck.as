@@ -17,8 +17,8 @@ public class TranscriptionCheck implements SelfTestPart {
     private static const MAX_SILENCE_MS:int = 800;
     /** Samples per block, as a microphone's sample event carries them. */
     private static const BLOCK:int = 2048;
-    /** The converter's filter and the 20 ms windows move edges a little. */
-    private static const TIME_TOLERANCE_MS:int = 40;
+    /** One window: the converter's filter may tip a window at an edge of voice. */
+    private static const TIME_TOLERANCE_MS:int = 20;
     private static const CODES:Array = [TranscriptionEvent.TASK_FAILED, TranscriptionEvent.TRANSCRIPTION_STARTED,
         TranscriptionEvent.SENTENCE_BEGIN, TranscriptionEvent.TRANSCRIPTION_RESULT_CHANGED, TranscriptionEvent.SENTENCE_END,
         TranscriptionEvent.TRANSCRIPTION_COMPLETED, TranscriptionEvent.CLOSE, TranscriptionEvent.UNKNOWN_STATUS];
@@ -88,6 +88,8 @@ public class TranscriptionCheck implements SelfTestPart {
                 sendReady();
                 var result:int = stream.end();
                 if (result < 0 && refused == null) refused = "the last chunk: " + result;
+                // The documented end: the events still on their way arrive, up to "Close".
+                speech.finish();
             }
         }
         return order.closed;
@@ -104,6 +106,7 @@ public class TranscriptionCheck implements SelfTestPart {
         report.check("events come in order: started, each sentence begun, changed and ended, completed, closed",
             order.firstProblem == null, order.firstProblem == null ? order.events + " events" : "first wrong: " + order.firstProblem);
         checkSentences();
+        // Stops the waiting of a transcription that never closed.
         speech.dispose();
         speech = null;
     }

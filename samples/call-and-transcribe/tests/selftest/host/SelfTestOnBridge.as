@@ -60,7 +60,11 @@ public class SelfTestOnBridge {
         };
     }
 
+    // After a full collection where node offers one (--expose-gc), so that
+    // the figure is what the process keeps, not garbage not yet collected.
     private function sampleMemory():void {
+        var gc:Function = require("vm").runInThisContext("globalThis.gc") as Function;
+        if (gc != null) gc();
         memory.push([Math.round(clock.now() - began), process["memoryUsage"]().rss]);
     }
 
