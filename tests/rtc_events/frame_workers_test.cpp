@@ -64,11 +64,20 @@ void expectWorkersRunning(size_t before) {
 
 class FrameWorkersTest : public EventsTest {
 protected:
-    // Converts one frame large enough for stripes.
+    // Converts one frame large enough for stripes; the bytes are checked
+    // later, by checkFetched(), as that is slow under the sanitizers and the
+    // workers must not have idled out by the time they are counted.
     void fetchLargeFrame() {
         remoteFrame("u7", 0, picture_);
-        EXPECT_TRUE(frames::isConversionOf(fetch("u7", 0), picture_));
+        fetched_.push_back(fetch("u7", 0));
     }
+
+    void TearDown() override {
+        for (const auto& bytes : fetched_) EXPECT_TRUE(frames::isConversionOf(bytes, picture_));
+        EventsTest::TearDown();
+    }
+
+    std::vector<std::vector<uint8_t>> fetched_;
 
     frames::I420Picture picture_ = frames::gradientPicture(1920, 1080);
 };
@@ -92,6 +101,7 @@ TEST_F(FrameWorkersTest, NoneLeftOnceDestroyReturns) {
 TEST_F(FrameWorkersTest, NoneLeftOnceTheContextFinalizerReturns) {
     const size_t before = processThreads();
     fetchLargeFrame();
+    expectWorkersRunning(before);
     {
         anehost::StdoutCapture quiet;
         ext().finalizeContext();
@@ -102,7 +112,7 @@ TEST_F(FrameWorkersTest, NoneLeftOnceTheContextFinalizerReturns) {
 TEST_F(FrameWorkersTest, EachEndsAfterAnIdleSecond) {
     const size_t before = processThreads();
     fetchLargeFrame();
-    fetchLargeFrame();
+    expectWorkersRunning(before);
     EXPECT_TRUE(threadsBackTo(before, kIdleEnd)) << processThreads() << " threads, " << before << " before";
     // And come back when needed.
     fetchLargeFrame();
