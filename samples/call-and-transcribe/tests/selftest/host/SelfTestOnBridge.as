@@ -16,6 +16,7 @@ import bridge.Bridge;
 public class SelfTestOnBridge {
     private static const MEMORY_EVERY_MS:int = 10000;
     private static const MEMORY_SPREAD:Number = 0.05;
+    private static const SWEEP_MS:int = 500;
 
     private var clock:Object = require("perf_hooks").performance;
     private var addon:Object;
@@ -25,6 +26,7 @@ public class SelfTestOnBridge {
     private var memory:Array = [];
     private var sampler:*;
     private var soak:Boolean;
+    private var done:Boolean;
 
     public function SelfTestOnBridge() {
         var argv:Array = process["argv"].slice(2);
@@ -60,17 +62,22 @@ public class SelfTestOnBridge {
         };
     }
 
-    // After a full collection where node offers one (--expose-gc), so that
-    // the figure is what the process keeps, not garbage not yet collected.
+    // After a full collection where node offers one (--expose-gc), and a
+    // moment for its sweeper to hand the freed buffers back, so that the
+    // figure is what the process keeps, not garbage not yet collected.
     private function sampleMemory():void {
         var gc:Function = require("vm").runInThisContext("globalThis.gc") as Function;
         if (gc != null) gc();
-        memory.push([Math.round(clock.now() - began), process["memoryUsage"]().rss]);
+        var self:SelfTestOnBridge = this;
+        var at:Number = Math.round(clock.now() - began);
+        setTimeout(function ():void {
+            if (!self.done) self.memory.push([at, process["memoryUsage"]().rss]);
+        }, SWEEP_MS);
     }
 
     private function finish(code:int):void {
         clearInterval(sampler);
-        sampleMemory();
+        done = true;
         var wall:Number = clock.now() - began;
         var self:SelfTestOnBridge = this;
         // Events still on their way are delivered on later turns.
@@ -108,29 +115,46 @@ public class SelfTestOnBridge {
         process["exit"](failed ? 1 : 0);
     }
 
+    // By the minute: the mean of each minute's samples after the first
+    // minute, each within 5 % of the second minute's, so that a leak shows
+    // and the allocator's swings of a few frame buffers do not.
     private function printMemory(problems:Array):void {
         var line:Array = [];
-        for each (var m:Array in memory) line.push(seconds(m[0]) + " " + (m[1] / 1048576).toFixed(1) + " MB");
-        console.log("memory (resident): " + line.join(", "));
+        for each (var m:Array in memory) line.push(seconds(m[0]) + " " + mb(m[1]));
+        console.log("memory (resident, every 10 s): " + line.join(", "));
         if (!soak) return;
-        var base:Array = null;
-        for each (m in memory) if (base == null && m[0] >= 60000) base = m;
-        if (base == null) {
+        var minutes:Array = [];
+        for each (m in memory) {
+            var minute:int = Math.floor(m[0] / 60000);
+            if (minute < 1) continue;
+            if (minutes[minute - 1] == null) minutes[minute - 1] = [];
+            minutes[minute - 1].push(m[1]);
+        }
+        if (minutes.length == 0 || minutes[0] == null) {
             problems.push("the soak ended before its first minute: no memory to compare");
             return;
         }
-        var low:Number = base[1];
-        var high:Number = base[1];
-        for each (m in memory) {
-            if (m[0] < base[0]) continue;
-            low = Math.min(low, m[1]);
-            high = Math.max(high, m[1]);
+        var base:Number = mean(minutes[0]);
+        var means:Array = [];
+        var worst:Number = 0;
+        for (var i:int = 0; i < minutes.length; i++) {
+            if (minutes[i] == null) continue;
+            var value:Number = mean(minutes[i]);
+            means.push("minute " + (i + 2) + " " + mb(value));
+            worst = Math.max(worst, Math.abs(value - base) / base);
         }
-        var spread:Number = (high - low) / base[1];
-        console.log("memory after the first minute: " + (low / 1048576).toFixed(1) + " to " + (high / 1048576).toFixed(1) +
-            " MB, " + percent(spread) + " of " + (base[1] / 1048576).toFixed(1) + " MB at " + seconds(base[0]));
-        if (spread > MEMORY_SPREAD) problems.push("memory after the first minute moved by " + percent(spread) + ", more than 5 %");
+        console.log("memory after the first minute, by the minute: " + means.join(", ") + "; at most " +
+            percent(worst) + " from the second minute's");
+        if (worst > MEMORY_SPREAD) problems.push("memory after the first minute moved by " + percent(worst) + ", more than 5 %");
     }
+
+    private static function mean(values:Array):Number {
+        var sum:Number = 0;
+        for each (var v:Number in values) sum += v;
+        return sum / values.length;
+    }
+
+    private static function mb(bytes:Number):String { return (bytes / 1048576).toFixed(1) + " MB"; }
 
     private static function percent(x:Number):String { return (100 * x).toFixed(1) + " %"; }
 
