@@ -274,7 +274,6 @@ public class CallCheck implements SelfTestPart {
                 (tally.firstProblem != null ? tally.wrongSize + " at a wrong size, " + tally.wrongPicture +
                     " with a wrong picture, " + tally.repeated + " drawn twice, first: " + tally.firstProblem : "every one as expected"));
         }
-        report.note("time drawing through the frame helper: " + Math.round(drawMs) + " ms");
     }
 
     // The simulator sends frame k at k times its period while that is before

@@ -21,8 +21,10 @@ public class SelfTest {
     private var report:Report = new Report();
     private var call:CallCheck;
     private var transcription:TranscriptionCheck;
-    /** [check, its deadline or 0 when not started, done]. */
+    /** Groups of parts still to run, each group's parts side by side. */
     private var running:Array = [];
+    private var group:Array;
+    private var deadline:Number;
     private var began:Number;
 
     public function SelfTest(host:Sprite, settings:SelfTestSettings) {
@@ -42,9 +44,6 @@ public class SelfTest {
         host.addEventListener(flash.events.Event.ENTER_FRAME, onFrame);
     }
 
-    private var group:Array;
-    private var deadline:Number;
-
     private function beginGroup():void {
         group = running.shift() as Array;
         deadline = 0;
@@ -56,11 +55,11 @@ public class SelfTest {
 
     private function onFrame(event:flash.events.Event):void {
         var now:Number = new Date().time;
-        var done:Boolean = true;
-        for each (var part:SelfTestPart in group) done = part.tick(now) && done;
-        var late:Boolean = now > deadline;
-        if (!done && !late) return;
-        for each (part in group) part.end(!done);
+        var over:Array = [];
+        for each (var part:SelfTestPart in group) over.push(part.tick(now));
+        var done:Boolean = over.indexOf(false) < 0;
+        if (!done && now <= deadline) return;
+        for (var i:int = 0; i < group.length; i++) SelfTestPart(group[i]).end(!over[i]);
         if (running.length > 0) {
             beginGroup();
             return;
