@@ -250,7 +250,7 @@ public class QuilloraTests {
             var jump:Number = 0;
             for (var i:int = 1; i < pieces.length; i++) jump = Math.max(jump, Math.abs(pieces[i] - pieces[i - 1]));
             Check.isTrue(jump <= steepest * 1.01 + 1, what + ": largest step " + jump + ", the sine's " + steepest.toFixed(1));
-            console.log("  " + what + ": amplitude x" + (f.amplitude / expected).toFixed(5) + ", left over " +
+            Check.say("  " + what + ": amplitude x" + (f.amplitude / expected).toFixed(5) + ", left over " +
                 (20 * Math.log(f.residual / expected) / Math.LN10).toFixed(1) + " dB, frequency " + measured.toFixed(2) + " Hz");
         }
     }
@@ -266,7 +266,7 @@ public class QuilloraTests {
             rms = Math.sqrt(rms / (out.length - 1600));
             var db:Number = 20 * Math.log(rms / (0.5 * 32767 / Math.SQRT2)) / Math.LN10;
             Check.isTrue(db < -60, "44100 Hz, " + frequency + " Hz tone: " + db.toFixed(1) + " dB");
-            console.log("  44100 Hz -> 16000 Hz, " + frequency + " Hz tone: " + db.toFixed(1) + " dB");
+            Check.say("  44100 Hz -> 16000 Hz, " + frequency + " Hz tone: " + db.toFixed(1) + " dB");
         }
     }
 
