@@ -56,11 +56,6 @@ public class Check {
         process["exitCode"] = failures == 0 ? 0 : 1;
     }
 
-    public static function readJson(path:String):Object {
-        var fs:Object = require("fs");
-        return JSON.parse(fs.readFileSync(path, "utf8"));
-    }
-
     public static function readText(path:String):String {
         var fs:Object = require("fs");
         return fs.readFileSync(path, "utf8");

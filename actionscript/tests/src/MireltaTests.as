@@ -277,12 +277,9 @@ public class MireltaTests {
             Engine.reset();
             m = engine();
             catcher = new Catcher(m, CODES.concat([MireltaEvent.UNKNOWN_STATUS]));
-            // The listener's diagnostic lines, which no option silences.
-            Bridge.captureOutput();
         }];
         for each (var row:Array in notifications()) steps.push(deliverStep(row), checkStep(row, function ():Array { return catcher.take(); }, codes));
         steps.push(function ():void {
-            Bridge.capturedOutput();
             Check.same(codes.length, 25, "codes the extension raised: " + codes.join(" "));
             catcher.stop();
             quietly(function ():void { m.dispose(); });
@@ -292,7 +289,11 @@ public class MireltaTests {
 
     private static function deliverStep(row:Array):Function {
         return function ():void {
-            Check.same(Engine.deliver(row[0], row[1]), true, row[0] + ": delivered to the engine's listener");
+            // The listener's diagnostic lines, which no option silences.
+            Bridge.captureOutput();
+            var delivered:Boolean = Engine.deliver(row[0], row[1]);
+            Bridge.capturedOutput();
+            Check.same(delivered, true, row[0] + ": delivered to the engine's listener");
         };
     }
 
@@ -325,33 +326,8 @@ public class MireltaTests {
         }
     }
 
-    /** Steps on a pure ActionScript side raising `rows` of [code, level, ...], each checked by `check(caught, row)` after delivery. */
     private static function fakeSteps(rows:Array, check:Function):Array {
-        var native:NativeSide = new NativeSide();
-        var m:Mirelta;
-        var catcher:Catcher;
-        var steps:Array = [function ():void {
-            NativeSide.register("Mirelta", native);
-            m = new Mirelta();
-            catcher = new Catcher(m, CODES.concat([MireltaEvent.UNKNOWN_STATUS]));
-        }];
-        for each (var row:Array in rows) {
-            steps.push(raiseStep(native, row), checkFake(row, function ():Catcher { return catcher; }, check));
-        }
-        steps.push(function ():void {
-            catcher.stop();
-            m.dispose();
-            NativeSide.unregister("Mirelta");
-        });
-        return steps;
-    }
-
-    private static function raiseStep(native:NativeSide, row:Array):Function {
-        return function ():void { native.raise(row[0], row[1]); };
-    }
-
-    private static function checkFake(row:Array, catcher:Function, check:Function):Function {
-        return function ():void { check(catcher().take(), row); };
+        return FakeSteps.of("Mirelta", function ():Mirelta { return new Mirelta(); }, CODES.concat([MireltaEvent.UNKNOWN_STATUS]), rows, check);
     }
 
     private function unknownCodes():void {
