@@ -144,6 +144,12 @@ public class BridgeTests {
                 var argb:uint = small.readUnsignedInt();
                 Check.same(small.length, 32, "a 4x2 frame from the test's I420 bytes");
                 Check.same(argb, 0xFFFFFFFF, "white I420 turns into white ARGB (first pixel)");
+                // Properties the extension sets on an Object passed land in that Object.
+                Engine.deliver("onRemoteVideoFrame", ["u2", 1, {width: 6, height: 4}]);
+                var size:Object = {width: -1, height: -1, note: "kept"};
+                m.call("getVideoData", small, "u2", 1, size);
+                Check.same(size.width + "x" + size.height + " " + size.note, "6x4 kept", "the Object passed, as the extension left it");
+                Check.same(small.length, 96, "the same ByteArray refilled");
                 Bridge.captureOutput();
                 m.call("destroy");
                 Bridge.capturedOutput();
