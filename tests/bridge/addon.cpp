@@ -50,6 +50,12 @@ napi_value dispose(napi_env env, napi_callback_info info) {
     });
 }
 
+napi_value functions(napi_env env, napi_callback_info info) {
+    return guarded(env, [&] {
+        return fromTexts(env, extensions::functionNames(static_cast<uint32_t>(toInt(env, arguments(env, info, 1)[0]))));
+    });
+}
+
 napi_value onStatus(napi_env env, napi_callback_info info) {
     return guarded(env, [&] {
         napi_value fn = arguments(env, info, 1)[0];
@@ -114,6 +120,7 @@ napi_value init(napi_env env, napi_value exports) {
         exportFunction(env, exports, "createContext", createContext);
         exportFunction(env, exports, "call", call);
         exportFunction(env, exports, "dispose", dispose);
+        exportFunction(env, exports, "functions", functions);
         exportFunction(env, exports, "onStatus", onStatus);
         exportFunction(env, exports, "quiesce", quiesce);
         exportFunction(env, exports, "raised", raised);

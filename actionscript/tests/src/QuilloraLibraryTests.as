@@ -114,7 +114,7 @@ public class QuilloraLibraryTests {
         var printed:String;
         var last:Array = [event(8, "t1", "done", 1, 900, 100, 0.9), event(9), event(14)];
         Run.test("finish: the last chunk's sentence, completion and close arrive before the context goes", [
-            function ():void {
+            function ():Function {
                 Speech.reset();
                 printed = Quiet.run(function ():void {
                     q = new Quillora();
@@ -129,11 +129,11 @@ public class QuilloraLibraryTests {
                 Check.same(Speech.liveRequests(), 0, "the request is given back at once");
                 Check.same(q.disposed, true, "finished is disposed");
                 Check.throws(function ():void { q.isSupported(); }, IllegalOperationError, "a call after finish()");
-                // Until the next step: the context goes as the events arrive.
+                // While the events arrive: the context goes after them.
                 Bridge.captureOutput();
+                return function ():Boolean { printed = Bridge.capturedOutput(); return true; };
             },
             function ():void {
-                printed = Bridge.capturedOutput();
                 Check.same(heard.join(","), "SentenceEnd t1||1||900||done||100||0.9,TranscriptionCompleted,Close", "events after finish()");
                 Check.same(Quiet.count(printed, FINALIZER), 1, "the context given back after the close");
             },
@@ -350,7 +350,7 @@ public class QuilloraLibraryTests {
                     q.disposeTranscriberSyncRequest();
                 });
             },
-            function ():void {
+            function ():Function {
                 Check.isTrue(sentencesOf(direct).length >= 2, "sentences in the sample: " + sentencesOf(direct).length);
                 into = encoded;
                 printed = Quiet.run(function ():void {
@@ -359,9 +359,9 @@ public class QuilloraLibraryTests {
                     likeTheExample(q, new PcmEncoder(PcmEncoder.microphoneRate(44), 16000, 100), microphoneFloats(wav.samples), 2048);
                 });
                 Bridge.captureOutput();
+                return function ():Boolean { printed += Bridge.capturedOutput(); return true; };
             },
             function ():void {
-                printed += Bridge.capturedOutput();
                 var want:Array = sentencesOf(direct), got:Array = sentencesOf(encoded);
                 Check.same(got.length, want.length, "sentences through the encoder");
                 for (var i:int = 0; i < Math.min(got.length, want.length); i++) {

@@ -6,7 +6,8 @@ import bridge.Bridge;
  * sees every status event the earlier ones raised, delivered. A step during
  * which a runtime rule was broken, or a listener threw, fails with it. A
  * step may return a Function: the runner then waits, settling turn after
- * turn, until it answers true (failing after ten seconds).
+ * turn, until it answers true (failing after ten seconds). A step may
+ * return an Array of steps, made from what it found: they run next.
  */
 public class Run {
     private static var tests:Array = [];
@@ -41,6 +42,7 @@ public class Run {
         } catch (e:Error) {
             Check.fail("step " + (index + 1) + " threw " + e + "\n" + e["stack"]);
         }
+        if (waitFor is Array) steps = steps.slice(0, index + 1).concat(waitFor, steps.slice(index + 1));
         var next:Function = function ():void {
             report(index);
             runStep(steps, index + 1, done);
@@ -70,6 +72,10 @@ public class Run {
     }
 
     private static function report(index:int):void {
+        if (Bridge.capturing) {
+            Bridge.capturedOutput();
+            Check.fail("step " + (index + 1) + " left standard output captured");
+        }
         for each (var rule:String in Bridge.violations()) Check.fail("step " + (index + 1) + " broke a runtime rule: " + rule);
         Bridge.clearViolations();
         for each (var thrown:String in Bridge.uncaught) Check.fail("step " + (index + 1) + ": " + thrown);
