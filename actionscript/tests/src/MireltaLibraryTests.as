@@ -118,7 +118,7 @@ public class MireltaLibraryTests {
             var key:String = e.videoKind + ":" + e.userId;
             var drawn:BitmapData = m.videoFrames.draw(e.userId, e.videoKind, kept[key]);
             if (drawn == null) {
-                into.push("none");
+                into.push(e.kept ? "none" : "none (not kept)");
                 return;
             }
             kept[key] = drawn;
@@ -175,7 +175,7 @@ public class MireltaLibraryTests {
                 });
             },
             function ():void {
-                Check.same(drawn.join(", "), "none, none, 8x6 80", "an empty frame, a kind never kept, a local frame");
+                Check.same(drawn.join(", "), "none, none (not kept), 8x6 80", "an empty frame, a kind never kept, a local frame");
                 var size:Object = {width: -1, height: -1};
                 Quiet.run(function ():void { m.getVideoData(new ByteArray(), "u1", 0, size); });
                 Check.same(size.width + "x" + size.height, "-1x-1", "the size is left alone when nothing was delivered");
