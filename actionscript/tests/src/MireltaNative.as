@@ -23,7 +23,7 @@ public class MireltaNative extends NativeSide {
     override protected function answer(name:String, args:Array):Object {
         switch (name) {
             case "getVideoData":
-                take(args[0] as ByteArray, args[1], args[2]);
+                take(args[0] as ByteArray, args[1], args[2], args[3]);
                 return null;
             case "destroy":
             case "sharedInstance":
@@ -68,11 +68,15 @@ public class MireltaNative extends NativeSide {
         return queues.hasOwnProperty(k) && queues[k].length > 0 ? queues[k][0] : 0;
     }
 
-    private function take(target:ByteArray, userId:String, videoKind:int):void {
+    private function take(target:ByteArray, userId:String, videoKind:int, delivered:Object):void {
         var k:String = videoKind + ":" + userId;
         if (!queues.hasOwnProperty(k) || queues[k].length == 0) return;
         var n:uint = queues[k].shift();
         var size:Array = sizes[n];
+        if (delivered != null) {
+            delivered.width = size[0];
+            delivered.height = size[1];
+        }
         target.length = size[0] * size[1] * 4;
         var keep:String = target.endian;
         target.endian = Endian.LITTLE_ENDIAN;

@@ -28,6 +28,8 @@ public class VideoEvent extends MireltaEvent {
     public function get extra():int { return field("extra", "i"); }
     /** The video kind; only 0, 1 and 2 are kept. */
     public function get videoKind():int { return field("videoKind", "i"); }
+    /** Whether the extension kept the frame (video kinds 0 to 2): only then can it be fetched. */
+    public function get kept():Boolean { var kind:int = videoKind; return kind >= 0 && kind <= 2; }
 
     /** @private */
     override public function clone():flash.events.Event { return new VideoEvent(type, level); }

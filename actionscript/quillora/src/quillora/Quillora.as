@@ -33,11 +33,13 @@ import flash.utils.ByteArray;
  *
  * <p>The runtime delivers the events some time after
  * <code>sendSyncAudio</code> raised them. To finish a transcription, send
- * its last chunk with <code>LAST_CHUNK</code>, then <code>dispose()</code>
- * (or <code>disposeTranscriberSyncRequest()</code> to keep the instance for
- * the next one): the context stays until the transcriber's "Close" has
- * been dispatched, so the last "SentenceEnd", "TranscriptionCompleted" and
- * "Close" still arrive.</p>
+ * its last chunk with <code>LAST_CHUNK</code>, then call
+ * <code>finish()</code>: the context stays until the transcriber's "Close"
+ * has been dispatched, so the last "SentenceEnd", "TranscriptionCompleted"
+ * and "Close" still arrive. (To keep the instance for the next
+ * transcription, call <code>disposeTranscriberSyncRequest()</code> instead;
+ * the events arrive all the same.) <code>dispose()</code> lets go at once,
+ * and what is still on its way is lost.</p>
  *
  * <p>The extension has one context per process, and every instance shares
  * it (and the one request): each live instance receives every event.</p>
@@ -119,7 +121,7 @@ public class Quillora extends EventDispatcher {
      * dispatched later, in order.
      * @param position <code>FIRST_CHUNK</code>, <code>LAST_CHUNK</code> or
      * <code>MIDDLE_CHUNK</code>. After a last chunk the transcriber closes
-     * the stream ("Close"), which <code>dispose()</code> waits for.
+     * the stream ("Close"), which <code>finish()</code> waits for.
      * @param flag handed to the SDK unchanged.
      * @return the SDK's result; <code>NO_REQUEST</code> or
      * <code>BAD_AUDIO</code> when nothing was sent.
@@ -137,16 +139,34 @@ public class Quillora extends EventDispatcher {
     }
 
     /**
-     * Lets go of the extension context. The last live instance gives a held
-     * request back first (it would outlive the context otherwise). When a
-     * last chunk was sent and its "Close" has not been dispatched yet, the
-     * events still on their way are dispatched as they arrive, up to that
-     * "Close"; then the context goes. Afterwards every method throws an
-     * <code>IllegalOperationError</code>; calling <code>dispose()</code>
-     * again does nothing.
+     * Ends the transcription and this instance, and delivers its last
+     * events: the request is given back at once, and when a last chunk was
+     * sent whose "Close" has not been dispatched yet, the events still on
+     * their way are dispatched as they arrive, up to that "Close"; then the
+     * context goes (at once when nothing awaits it). Every method throws an
+     * <code>IllegalOperationError</code> from now on; <code>dispose()</code>
+     * stops the waiting.
+     */
+    public function finish():void {
+        end(true);
+    }
+
+    /**
+     * Lets go of the extension context at once; events still on their way
+     * are lost (see <code>finish()</code>). The last live instance gives a
+     * held request back first (it would outlive the context otherwise).
+     * Afterwards every method throws an <code>IllegalOperationError</code>;
+     * calling <code>dispose()</code> again does nothing.
      */
     public function dispose():void {
-        if (context == null) return;
+        end(false);
+    }
+
+    private function end(waitForClose:Boolean):void {
+        if (context == null) {
+            if (!waitForClose && closing != null) stopClosing();
+            return;
+        }
         var last:ExtensionContext = context;
         context = null;
         if (SharedContext.holderCount(EXTENSION_ID) == 1) {
@@ -156,12 +176,13 @@ public class Quillora extends EventDispatcher {
                 // A context the runtime already gave up cannot reach the request.
             }
         }
-        if (awaitingClose) closing = last;
-        else letGo(last);
+        closing = last;
+        if (!waitForClose || !awaitingClose) stopClosing();
     }
 
-    private function letGo(last:ExtensionContext):void {
-        last.removeEventListener(StatusEvent.STATUS, onStatus);
+    private function stopClosing():void {
+        closing.removeEventListener(StatusEvent.STATUS, onStatus);
+        closing = null;
         SharedContext.release(EXTENSION_ID);
     }
 
@@ -174,10 +195,7 @@ public class Quillora extends EventDispatcher {
         dispatchEvent(TranscriptionEvent.fromStatus(status.code, status.level));
         if (status.code != TranscriptionEvent.CLOSE) return;
         awaitingClose = false;
-        if (closing == null) return;
-        var last:ExtensionContext = closing;
-        closing = null;
-        letGo(last);
+        if (closing != null) stopClosing();
     }
 }
 }
