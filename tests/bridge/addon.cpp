@@ -50,6 +50,12 @@ napi_value dispose(napi_env env, napi_callback_info info) {
     });
 }
 
+napi_value functions(napi_env env, napi_callback_info info) {
+    return guarded(env, [&] {
+        return fromTexts(env, extensions::functionNames(static_cast<uint32_t>(toInt(env, arguments(env, info, 1)[0]))));
+    });
+}
+
 napi_value onStatus(napi_env env, napi_callback_info info) {
     return guarded(env, [&] {
         napi_value fn = arguments(env, info, 1)[0];
@@ -110,17 +116,20 @@ napi_value init(napi_env env, napi_value exports) {
     return guarded(env, [&] {
         events::start(env);
         check(env, napi_add_env_cleanup_hook(env, atExit, nullptr));
-        exportFunction(env, exports, "addExtension", addExtension);
-        exportFunction(env, exports, "createContext", createContext);
-        exportFunction(env, exports, "call", call);
-        exportFunction(env, exports, "dispose", dispose);
-        exportFunction(env, exports, "onStatus", onStatus);
-        exportFunction(env, exports, "quiesce", quiesce);
-        exportFunction(env, exports, "raised", raised);
-        exportFunction(env, exports, "delivered", delivered);
-        exportFunction(env, exports, "violations", violations);
-        exportFunction(env, exports, "clearViolations", clearViolations);
-        exportFunction(env, exports, "kinds", kinds);
+        exportFunctions(env, exports, {
+            {"addExtension", addExtension},
+            {"createContext", createContext},
+            {"call", call},
+            {"dispose", dispose},
+            {"functions", functions},
+            {"onStatus", onStatus},
+            {"quiesce", quiesce},
+            {"raised", raised},
+            {"delivered", delivered},
+            {"violations", violations},
+            {"clearViolations", clearViolations},
+            {"kinds", kinds},
+        });
         exportOutputCapture(env, exports);
         check(env, napi_set_named_property(env, exports, "rtc", rtcControls(env)));
         check(env, napi_set_named_property(env, exports, "nls", nlsControls(env)));

@@ -94,6 +94,17 @@ Function function(uint32_t number, const std::string& name) {
     throw JsError("the extension context has no function named " + name, "ENOFUNC");
 }
 
+std::vector<std::string> functionNames(uint32_t number) {
+    const auto found = contexts.find(number);
+    if (found == contexts.end() || !found->second.live) throw JsError("the context was disposed", "EDISPOSED");
+    std::vector<std::string> names;
+    const Context& c = found->second;
+    for (uint32_t i = 0; i < c.count && c.table != nullptr; ++i) {
+        names.emplace_back(c.table[i].name != nullptr ? reinterpret_cast<const char*>(c.table[i].name) : "");
+    }
+    return names;
+}
+
 void dispose(uint32_t number) {
     const auto found = contexts.find(number);
     if (found == contexts.end() || !found->second.live) return;

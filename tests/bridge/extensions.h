@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace bridge::extensions {
 
@@ -26,6 +27,9 @@ struct Function {
 // Throws JsError "ENOFUNC" for a name not in the table, "EDISPOSED" for a
 // context disposed or never made.
 Function function(uint32_t context, const std::string& name);
+
+// The names in the context's function table, in its order.
+std::vector<std::string> functionNames(uint32_t context);
 
 void dispose(uint32_t context);
 

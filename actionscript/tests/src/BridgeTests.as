@@ -21,6 +21,7 @@ public class BridgeTests {
         valueKinds();
         byteArrays();
         delivery();
+        simulatedCall();
         Run.start("Bridge");
     }
 
@@ -144,12 +145,64 @@ public class BridgeTests {
                 var argb:uint = small.readUnsignedInt();
                 Check.same(small.length, 32, "a 4x2 frame from the test's I420 bytes");
                 Check.same(argb, 0xFFFFFFFF, "white I420 turns into white ARGB (first pixel)");
+                // Properties the extension sets on an Object passed land in that Object.
+                Engine.deliver("onRemoteVideoFrame", ["u2", 1, {width: 6, height: 4}]);
+                var size:Object = {width: -1, height: -1, note: "kept"};
+                m.call("getVideoData", small, "u2", 1, size);
+                Check.same(size.width + "x" + size.height + " " + size.note, "6x4 kept", "the Object passed, as the extension left it");
+                Check.same(small.length, 96, "the same ByteArray refilled");
                 Bridge.captureOutput();
                 m.call("destroy");
                 Bridge.capturedOutput();
                 m.dispose();
                 q.call("disposeTranscriberSyncRequest");
                 q.dispose();
+            }
+        ]);
+    }
+
+    // The engine's own threads raise while the test fetches frames on the
+    // main thread, as an application drawing every frame does.
+    private function simulatedCall():void {
+        var m:ExtensionContext;
+        var codes:Array = [];
+        var order:Object = {};
+        var fetched:Array = [];
+        var offline:int = 0;
+        Run.test("a simulated call: the engine's threads raise, every announced frame fetched on delivery", [
+            function ():void {
+                Engine.reset();
+                m = ExtensionContext.createExtensionContext("Mirelta", "");
+                m.addEventListener(StatusEvent.STATUS, function (e:StatusEvent):void {
+                    if (codes.indexOf(e.code) < 0) codes.push(e.code);
+                    if (e.code == "RemoteUserOnLineNotify") order[e.level] = (order[e.level] || "") + "on ";
+                    if (e.code == "RemoteUserOffLineNotify") order[e.level] = (order[e.level] || "") + "off";
+                    if (e.code == "RemoteUserOffLineNotify") offline++;
+                    if (e.code != "video") return;
+                    var fields:Array = e.level.split("||");
+                    var frame:ByteArray = new ByteArray();
+                    var size:Object = {};
+                    m.call("getVideoData", frame, fields[0], int(fields[fields.length - 1]), size);
+                    if (size.width != undefined) fetched.push(size.width + "x" + size.height + ":" + frame.length);
+                });
+                Bridge.captureOutput();
+                m.call("sharedInstance", "me");
+                Engine.simulateCall({remoteUsers: 2, width: 64, height: 48, fps: 30, durationMs: 600, localVideo: true, statsIntervalMs: 100});
+            },
+            function ():Function { return function ():Boolean { return offline == 2; }; },
+            function ():void {
+                Engine.waitCallEnd();
+                m.call("destroy");
+                Bridge.capturedOutput();
+                m.dispose();
+                Check.same(codes[0], "JoinChannelResult", "the join's result first");
+                for each (var code:String in ["RemoteUserOnLineNotify", "video", "RTCStats", "AudioVolumeCallback", "RemoteUserOffLineNotify"]) {
+                    Check.isTrue(codes.indexOf(code) >= 0, code + " delivered");
+                }
+                Check.same(order["user1"] + ", " + order["user2"], "on off, on off", "each user online, then offline");
+                Check.isTrue(fetched.length > 0, "frames fetched: " + fetched.length);
+                var wrong:Array = fetched.filter(function (f:String, i:int, a:Array):Boolean { return f != "64x48:12288"; });
+                Check.same(wrong.length, 0, "frames of another size or length: " + wrong.slice(0, 3).join(" "));
             }
         ]);
     }

@@ -6,7 +6,8 @@ import bridge.Bridge;
  * sees every status event the earlier ones raised, delivered. A step during
  * which a runtime rule was broken, or a listener threw, fails with it. A
  * step may return a Function: the runner then waits, settling turn after
- * turn, until it answers true (failing after ten seconds).
+ * turn, until it answers true (failing after ten seconds). A step may
+ * return an Array of steps, made from what it found: they run next.
  */
 public class Run {
     private static var tests:Array = [];
@@ -27,7 +28,13 @@ public class Run {
             return;
         }
         Check.section(tests[index].name);
-        runStep(tests[index].steps, 0, function ():void { runTest(index + 1, done); });
+        runStep(tests[index].steps, 0, function ():void {
+            if (Bridge.capturing) {
+                Bridge.capturedOutput();
+                Check.fail("the test left standard output captured");
+            }
+            runTest(index + 1, done);
+        });
     }
 
     private static function runStep(steps:Array, index:int, done:Function):void {
@@ -41,6 +48,7 @@ public class Run {
         } catch (e:Error) {
             Check.fail("step " + (index + 1) + " threw " + e + "\n" + e["stack"]);
         }
+        if (waitFor is Array) steps = steps.slice(0, index + 1).concat(waitFor, steps.slice(index + 1));
         var next:Function = function ():void {
             report(index);
             runStep(steps, index + 1, done);

@@ -15,6 +15,9 @@ public class Bridge {
     private static var contexts:Object = {};
     private static var hooks:Object;
     private static var absent:Object = {};
+    private static var recording:Array;
+    /** Whether standard output is being captured. */
+    public static var capturing:Boolean = false;
     /** Errors thrown by listeners of delivered events, as text; the runner fails on them. */
     public static var uncaught:Array = [];
     /** Events of the pure ActionScript native sides still on their way. */
@@ -59,7 +62,8 @@ public class Bridge {
         return number;
     }
 
-    bridge_internal static function call(number:int, name:String, args:Array):Object {
+    bridge_internal static function call(context:ExtensionContext, number:int, name:String, args:Array):Object {
+        if (recording != null) recording.push({name: name, args: args, context: context});
         try {
             return addon.call(number, name, args, hooks);
         } catch (e:*) {
@@ -69,9 +73,30 @@ public class Bridge {
         return null;
     }
 
-    bridge_internal static function dispose(number:int):void {
+    bridge_internal static function dispose(context:ExtensionContext, number:int):void {
+        if (recording != null) recording.push({name: "ExtensionContext.dispose", args: [], context: context});
         addon.dispose(number);
         delete contexts[number];
+    }
+
+    /**
+     * From now on, every call through the bridge's contexts is recorded in
+     * the Array answered, as the library made it: {name, args, context}, and
+     * {name: "ExtensionContext.dispose"} for a dispose.
+     */
+    public static function record():Array {
+        recording = [];
+        return recording;
+    }
+    public static function stopRecording():void { recording = null; }
+
+    /** The names in the extension's function table, from a context made and given back at once. */
+    public static function functionTable(extensionID:String):Array {
+        var number:* = addon.createContext(extensionID, "");
+        if (number == null) return null;
+        var names:Array = loaded.functions(number);
+        loaded.dispose(number);
+        return names;
     }
 
     /** As if the application named no extension `extensionID` (or again named it). */
@@ -113,9 +138,13 @@ public class Bridge {
     public static function clearViolations():void { addon.clearViolations(); }
 
     /** Starts capturing standard output (the extensions' diagnostics; node's own output too). */
-    public static function captureOutput():void { addon.captureStdout(); }
+    public static function captureOutput():void {
+        addon.captureStdout();
+        capturing = true;
+    }
     /** Stops capturing; one character per byte written (char code = byte). */
     public static function capturedOutput():String {
+        capturing = false;
         var bytes:Uint8Array = addon.stopCapture();
         return require("buffer").Buffer.from(bytes).toString("latin1");
     }

@@ -15,8 +15,6 @@ public class NativeSide {
     use namespace bridge_internal;
 
     private static var sides:Object = {};
-    /** Tests not yet on the bridge: events dispatched inside raise(). */
-    public static var insideCall:Boolean = false;
 
     /** Every call, in order: {name, args, context}; and "dispose" entries. */
     public var log:Array = [];
@@ -48,8 +46,8 @@ public class NativeSide {
     /** Raises a status event on the latest context; dropped if it is disposed by delivery. */
     public function raise(code:String, level:String):void {
         var context:ExtensionContext = contexts[contexts.length - 1];
-        if (insideCall) {
-            context.dispatchEvent(new StatusEvent(StatusEvent.STATUS, false, false, code, level));
+        if (context == null) {
+            Bridge.uncaught.push("raise(" + code + ") on a native side that made no context");
             return;
         }
         Bridge.fakePending++;

@@ -33,12 +33,12 @@ public final class ExtensionContext extends EventDispatcher {
     }
     public function call(functionName:String, ... args):Object {
         if (disposed) throw new IllegalOperationError("The ExtensionContext was disposed");
-        return side != null ? side.call(this, functionName, args) : Bridge.call(number, functionName, args);
+        return side != null ? side.call(this, functionName, args) : Bridge.call(this, number, functionName, args);
     }
     public function dispose():void {
         if (disposed) return;
         disposed = true;
-        if (side != null) side.detach(this); else Bridge.dispose(number);
+        if (side != null) side.detach(this); else Bridge.dispose(this, number);
     }
     public function get actionScriptData():Object { return data; }
     public function set actionScriptData(value:Object):void { data = value; }
