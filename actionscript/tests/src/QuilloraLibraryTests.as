@@ -174,6 +174,21 @@ public class QuilloraLibraryTests {
                     q.finish();
                 });
                 Check.same(Quiet.count(printed, FINALIZER), 1, "finish() with no last chunk awaiting its close");
+                printed = Quiet.run(function ():void {
+                    // Another instance comes and goes while one waits for its close.
+                    q = new Quillora();
+                    q.createNlsTranscriberSyncRequest("k", "t", "pcm", 16000, true, true, false, "", "", 800);
+                    Speech.queueEvents([event(14)]);
+                    q.sendSyncAudio(chunkOf(320), 320, Quillora.LAST_CHUNK, false);
+                    q.finish();
+                    var other:Quillora = new Quillora();
+                    other.createNlsTranscriberSyncRequest("k", "t", "pcm", 16000, true, true, false, "", "", 800);
+                    other.dispose();
+                });
+                Check.same(Speech.liveRequests(), 1, "the request stays while an instance waits");
+            },
+            function ():void {
+                Check.same(Speech.liveRequests(), 0, "the request goes with the last instance, after its close");
             }
         ]);
     }

@@ -18,7 +18,8 @@ import flash.utils.Endian;
  * Samples are clipped at -1.0 and 1.0 and scaled by 32767. The filter's
  * history is kept across calls, so chunk boundaries leave no gap or click;
  * each output sample stays at the time of the input it comes from (no
- * delay), and <code>finish()</code> delivers the samples still held.</p>
+ * delay), and <code>finish()</code> delivers the samples still held. The
+ * output does not depend on how long the stream has run.</p>
  *
  * <pre>
  * var encoder:PcmEncoder = new PcmEncoder(PcmEncoder.microphoneRate(mic.rate), 16000, 100);

@@ -140,12 +140,12 @@ public class Quillora extends EventDispatcher {
 
     /**
      * Ends the transcription and this instance, and delivers its last
-     * events: the request is given back at once, and when a last chunk was
-     * sent whose "Close" has not been dispatched yet, the events still on
-     * their way are dispatched as they arrive, up to that "Close"; then the
-     * context goes (at once when nothing awaits it). Every method throws an
-     * <code>IllegalOperationError</code> from now on; <code>dispose()</code>
-     * stops the waiting.
+     * events: the last live instance gives the request back at once, and
+     * when a last chunk was sent whose "Close" has not been dispatched yet,
+     * the events still on their way are dispatched as they arrive, up to
+     * that "Close"; then the context goes (at once when nothing awaits it).
+     * Every method throws an <code>IllegalOperationError</code> from now
+     * on; <code>dispose()</code> stops the waiting.
      */
     public function finish():void {
         end(true);
@@ -164,26 +164,31 @@ public class Quillora extends EventDispatcher {
 
     private function end(waitForClose:Boolean):void {
         if (context == null) {
-            if (!waitForClose && closing != null) stopClosing();
+            if (!waitForClose && closing != null) stopClosing(true);
             return;
         }
-        var last:ExtensionContext = context;
+        closing = context;
         context = null;
-        if (SharedContext.holderCount(EXTENSION_ID) == 1) {
-            try {
-                last.call("disposeTranscriberSyncRequest");
-            } catch (e:Error) {
-                // A context the runtime already gave up cannot reach the request.
-            }
-        }
-        closing = last;
-        if (!waitForClose || !awaitingClose) stopClosing();
+        giveRequestBackIfLast();
+        if (!waitForClose || !awaitingClose) stopClosing(false);
     }
 
-    private function stopClosing():void {
+    private function stopClosing(waited:Boolean):void {
+        // Others may have made a request and let go while this one waited.
+        if (waited) giveRequestBackIfLast();
         closing.removeEventListener(StatusEvent.STATUS, onStatus);
         closing = null;
         SharedContext.release(EXTENSION_ID);
+    }
+
+    // The request would outlive the context otherwise.
+    private function giveRequestBackIfLast():void {
+        if (SharedContext.holderCount(EXTENSION_ID) != 1) return;
+        try {
+            closing.call("disposeTranscriberSyncRequest");
+        } catch (e:Error) {
+            // A context the runtime already gave up cannot reach the request.
+        }
     }
 
     private function get live():ExtensionContext {
@@ -195,7 +200,7 @@ public class Quillora extends EventDispatcher {
         dispatchEvent(TranscriptionEvent.fromStatus(status.code, status.level));
         if (status.code != TranscriptionEvent.CLOSE) return;
         awaitingClose = false;
-        if (closing != null) stopClosing();
+        if (closing != null) stopClosing(true);
     }
 }
 }
