@@ -8,6 +8,9 @@
 #include "napi_util.h"
 #include "values.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace bridge {
 namespace {
 
@@ -110,24 +113,32 @@ void atExit(void*) {
     // Events raised while finalizing have no one left to go to.
     events::stop();
     extensions::finalizeAll();
+    // No test step is left to fail for a rule broken by the finalizers.
+    const auto broken = airsim::violations();
+    if (broken.empty()) return;
+    for (const auto& line : broken) std::fprintf(stderr, "FAIL at the end: runtime rule broken: %s\n", line.c_str());
+    std::fflush(stderr);
+    std::_Exit(1);
 }
 
 napi_value init(napi_env env, napi_value exports) {
     return guarded(env, [&] {
         events::start(env);
         check(env, napi_add_env_cleanup_hook(env, atExit, nullptr));
-        exportFunction(env, exports, "addExtension", addExtension);
-        exportFunction(env, exports, "createContext", createContext);
-        exportFunction(env, exports, "call", call);
-        exportFunction(env, exports, "dispose", dispose);
-        exportFunction(env, exports, "functions", functions);
-        exportFunction(env, exports, "onStatus", onStatus);
-        exportFunction(env, exports, "quiesce", quiesce);
-        exportFunction(env, exports, "raised", raised);
-        exportFunction(env, exports, "delivered", delivered);
-        exportFunction(env, exports, "violations", violations);
-        exportFunction(env, exports, "clearViolations", clearViolations);
-        exportFunction(env, exports, "kinds", kinds);
+        exportFunctions(env, exports, {
+            {"addExtension", addExtension},
+            {"createContext", createContext},
+            {"call", call},
+            {"dispose", dispose},
+            {"functions", functions},
+            {"onStatus", onStatus},
+            {"quiesce", quiesce},
+            {"raised", raised},
+            {"delivered", delivered},
+            {"violations", violations},
+            {"clearViolations", clearViolations},
+            {"kinds", kinds},
+        });
         exportOutputCapture(env, exports);
         check(env, napi_set_named_property(env, exports, "rtc", rtcControls(env)));
         check(env, napi_set_named_property(env, exports, "nls", nlsControls(env)));

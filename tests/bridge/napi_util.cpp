@@ -170,10 +170,12 @@ napi_value fromBytes(napi_env env, const uint8_t* data, size_t size) {
     return view;
 }
 
-void exportFunction(napi_env env, napi_value target, const char* name, napi_callback callback) {
-    napi_value fn = nullptr;
-    check(env, napi_create_function(env, name, NAPI_AUTO_LENGTH, callback, nullptr, &fn));
-    check(env, napi_set_named_property(env, target, name, fn));
+void exportFunctions(napi_env env, napi_value target, std::initializer_list<Exported> functions) {
+    for (const Exported& f : functions) {
+        napi_value fn = nullptr;
+        check(env, napi_create_function(env, f.name, NAPI_AUTO_LENGTH, f.callback, nullptr, &fn));
+        check(env, napi_set_named_property(env, target, f.name, fn));
+    }
 }
 
 }  // namespace bridge

@@ -6,6 +6,7 @@
 #include <node_api.h>
 
 #include <cstdint>
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -73,7 +74,11 @@ napi_value guarded(napi_env env, Body&& body) {
     return nullptr;
 }
 
-// Sets `name` on `target` to a function made from `callback`.
-void exportFunction(napi_env env, napi_value target, const char* name, napi_callback callback);
+// Sets each name on `target` to a function made from its callback.
+struct Exported {
+    const char* name;
+    napi_callback callback;
+};
+void exportFunctions(napi_env env, napi_value target, std::initializer_list<Exported> functions);
 
 }  // namespace bridge

@@ -81,18 +81,20 @@ napi_value reset(napi_env env, const std::vector<napi_value>&) {
 napi_value nlsControls(napi_env env) {
     napi_value nls = nullptr;
     check(env, napi_create_object(env, &nls));
-    exportFunction(env, nls, "calls", control<calls>);
-    exportFunction(env, nls, "clearCalls", control<clearCalls>);
-    exportFunction(env, nls, "chunks", control<chunks>);
-    exportFunction(env, nls, "setRecording", control<setRecording>);
-    exportFunction(env, nls, "chunkCount", control<chunkCount>);
-    exportFunction(env, nls, "setCreateFails", control<setCreateFails>);
-    exportFunction(env, nls, "setSendResult", control<setSendResult>);
-    exportFunction(env, nls, "queueEvents", control<queueEvents>);
-    exportFunction(env, nls, "liveRequests", control<liveRequests>);
-    exportFunction(env, nls, "misuse", control<misuse>);
-    exportFunction(env, nls, "setVoiceActivitySimulation", control<setVoiceActivitySimulation>);
-    exportFunction(env, nls, "reset", control<reset>);
+    exportFunctions(env, nls, {
+        {"calls", control<calls>},
+        {"clearCalls", control<clearCalls>},
+        {"chunks", control<chunks>},
+        {"setRecording", control<setRecording>},
+        {"chunkCount", control<chunkCount>},
+        {"setCreateFails", control<setCreateFails>},
+        {"setSendResult", control<setSendResult>},
+        {"queueEvents", control<queueEvents>},
+        {"liveRequests", control<liveRequests>},
+        {"misuse", control<misuse>},
+        {"setVoiceActivitySimulation", control<setVoiceActivitySimulation>},
+        {"reset", control<reset>},
+    });
     return nls;
 }
 

@@ -30,8 +30,7 @@ napi_value stopCapture(napi_env env, napi_callback_info) {
 }  // namespace
 
 void exportOutputCapture(napi_env env, napi_value exports) {
-    exportFunction(env, exports, "captureStdout", captureStdout);
-    exportFunction(env, exports, "stopCapture", stopCapture);
+    exportFunctions(env, exports, {{"captureStdout", captureStdout}, {"stopCapture", stopCapture}});
 }
 
 }  // namespace bridge

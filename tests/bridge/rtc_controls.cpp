@@ -143,28 +143,30 @@ void waitRtcIdleIfDriven() {
 napi_value rtcControls(napi_env env) {
     napi_value rtc = nullptr;
     check(env, napi_create_object(env, &rtc));
-    exportFunction(env, rtc, "calls", control<calls>);
-    exportFunction(env, rtc, "clearCalls", control<clearCalls>);
-    exportFunction(env, rtc, "reset", control<reset>);
-    exportFunction(env, rtc, "setIntResult", control<setIntResult>);
-    exportFunction(env, rtc, "setBoolResult", control<setBoolResult>);
-    exportFunction(env, rtc, "setTextResult", control<setTextResult>);
-    exportFunction(env, rtc, "setSdkVersion", control<setSdkVersion>);
-    exportFunction(env, rtc, "setNameList", control<setNameList>);
-    exportFunction(env, rtc, "setNameListLeavingCount", control<setNameListLeavingCount>);
-    exportFunction(env, rtc, "setOnlineUsers", control<setOnlineUsers>);
-    exportFunction(env, rtc, "setUserInfo", control<setUserInfo>);
-    exportFunction(env, rtc, "setDesktopResolution", control<setDesktopResolution>);
-    exportFunction(env, rtc, "setScreenShareSource", control<setScreenShareSource>);
-    exportFunction(env, rtc, "setGivesEngine", control<setGivesEngine>);
-    exportFunction(env, rtc, "setThrows", control<setThrows>);
-    exportFunction(env, rtc, "hasEngine", control<hasEngine>);
-    exportFunction(env, rtc, "deliver", control<deliver>);
-    exportFunction(env, rtc, "waitIdle", control<waitIdle>);
-    exportFunction(env, rtc, "fireLiveStreamingResult", control<fireLiveStreamingResult>);
-    exportFunction(env, rtc, "simulateCall", control<simulateCall>);
-    exportFunction(env, rtc, "waitCallEnd", control<waitCallEnd>);
-    exportFunction(env, rtc, "framesDelivered", control<framesDelivered>);
+    exportFunctions(env, rtc, {
+        {"calls", control<calls>},
+        {"clearCalls", control<clearCalls>},
+        {"reset", control<reset>},
+        {"setIntResult", control<setIntResult>},
+        {"setBoolResult", control<setBoolResult>},
+        {"setTextResult", control<setTextResult>},
+        {"setSdkVersion", control<setSdkVersion>},
+        {"setNameList", control<setNameList>},
+        {"setNameListLeavingCount", control<setNameListLeavingCount>},
+        {"setOnlineUsers", control<setOnlineUsers>},
+        {"setUserInfo", control<setUserInfo>},
+        {"setDesktopResolution", control<setDesktopResolution>},
+        {"setScreenShareSource", control<setScreenShareSource>},
+        {"setGivesEngine", control<setGivesEngine>},
+        {"setThrows", control<setThrows>},
+        {"hasEngine", control<hasEngine>},
+        {"deliver", control<deliver>},
+        {"waitIdle", control<waitIdle>},
+        {"fireLiveStreamingResult", control<fireLiveStreamingResult>},
+        {"simulateCall", control<simulateCall>},
+        {"waitCallEnd", control<waitCallEnd>},
+        {"framesDelivered", control<framesDelivered>},
+    });
     return rtc;
 }
 

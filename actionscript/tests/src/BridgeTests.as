@@ -2,6 +2,7 @@ package {
 import bridge.Bridge;
 import bridge.Engine;
 import bridge.Speech;
+import fakes.NativeSide;
 import flash.errors.IllegalOperationError;
 import flash.events.StatusEvent;
 import flash.external.ExtensionContext;
@@ -21,6 +22,8 @@ public class BridgeTests {
         valueKinds();
         byteArrays();
         delivery();
+        simulatedCall();
+        fakeSide();
         Run.start("Bridge");
     }
 
@@ -144,12 +147,91 @@ public class BridgeTests {
                 var argb:uint = small.readUnsignedInt();
                 Check.same(small.length, 32, "a 4x2 frame from the test's I420 bytes");
                 Check.same(argb, 0xFFFFFFFF, "white I420 turns into white ARGB (first pixel)");
+                // Properties the extension sets on an Object passed land in that Object.
+                Engine.deliver("onRemoteVideoFrame", ["u2", 1, {width: 6, height: 4}]);
+                var size:Object = {width: -1, height: -1, note: "kept"};
+                m.call("getVideoData", small, "u2", 1, size);
+                Check.same(size.width + "x" + size.height + " " + size.note, "6x4 kept", "the Object passed, as the extension left it");
+                Check.same(small.length, 96, "the same ByteArray refilled");
                 Bridge.captureOutput();
                 m.call("destroy");
                 Bridge.capturedOutput();
                 m.dispose();
                 q.call("disposeTranscriberSyncRequest");
                 q.dispose();
+            }
+        ]);
+    }
+
+    // The engine's own threads raise while the test fetches frames on the
+    // main thread, as an application drawing every frame does.
+    private function simulatedCall():void {
+        var m:ExtensionContext;
+        var codes:Array = [];
+        var order:Object = {};
+        var fetched:Array = [];
+        var offline:int = 0;
+        Run.test("a simulated call: the engine's threads raise, every announced frame fetched on delivery", [
+            function ():void {
+                Engine.reset();
+                m = ExtensionContext.createExtensionContext("Mirelta", "");
+                m.addEventListener(StatusEvent.STATUS, function (e:StatusEvent):void {
+                    if (codes.indexOf(e.code) < 0) codes.push(e.code);
+                    if (e.code == "RemoteUserOnLineNotify") order[e.level] = (order[e.level] || "") + "on ";
+                    if (e.code == "RemoteUserOffLineNotify") order[e.level] = (order[e.level] || "") + "off";
+                    if (e.code == "RemoteUserOffLineNotify") offline++;
+                    if (e.code != "video") return;
+                    var fields:Array = e.level.split("||");
+                    var frame:ByteArray = new ByteArray();
+                    var size:Object = {};
+                    m.call("getVideoData", frame, fields[0], int(fields[fields.length - 1]), size);
+                    if (size.width != undefined) fetched.push(size.width + "x" + size.height + ":" + frame.length);
+                });
+                Bridge.captureOutput();
+                m.call("sharedInstance", "me");
+                Engine.simulateCall({remoteUsers: 2, width: 64, height: 48, fps: 30, durationMs: 600, localVideo: true, statsIntervalMs: 100});
+            },
+            function ():Function { return function ():Boolean { return offline == 2; }; },
+            function ():void {
+                Engine.waitCallEnd();
+                m.call("destroy");
+                Bridge.capturedOutput();
+                m.dispose();
+                Check.same(codes[0], "JoinChannelResult", "the join's result first");
+                for each (var code:String in ["RemoteUserOnLineNotify", "video", "RTCStats", "AudioVolumeCallback", "RemoteUserOffLineNotify"]) {
+                    Check.isTrue(codes.indexOf(code) >= 0, code + " delivered");
+                }
+                Check.same(order["user1"] + ", " + order["user2"], "on off, on off", "each user online, then offline");
+                Check.isTrue(fetched.length > 0, "frames fetched: " + fetched.length);
+                var wrong:Array = fetched.filter(function (f:String, i:int, a:Array):Boolean { return f != "64x48:12288"; });
+                Check.same(wrong.length, 0, "frames of another size or length: " + wrong.slice(0, 3).join(" "));
+            }
+        ]);
+    }
+
+    private function fakeSide():void {
+        var side:NativeSide = new NativeSide();
+        var context:ExtensionContext, gone:ExtensionContext;
+        var heard:Array = [], dropped:Array = [];
+        var inside:int = -1;
+        Run.test("a pure ActionScript side delivers later too, and not to a disposed context", [
+            function ():void {
+                NativeSide.register("Fake", side);
+                gone = ExtensionContext.createExtensionContext("Fake", "");
+                listen(gone, dropped);
+                side.raise("lost", "1");
+                gone.dispose();
+                context = ExtensionContext.createExtensionContext("Fake", "");
+                listen(context, heard);
+                side.raise("first", "1");
+                side.raise("second", "2");
+                inside = heard.length;
+            },
+            function ():void {
+                Check.same(inside, 0, "events delivered inside the step that raised them");
+                Check.same(heard.join(",") + " / " + dropped.length, "first 1,second 2 / 0", "delivered later, in order; none to the disposed one");
+                context.dispose();
+                NativeSide.unregister("Fake");
             }
         ]);
     }

@@ -28,7 +28,13 @@ public class Run {
             return;
         }
         Check.section(tests[index].name);
-        runStep(tests[index].steps, 0, function ():void { runTest(index + 1, done); });
+        runStep(tests[index].steps, 0, function ():void {
+            if (Bridge.capturing) {
+                Bridge.capturedOutput();
+                Check.fail("the test left standard output captured");
+            }
+            runTest(index + 1, done);
+        });
     }
 
     private static function runStep(steps:Array, index:int, done:Function):void {
@@ -72,10 +78,6 @@ public class Run {
     }
 
     private static function report(index:int):void {
-        if (Bridge.capturing) {
-            Bridge.capturedOutput();
-            Check.fail("step " + (index + 1) + " left standard output captured");
-        }
         for each (var rule:String in Bridge.violations()) Check.fail("step " + (index + 1) + " broke a runtime rule: " + rule);
         Bridge.clearViolations();
         for each (var thrown:String in Bridge.uncaught) Check.fail("step " + (index + 1) + ": " + thrown);
