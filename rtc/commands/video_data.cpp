@@ -2,13 +2,16 @@
 // the caller's ByteArray, and tells an optional size Object the frame's
 // width and height. Always answers no object.
 #include "commands/commands.h"
+#include "core/stripe_pool.h"
 #include "events/i420_layout.h"
 #include "events/listener.h"
+#include "events/striped_conversion.h"
 
 namespace {
 
 // The ByteArray takes the frame's ARGB size, then the frame is converted
-// straight into its bytes (the conversion calls nothing of the runtime).
+// straight into its bytes (the conversion calls nothing of the runtime; a
+// large frame is converted in stripes, this thread waiting for the last).
 // When the size cannot be set or the array is shorter, nothing is written
 // and the answer is false.
 bool convertInto(FREObject byteArray, const VideoFrame& frame) {
@@ -16,7 +19,7 @@ bool convertInto(FREObject byteArray, const VideoFrame& frame) {
     if (fre::setProperty(byteArray, "length", fre::newUint(byteLength)) != FRE_OK) return false;
     fre::ByteArrayAccess access(byteArray);
     if (!access.acquired() || access.length() < byteLength) return false;
-    convertI420ToArgb(frame.picture.bytes.get(), frame.layout, access.bytes());
+    convertI420ToArgbStriped(frame.picture.bytes.get(), frame.layout, access.bytes(), stripePool());
     return true;
 }
 
