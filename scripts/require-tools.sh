@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # require_tools <script> <tool>[=<what it is>] ...: stops the script, naming
 # each tool that is not on PATH, before a missing one shows up as some other
 # fault further on. Sourced by the scripts that package and compile.
