@@ -85,11 +85,13 @@ public class BridgeTests {
                 m.call("sharedInstance", "me");
                 var resolution:Object = m.call("getDesktopResolution", "a", "b");
                 var cameras:Object = m.call("getCameraList");
+                var nothing:* = m.call("getVideoData", new ByteArray(), "nobody", 0);
                 m.call("destroy");
                 Bridge.capturedOutput();
                 m.dispose();
                 Check.same(JSON.stringify(resolution), "{\"width\":1920,\"height\":1080}", "an Object answered");
                 Check.same(JSON.stringify(cameras), "[\"Front\",\"Back\"]", "an Array of Strings answered");
+                Check.same(nothing, null, "no object answered: null");
                 context.dispose();
             }
         ]);
