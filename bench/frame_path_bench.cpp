@@ -7,7 +7,8 @@
 //   frame_path      both, against I420ToARGB followed by that memcpy;
 //   fetch_cpu       the CPU time of the whole process (the stripe workers
 //                   included) over a delivery and a fetch, less that of
-//                   a delivery alone (deliver_cpu), against I420ToARGB.
+//                   a delivery alone (deliver_cpu), against the CPU time
+//                   of I420ToARGB (conversion_cpu).
 // The runtime thread and the CPU time are measured again with every other
 // core kept busy by spinning processes ("busy/..."), against I420ToARGB
 // measured under the same load. Prints the ratios per size, then the frame
@@ -40,6 +41,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <regex>
 #include <string>
 #include <thread>
 #include <utility>
@@ -257,6 +259,18 @@ void framePath(benchmark::State& state, Resolution r) {
     if (fetcher.target->bytes.size() != argbSize(r)) state.SkipWithError("no frame");
 }
 
+// The bare conversion as CPU time: under load its wall time counts the
+// moments the spinners held its core.
+void bareConversionCpu(benchmark::State& state, Resolution r) {
+    const std::vector<uint8_t> i420 = makeI420(r);
+    std::vector<uint8_t> argb(argbSize(r));
+    cpuEach(state, [&] {
+        convert(i420, r, argb.data());
+        benchmark::DoNotOptimize(argb.data());
+        benchmark::ClobberMemory();
+    });
+}
+
 // A delivery and a fetch of its frame, as CPU time of the process.
 void fetchCpu(benchmark::State& state, Resolution r) {
     Stream stream(r);
@@ -372,11 +386,11 @@ const Ratio kRatios[] = {
     {"engine thread / conversion", "engine_thread", "", "conversion", {{"720p", 0.5}, {"1080p", 0.5}}},
     {"runtime thread / ARGB copy", "runtime_thread", "", "copy", {}},
     {"runtime thread / conversion", "runtime_thread", "", "conversion", kRuntimeThreadBounds},
-    {"fetch CPU, all threads / conversion", "fetch_cpu", "deliver_cpu", "conversion", kFetchCpuBounds},
+    {"fetch CPU, all threads / conversion CPU", "fetch_cpu", "deliver_cpu", "conversion_cpu", kFetchCpuBounds},
     {"frame path / (conversion + copy)", "frame_path", "", "conversion+copy", {{"720p", 0.75}, {"1080p", 0.75}}},
     {"busy: runtime thread / conversion", "busy/runtime_thread", "", "busy/conversion", kRuntimeThreadBounds},
-    {"busy: fetch CPU, all threads / conversion", "busy/fetch_cpu", "busy/deliver_cpu", "busy/conversion",
-     kFetchCpuBounds},
+    {"busy: fetch CPU, all threads / conversion CPU", "busy/fetch_cpu", "busy/deliver_cpu",
+     "busy/conversion_cpu", kFetchCpuBounds},
 };
 
 // Prints each ratio per size with its bound (where one is set), then
@@ -538,29 +552,40 @@ int main(int argc, char** argv) {
         {"conversion+copy", bareConversionAndCopy}, {"engine_thread", engineThread},
         {"runtime_thread", runtimeThread}, {"frame_path", framePath},
         {"fetch_cpu", fetchCpu},           {"deliver_cpu", deliverCpu},
+        {"conversion_cpu", bareConversionCpu},
     };
     const std::pair<const char*, Body> kBusyBenchmarks[] = {
         {"busy/conversion", bareConversion}, {"busy/runtime_thread", runtimeThread},
         {"busy/fetch_cpu", fetchCpu},        {"busy/deliver_cpu", deliverCpu},
+        {"busy/conversion_cpu", bareConversionCpu},
     };
-    const auto registerAll = [](const auto& benchmarks) {
+    // --benchmark_filter picks among them all; the busy ones run in a phase
+    // of their own, with the spinners.
+    const std::string filter = benchmark::GetBenchmarkFilter();
+    const std::regex picked(filter.empty() || filter == "all" ? "." : filter);
+    const auto registerAll = [&](const auto& benchmarks) {
+        int registered = 0;
         for (const Resolution& r : kResolutions) {
             for (const auto& b : benchmarks) {
-                benchmark::RegisterBenchmark((std::string(b.first) + "/" + r.name).c_str(), b.second, r)
+                const std::string name = std::string(b.first) + "/" + r.name;
+                if (!std::regex_search(name, picked)) continue;
+                benchmark::RegisterBenchmark(name.c_str(), b.second, r)
                     ->Unit(benchmark::kMicrosecond)
                     ->UseManualTime()
                     ->Repetitions(9)
                     ->ReportAggregatesOnly(true);
+                ++registered;
             }
         }
+        return registered;
     };
     registerAll(kBenchmarks);
-    registerAll(kBusyBenchmarks);
+    const bool anyBusy = registerAll(kBusyBenchmarks) > 0;
 
     startMirelta();
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter, "-^busy/");
-    {
+    if (anyBusy) {
         BusyCores busy(argv[0]);
         std::printf("with %zu spinning processes:\n", busy.count());
         std::fflush(stdout);

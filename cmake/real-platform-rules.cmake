@@ -26,8 +26,10 @@ if((multi_config AND "Debug" IN_LIST CMAKE_CONFIGURATION_TYPES)
 endif()
 
 set(AIR_SDK_DIR "" CACHE PATH "AIR SDK directory (its include/ and lib/win/ or lib/win64/)")
-set(ALIRTC_SDK_DIR "" CACHE PATH "AliRTC SDK directory (include/, lib/)")
-set(NLS_SDK_DIR "" CACHE PATH "NLS speech SDK directory (include/, lib/)")
+set(ALIRTC_SDK_DIR "" CACHE PATH "AliRTC SDK directory (include/, lib/x86/, lib/x64/)")
+set(NLS_SDK_DIR "" CACHE PATH "NLS speech SDK directory (include/, lib/x86/, lib/x64/)")
+set(ALIRTC_SDK_LIB_DIR "" CACHE PATH "Folder of AliRTCSdk.lib for this build's machine (default: ALIRTC_SDK_DIR/lib/x86 or lib/x64)")
+set(NLS_SDK_LIB_DIR "" CACHE PATH "Folder of nlsCppSdk.lib for this build's machine (default: NLS_SDK_DIR/lib/x86 or lib/x64)")
 # The extensions include alirtc_sdk.h and nls_sdk.h; against the real SDKs
 # these are two small headers that include the vendors' own, kept here.
 set(ANE_SDK_HEADERS_DIR "" CACHE PATH "Folder with alirtc_sdk.h and nls_sdk.h for the real SDKs")

@@ -42,8 +42,17 @@ set(shim_flags "/X -fgnuc-version=4.2.1 \"/D__declspec(x)=__declspec(x)\" /D__ST
 # zero-length arrays, variable-length arrays).
 set(msvc_w4_flags "-Wshorten-64-to-32 -Wimplicit-int-conversion -Wfloat-conversion -Wimplicit-float-conversion")
 string(APPEND msvc_w4_flags " -Wshadow-all -Wunreachable-code -Wgnu -Wvla")
-set(CMAKE_C_FLAGS_INIT "${shim_flags} /imsvc ${mingw_include} ${msvc_w4_flags}")
-set(CMAKE_CXX_FLAGS_INIT "${shim_flags} /imsvc ${cxx_include} /imsvc ${cxx_include}/${ANE_MINGW_TRIPLE} /imsvc ${cxx_include}/backward /imsvc ${mingw_include} ${msvc_w4_flags}")
+# C++20's designated initializers, which cl.exe rejects under /std:c++17.
+string(APPEND msvc_w4_flags " -Wc++20-designator")
+
+# What mingw-w64's and libstdc++'s headers offer and Microsoft's do not:
+# headers that stop the compile, first on the include path, and a prelude
+# forced into every source. Written into the build folder on each configure.
+set(check_headers ${CMAKE_BINARY_DIR}/msvc-check-headers)
+include(${CMAKE_CURRENT_LIST_DIR}/clang-cl-check-headers.cmake)
+set(check_flags "/imsvc ${check_headers}/shadow \"/FI${check_headers}/prelude.h\"")
+set(CMAKE_C_FLAGS_INIT "${shim_flags} ${check_flags} /imsvc ${mingw_include} ${msvc_w4_flags}")
+set(CMAKE_CXX_FLAGS_INIT "${shim_flags} ${check_flags} /imsvc ${cxx_include} /imsvc ${cxx_include}/${ANE_MINGW_TRIPLE} /imsvc ${cxx_include}/backward /imsvc ${mingw_include} ${msvc_w4_flags}")
 # SYSTEM include folders (libyuv's headers) as clang-cl's own system
 # folders, where CMake would give plain -I.
 set(CMAKE_INCLUDE_SYSTEM_FLAG_C "/imsvc ")

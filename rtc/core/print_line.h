@@ -2,7 +2,7 @@
 // begin with their line feed, so a line is completed by the next one.
 #pragma once
 
-#if defined(__GNUC__)
+#if !defined(_MSC_VER)
 #define MIRELTA_PRINTF(f, a) __attribute__((format(printf, f, a)))
 #else
 #define MIRELTA_PRINTF(f, a)

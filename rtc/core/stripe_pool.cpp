@@ -10,6 +10,7 @@ struct StripePool::Job {
     const void* context;
     unsigned count;
     std::atomic<unsigned> next{0};
+    std::atomic<unsigned> finished{0};
     unsigned helping = 0;  // workers inside it, under mutex_
 };
 
@@ -19,21 +20,44 @@ unsigned StripePool::workerLimit() {
     return std::min(kMaxWorkers, cores - 1);
 }
 
-void StripePool::runParts(Job& job) {
-    for (unsigned index; (index = job.next.fetch_add(1, std::memory_order_relaxed)) < job.count;) {
+unsigned StripePool::runParts(Job& job) {
+    unsigned ran = 0;
+    for (unsigned index; (index = job.next.fetch_add(1, std::memory_order_relaxed)) < job.count; ++ran) {
         job.part(job.context, index);
+        job.finished.fetch_add(1, std::memory_order_release);
     }
+    return ran;
 }
 
 void StripePool::run(Part part, const void* context, unsigned count) {
     Job job{part, context, count};
-    const bool offered = count > 1 && offer(job);
-    runParts(job);
-    if (offered) withdraw(job);
+    const Clock::time_point start = Clock::now();
+    if (count < 2 || !offer(job)) {
+        runParts(job);
+        return;
+    }
+    const Clock::time_point ownStart = Clock::now();
+    const unsigned ran = runParts(job);
+    const Clock::time_point ownDone = Clock::now();
+    const auto perPart = (ownDone - ownStart) / std::max(1u, ran);
+    withdraw(job, std::min<Clock::duration>(kMostSpin, perPart * 2));
+    // Workers that come late (a busy machine) save this thread too little
+    // for what waking them costs: leave the next jobs to it, for longer each
+    // time that happens again, and for less each time they do help. Alone
+    // it would have taken about `count` of its own parts.
+    const bool helped = ran < count && (Clock::now() - start) * 10 < perPart * count * 9;
+    backOff_ = helped ? backOff_ / 2 : std::min(kMostSkipped, std::max(1u, backOff_ * 2));
 }
 
 bool StripePool::offer(Job& job) {
     std::unique_lock<std::mutex> lock(mutex_);
+    // Workers that all ended idle start afresh, and so does their record.
+    if (running_ == 0) backOff_ = 0;
+    if (skipped_ < backOff_) {
+        ++skipped_;
+        return false;
+    }
+    skipped_ = 0;
     startWorkers(lock);
     if (running_ == 0) return false;
     job_ = &job;
@@ -43,8 +67,14 @@ bool StripePool::offer(Job& job) {
     return true;
 }
 
-// Parts that workers still run end before the job leaves this frame.
-void StripePool::withdraw(Job& job) {
+// Parts that workers still run end before the job leaves this frame. The
+// last ones take about one part's time: spinning that long is cheaper than
+// sleeping and being woken, unless their worker has lost its core.
+void StripePool::withdraw(Job& job, Clock::duration spin) {
+    const Clock::time_point spinUntil = Clock::now() + spin;
+    while (job.finished.load(std::memory_order_acquire) < job.count && Clock::now() < spinUntil) {
+        std::this_thread::yield();
+    }
     std::unique_lock<std::mutex> lock(mutex_);
     job_ = nullptr;
     done_.wait(lock, [&] { return job.helping == 0; });
@@ -104,6 +134,8 @@ void StripePool::stop() {
     }
     std::lock_guard<std::mutex> lock(mutex_);
     stopping_ = false;
+    backOff_ = 0;
+    skipped_ = 0;
 }
 
 StripePool& stripePool() {

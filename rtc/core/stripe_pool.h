@@ -1,8 +1,8 @@
 // A few workers that help the runtime thread with one job at a time: a job
 // is a number of parts that may run in any order on any thread. The calling
-// thread runs parts too and takes every part no worker has claimed, so a
-// machine whose cores are busy leaves it no worse off than running them
-// all alone.
+// thread runs parts too and takes every part no worker has claimed; when
+// workers come too late to help (the cores are busy), it runs the next jobs
+// alone for a while.
 //
 // Workers are started when first needed (never under the loader lock: only
 // from a native function), each ends after an idle second, and stop() ends
@@ -20,6 +20,9 @@ class StripePool {
 public:
     static constexpr unsigned kMaxWorkers = 3;
     static constexpr std::chrono::seconds kIdleEnd{1};
+    // Jobs run alone at most after workers failed to help in time.
+    static constexpr unsigned kMostSkipped = 64;
+    static constexpr std::chrono::microseconds kMostSpin{200};
 
     using Part = void (*)(const void* job, unsigned index);
 
@@ -46,12 +49,14 @@ private:
         bool running = false;  // under mutex_
     };
 
+    using Clock = std::chrono::steady_clock;
+
     static unsigned workerLimit();
     bool offer(Job& job);
-    void withdraw(Job& job);
+    void withdraw(Job& job, Clock::duration spin);
     void startWorkers(std::unique_lock<std::mutex>& lock);
     void work(unsigned slot, uint64_t seen);
-    static void runParts(Job& job);
+    static unsigned runParts(Job& job);  // how many it ran
 
     std::mutex mutex_;
     std::condition_variable wake_;  // a job offered, or stop
@@ -61,6 +66,10 @@ private:
     bool stopping_ = false;
     unsigned running_ = 0;
     Slot slots_[kMaxWorkers];
+    // Jobs to run alone before offering again, and how many have been
+    // since; the caller's own.
+    unsigned backOff_ = 0;
+    unsigned skipped_ = 0;
 };
 
 // The extension's pool. It is never destroyed: its workers are ended by

@@ -15,7 +15,7 @@ constexpr uint64_t kStripedFromPixels = 1280 * 720;
 
 // Stripes per thread that may run them: small enough that the runtime
 // thread can take up those a busy worker has not claimed.
-constexpr unsigned kStripesPerThread = 3;
+constexpr unsigned kStripesPerThread = 4;
 
 // As convertI420ToArgb; in stripes across the pool from kStripedFromPixels on.
 void convertI420ToArgbStriped(const uint8_t* data, const I420Layout& layout, uint8_t* argb,

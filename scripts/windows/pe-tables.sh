@@ -7,6 +7,13 @@ for candidate in x86_64-w64-mingw32-objdump i686-w64-mingw32-objdump; do
 done
 
 imports_of_file() { "$objdump" -p "$1" | sed -n 's/^[[:space:]]*DLL Name: //p'; }
+# The names a PE file imports from one DLL, one a line.
+import_names_from() {
+  "$objdump" -p "$1" | awk -v dll="$2" '
+    /^[[:space:]]*DLL Name: / { sub(/^[[:space:]]*DLL Name: /, ""); inside = (tolower($0) == tolower(dll)); next }
+    inside && /^[[:space:]]*$/ { inside = 0 }
+    inside && NF >= 3 && $1 ~ /^[0-9a-f]+$/ && $2 ~ /^[0-9]+$/ { print $3 }'
+}
 # Named exports, one a line.
 export_names() {
   "$objdump" -p "$1" | awk '

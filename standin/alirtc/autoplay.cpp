@@ -6,6 +6,9 @@
 #include "sdk_threads.h"
 
 #include <atomic>
+#include <cstdio>
+#include <string>
+#include <vector>
 
 namespace alirtcsim {
 
@@ -20,7 +23,11 @@ void markDriven() { gDriven = true; }
 bool driven() { return gDriven; }
 
 void joinedChannel() {
-    if (!gDriven) startCall(callFromEnvironment());
+    if (gDriven) return;
+    std::vector<std::string> refused;
+    const CallOptions call = callFromEnvironment(&refused);
+    for (const std::string& line : refused) std::fprintf(stderr, "AliRTCSdk simulator: %s\n", line.c_str());
+    startCall(call);
 }
 
 void leftChannel() {

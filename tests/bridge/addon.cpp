@@ -8,6 +8,9 @@
 #include "napi_util.h"
 #include "values.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace bridge {
 namespace {
 
@@ -110,6 +113,12 @@ void atExit(void*) {
     // Events raised while finalizing have no one left to go to.
     events::stop();
     extensions::finalizeAll();
+    // No test step is left to fail for a rule broken by the finalizers.
+    const auto broken = airsim::violations();
+    if (broken.empty()) return;
+    for (const auto& line : broken) std::fprintf(stderr, "FAIL at the end: runtime rule broken: %s\n", line.c_str());
+    std::fflush(stderr);
+    std::_Exit(1);
 }
 
 napi_value init(napi_env env, napi_value exports) {

@@ -17,7 +17,9 @@ using airsim::Value;
 // Directory of the running test program; the built libraries lie beside it.
 std::string programDir();
 // Platform file name of a library built by this project: "Mirelta" gives
-// Mirelta.dll on Windows and Mirelta.so elsewhere, in programDir().
+// Mirelta.dll on Windows and Mirelta.so elsewhere, in programDir(); with
+// ANE_EXTENSIONS_DIR set, where an installed application keeps it:
+// <that folder>\Mirelta\META-INF\ANE\Windows-x86[-64]\Mirelta.dll.
 std::string libraryPath(const std::string& name);
 
 class Extension {

@@ -1,6 +1,7 @@
 // Where the test program and the libraries built beside it lie.
 #include "ane_host.h"
 
+#include <cstdlib>
 #include <stdexcept>
 
 #ifdef _WIN32
@@ -33,6 +34,16 @@ std::string programDir() {
 
 std::string libraryPath(const std::string& name) {
 #ifdef _WIN32
+    // The bundle-layout test: each extension in its own folder, loaded by
+    // full path as the runtime loads it.
+    if (const char* extensions = std::getenv("ANE_EXTENSIONS_DIR"); extensions != nullptr && *extensions != '\0') {
+#ifdef _WIN64
+        const char* const platform = "Windows-x86-64";
+#else
+        const char* const platform = "Windows-x86";
+#endif
+        return std::string(extensions) + "\\" + name + "\\META-INF\\ANE\\" + platform + "\\" + name + ".dll";
+    }
     return programDir() + "\\" + name + ".dll";
 #else
     return programDir() + "/" + name + ".so";

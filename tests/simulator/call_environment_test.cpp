@@ -1,5 +1,6 @@
 // The simulator flavour's call as the ALIRTC_SIM_* environment describes it:
-// values taken, and anything odd falling back to its default.
+// values taken, and anything odd falling back to its default with a line
+// that says so.
 #include "call_environment.h"
 
 #include <gtest/gtest.h>
@@ -35,7 +36,9 @@ protected:
 };
 
 TEST_F(CallEnvironmentTest, NothingSetGivesTheDocumentedDefaults) {
-    const alirtcsim::CallOptions call = alirtcsim::callFromEnvironment();
+    std::vector<std::string> refused;
+    const alirtcsim::CallOptions call = alirtcsim::callFromEnvironment(&refused);
+    EXPECT_TRUE(refused.empty());
     EXPECT_EQ(call.remoteUsers, 3);
     EXPECT_EQ(call.width, 640);
     EXPECT_EQ(call.height, 360);
@@ -49,39 +52,64 @@ struct Case {
     const char* variable;
     const char* value;
     int users, width, height, fps, durationMs;
+    const char* refusal;  // nullptr: taken
 };
 
 TEST_F(CallEnvironmentTest, EachVariableAloneTakenOrFallingBack) {
     const Case cases[] = {
-        {"ALIRTC_SIM_USERS", "0", 0, 640, 360, 15, 60000},
-        {"ALIRTC_SIM_USERS", "8", 8, 640, 360, 15, 60000},
-        {"ALIRTC_SIM_USERS", "9", 3, 640, 360, 15, 60000},
-        {"ALIRTC_SIM_USERS", "-1", 3, 640, 360, 15, 60000},
-        {"ALIRTC_SIM_USERS", "2.5", 3, 640, 360, 15, 60000},
-        {"ALIRTC_SIM_USERS", "2 users", 3, 640, 360, 15, 60000},
-        {"ALIRTC_SIM_USERS", "", 3, 640, 360, 15, 60000},
-        {"ALIRTC_SIM_FRAME_SIZE", "160x120", 3, 160, 120, 15, 60000},
-        {"ALIRTC_SIM_FRAME_SIZE", "3840x2160", 3, 3840, 2160, 15, 60000},
-        {"ALIRTC_SIM_FRAME_SIZE", "3841x2160", 3, 640, 360, 15, 60000},
-        {"ALIRTC_SIM_FRAME_SIZE", "1x120", 3, 640, 360, 15, 60000},
-        {"ALIRTC_SIM_FRAME_SIZE", "160", 3, 640, 360, 15, 60000},
-        {"ALIRTC_SIM_FRAME_SIZE", "160x120px", 3, 640, 360, 15, 60000},
-        {"ALIRTC_SIM_FPS", "60", 3, 640, 360, 60, 60000},
-        {"ALIRTC_SIM_FPS", "0", 3, 640, 360, 15, 60000},
-        {"ALIRTC_SIM_FPS", "61", 3, 640, 360, 15, 60000},
-        {"ALIRTC_SIM_SECONDS", "1.2", 3, 640, 360, 15, 1200},
-        {"ALIRTC_SIM_SECONDS", "600", 3, 640, 360, 15, 600000},
-        {"ALIRTC_SIM_SECONDS", "0", 3, 640, 360, 15, INT_MAX},
-        {"ALIRTC_SIM_SECONDS", "-5", 3, 640, 360, 15, 60000},
-        {"ALIRTC_SIM_SECONDS", "nan", 3, 640, 360, 15, 60000},
-        {"ALIRTC_SIM_SECONDS", "1e30", 3, 640, 360, 15, 60000},
-        {"ALIRTC_SIM_SECONDS", "soon", 3, 640, 360, 15, 60000},
+        {"ALIRTC_SIM_USERS", "0", 0, 640, 360, 15, 60000, nullptr},
+        {"ALIRTC_SIM_USERS", "8", 8, 640, 360, 15, 60000, nullptr},
+        {"ALIRTC_SIM_USERS", "9", 3, 640, 360, 15, 60000,
+         "ALIRTC_SIM_USERS=9 refused (a whole number, 0 to 8); using 3"},
+        {"ALIRTC_SIM_USERS", "-1", 3, 640, 360, 15, 60000,
+         "ALIRTC_SIM_USERS=-1 refused (a whole number, 0 to 8); using 3"},
+        {"ALIRTC_SIM_USERS", "2.5", 3, 640, 360, 15, 60000,
+         "ALIRTC_SIM_USERS=2.5 refused (a whole number, 0 to 8); using 3"},
+        {"ALIRTC_SIM_USERS", "2 users", 3, 640, 360, 15, 60000,
+         "ALIRTC_SIM_USERS=2 users refused (a whole number, 0 to 8); using 3"},
+        {"ALIRTC_SIM_USERS", "", 3, 640, 360, 15, 60000, nullptr},
+        {"ALIRTC_SIM_FRAME_SIZE", "160x120", 3, 160, 120, 15, 60000, nullptr},
+        {"ALIRTC_SIM_FRAME_SIZE", "3840x2160", 3, 3840, 2160, 15, 60000, nullptr},
+        {"ALIRTC_SIM_FRAME_SIZE", "3841x2160", 3, 640, 360, 15, 60000,
+         "ALIRTC_SIM_FRAME_SIZE=3841x2160 refused (WxH, both even, 2x2 to 3840x2160); using 640x360"},
+        {"ALIRTC_SIM_FRAME_SIZE", "1x120", 3, 640, 360, 15, 60000,
+         "ALIRTC_SIM_FRAME_SIZE=1x120 refused (WxH, both even, 2x2 to 3840x2160); using 640x360"},
+        {"ALIRTC_SIM_FRAME_SIZE", "1280x720", 3, 1280, 720, 15, 60000, nullptr},
+        {"ALIRTC_SIM_FRAME_SIZE", "1280x721", 3, 640, 360, 15, 60000,
+         "ALIRTC_SIM_FRAME_SIZE=1280x721 refused (WxH, both even, 2x2 to 3840x2160); using 640x360"},
+        {"ALIRTC_SIM_FRAME_SIZE", "161x120", 3, 640, 360, 15, 60000,
+         "ALIRTC_SIM_FRAME_SIZE=161x120 refused (WxH, both even, 2x2 to 3840x2160); using 640x360"},
+        {"ALIRTC_SIM_FRAME_SIZE", "160", 3, 640, 360, 15, 60000,
+         "ALIRTC_SIM_FRAME_SIZE=160 refused (WxH, both even, 2x2 to 3840x2160); using 640x360"},
+        {"ALIRTC_SIM_FRAME_SIZE", "160x120px", 3, 640, 360, 15, 60000,
+         "ALIRTC_SIM_FRAME_SIZE=160x120px refused (WxH, both even, 2x2 to 3840x2160); using 640x360"},
+        {"ALIRTC_SIM_FPS", "60", 3, 640, 360, 60, 60000, nullptr},
+        {"ALIRTC_SIM_FPS", "0", 3, 640, 360, 15, 60000, "ALIRTC_SIM_FPS=0 refused (a whole number, 1 to 60); using 15"},
+        {"ALIRTC_SIM_FPS", "61", 3, 640, 360, 15, 60000,
+         "ALIRTC_SIM_FPS=61 refused (a whole number, 1 to 60); using 15"},
+        {"ALIRTC_SIM_SECONDS", "1.2", 3, 640, 360, 15, 1200, nullptr},
+        {"ALIRTC_SIM_SECONDS", "600", 3, 640, 360, 15, 600000, nullptr},
+        {"ALIRTC_SIM_SECONDS", "0", 3, 640, 360, 15, INT_MAX, nullptr},
+        {"ALIRTC_SIM_SECONDS", "-5", 3, 640, 360, 15, 60000,
+         "ALIRTC_SIM_SECONDS=-5 refused (seconds, 0 or more; 0: until leaveChannel); using 60"},
+        {"ALIRTC_SIM_SECONDS", "nan", 3, 640, 360, 15, 60000,
+         "ALIRTC_SIM_SECONDS=nan refused (seconds, 0 or more; 0: until leaveChannel); using 60"},
+        {"ALIRTC_SIM_SECONDS", "1e30", 3, 640, 360, 15, 60000,
+         "ALIRTC_SIM_SECONDS=1e30 refused (seconds, 0 or more; 0: until leaveChannel); using 60"},
+        {"ALIRTC_SIM_SECONDS", "soon", 3, 640, 360, 15, 60000,
+         "ALIRTC_SIM_SECONDS=soon refused (seconds, 0 or more; 0: until leaveChannel); using 60"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.variable) + "=" + c.value);
         SetUp();
         setVariable(c.variable, c.value);
-        const alirtcsim::CallOptions call = alirtcsim::callFromEnvironment();
+        std::vector<std::string> refused;
+        const alirtcsim::CallOptions call = alirtcsim::callFromEnvironment(&refused);
+        if (c.refusal == nullptr) {
+            EXPECT_TRUE(refused.empty()) << refused.front();
+        } else {
+            EXPECT_EQ(refused, std::vector<std::string>{c.refusal});
+        }
         EXPECT_EQ(call.remoteUsers, c.users);
         EXPECT_EQ(call.width, c.width);
         EXPECT_EQ(call.height, c.height);

@@ -2,6 +2,7 @@ package {
 import bridge.Bridge;
 import bridge.Engine;
 import bridge.Speech;
+import fakes.NativeSide;
 import flash.errors.IllegalOperationError;
 import flash.events.StatusEvent;
 import flash.external.ExtensionContext;
@@ -22,6 +23,7 @@ public class BridgeTests {
         byteArrays();
         delivery();
         simulatedCall();
+        fakeSide();
         Run.start("Bridge");
     }
 
@@ -83,11 +85,13 @@ public class BridgeTests {
                 m.call("sharedInstance", "me");
                 var resolution:Object = m.call("getDesktopResolution", "a", "b");
                 var cameras:Object = m.call("getCameraList");
+                var nothing:* = m.call("getVideoData", new ByteArray(), "nobody", 0);
                 m.call("destroy");
                 Bridge.capturedOutput();
                 m.dispose();
                 Check.same(JSON.stringify(resolution), "{\"width\":1920,\"height\":1080}", "an Object answered");
                 Check.same(JSON.stringify(cameras), "[\"Front\",\"Back\"]", "an Array of Strings answered");
+                Check.same(nothing, null, "no object answered: null");
                 context.dispose();
             }
         ]);
@@ -203,6 +207,33 @@ public class BridgeTests {
                 Check.isTrue(fetched.length > 0, "frames fetched: " + fetched.length);
                 var wrong:Array = fetched.filter(function (f:String, i:int, a:Array):Boolean { return f != "64x48:12288"; });
                 Check.same(wrong.length, 0, "frames of another size or length: " + wrong.slice(0, 3).join(" "));
+            }
+        ]);
+    }
+
+    private function fakeSide():void {
+        var side:NativeSide = new NativeSide();
+        var context:ExtensionContext, gone:ExtensionContext;
+        var heard:Array = [], dropped:Array = [];
+        var inside:int = -1;
+        Run.test("a pure ActionScript side delivers later too, and not to a disposed context", [
+            function ():void {
+                NativeSide.register("Fake", side);
+                gone = ExtensionContext.createExtensionContext("Fake", "");
+                listen(gone, dropped);
+                side.raise("lost", "1");
+                gone.dispose();
+                context = ExtensionContext.createExtensionContext("Fake", "");
+                listen(context, heard);
+                side.raise("first", "1");
+                side.raise("second", "2");
+                inside = heard.length;
+            },
+            function ():void {
+                Check.same(inside, 0, "events delivered inside the step that raised them");
+                Check.same(heard.join(",") + " / " + dropped.length, "first 1,second 2 / 0", "delivered later, in order; none to the disposed one");
+                context.dispose();
+                NativeSide.unregister("Fake");
             }
         ]);
     }
