@@ -4,9 +4,16 @@
 //                   against libyuv's I420ToARGB alone;
 //   runtime_thread  getVideoData of a kept frame into a ByteArray, against
 //                   one memcpy of the ARGB frame;
-//   frame_path      both, against I420ToARGB followed by that memcpy.
-// Prints the ratios per size, then the frame store's memory while frames
-// arrive faster than they are fetched, and after every user has left.
+//   frame_path      both, against I420ToARGB followed by that memcpy;
+//   fetch_cpu       the CPU time of the whole process (the stripe workers
+//                   included) over a delivery and a fetch, less that of
+//                   a delivery alone (deliver_cpu), against the CPU time
+//                   of I420ToARGB (conversion_cpu).
+// The runtime thread and the CPU time are measured again with every other
+// core kept busy by spinning processes ("busy/..."), against I420ToARGB
+// measured under the same load. Prints the ratios per size, then the frame
+// store's memory while frames arrive faster than they are fetched, and
+// after every user has left.
 #include "air_sim.h"
 #include "alirtc_sim.h"
 #include "ane_host.h"
@@ -17,6 +24,15 @@
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
+#if defined(_WIN32)
+#include <windows.h>
+#else
+#include <csignal>
+#include <ctime>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <chrono>
@@ -25,7 +41,9 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <regex>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -124,6 +142,34 @@ void timeEach(benchmark::State& state, Measured measured, Between between) {
 
 void nothing() {}
 
+// CPU time of every thread of this process.
+double processCpuSeconds() {
+#if defined(_WIN32)
+    FILETIME created, exited, kernel, user;
+    GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user);
+    const auto ticks = [](const FILETIME& t) {
+        return (uint64_t(t.dwHighDateTime) << 32) | t.dwLowDateTime;
+    };
+    return double(ticks(kernel) + ticks(user)) * 1e-7;
+#else
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+#endif
+}
+
+// The process's CPU time over each iteration, which runs `measured` alone;
+// the windows follow one another, so that what a worker does after the
+// call has returned is counted in the next one.
+template <typename Measured>
+void cpuEach(benchmark::State& state, Measured measured) {
+    for (auto _ : state) {
+        const double start = processCpuSeconds();
+        measured();
+        state.SetIterationTime(processCpuSeconds() - start);
+    }
+}
+
 void bareConversion(benchmark::State& state, Resolution r) {
     const std::vector<uint8_t> i420 = makeI420(r);
     std::vector<uint8_t> argb(argbSize(r));
@@ -213,6 +259,98 @@ void framePath(benchmark::State& state, Resolution r) {
     if (fetcher.target->bytes.size() != argbSize(r)) state.SkipWithError("no frame");
 }
 
+// The bare conversion as CPU time: under load its wall time counts the
+// moments the spinners held its core.
+void bareConversionCpu(benchmark::State& state, Resolution r) {
+    const std::vector<uint8_t> i420 = makeI420(r);
+    std::vector<uint8_t> argb(argbSize(r));
+    cpuEach(state, [&] {
+        convert(i420, r, argb.data());
+        benchmark::DoNotOptimize(argb.data());
+        benchmark::ClobberMemory();
+    });
+}
+
+// A delivery and a fetch of its frame, as CPU time of the process.
+void fetchCpu(benchmark::State& state, Resolution r) {
+    Stream stream(r);
+    Fetcher fetcher;
+    cpuEach(state, [&] {
+        stream.deliver();
+        airsim::takeEvents();
+        fetcher.fetch();
+    });
+    if (fetcher.target->bytes.size() != argbSize(r)) state.SkipWithError("no frame");
+}
+
+// A delivery alone, as CPU time: what fetchCpu spends besides the fetch.
+void deliverCpu(benchmark::State& state, Resolution r) {
+    Stream stream(r);
+    cpuEach(state, [&] {
+        stream.deliver();
+        airsim::takeEvents();
+    });
+}
+
+// Processes that spin on every core but one while they live; they count in
+// no CPU time of this process.
+class BusyCores {
+public:
+    explicit BusyCores(const char* program) {
+        const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+        for (unsigned i = 1; i < cores; ++i) start(program);
+    }
+    ~BusyCores() {
+#if defined(_WIN32)
+        for (HANDLE process : spinners_) {
+            TerminateProcess(process, 0);
+            WaitForSingleObject(process, INFINITE);
+            CloseHandle(process);
+        }
+#else
+        for (pid_t pid : spinners_) kill(pid, SIGKILL);
+        for (pid_t pid : spinners_) waitpid(pid, nullptr, 0);
+#endif
+    }
+    BusyCores(const BusyCores&) = delete;
+    BusyCores& operator=(const BusyCores&) = delete;
+    size_t count() const { return spinners_.size(); }
+
+    static void spin() {
+        volatile uint64_t turns = 0;
+        for (;;) turns = turns + 1;
+    }
+
+private:
+#if defined(_WIN32)
+    void start(const char*) {
+        char path[MAX_PATH];
+        if (GetModuleFileNameA(nullptr, path, MAX_PATH) == 0) return;
+        std::string line = std::string("\"") + path + "\" --spin";
+        STARTUPINFOA startup{};
+        startup.cb = sizeof startup;
+        PROCESS_INFORMATION info{};
+        if (!CreateProcessA(path, &line[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                            &info)) {
+            return;
+        }
+        CloseHandle(info.hThread);
+        spinners_.push_back(info.hProcess);
+    }
+    std::vector<HANDLE> spinners_;
+#else
+    void start(const char*) {
+        const pid_t pid = fork();
+        if (pid == 0) {
+            prctl(PR_SET_PDEATHSIG, SIGKILL);  // never outlives the benchmark
+            spin();
+        }
+        if (pid > 0) spinners_.push_back(pid);
+    }
+    std::vector<pid_t> spinners_;
+#endif
+};
+
 // Collects the median time per benchmark name beside the usual output: the
 // time of the measured part alone, medians of interleaved repetitions, so
 // that a busy moment of the machine falls on one repetition only.
@@ -230,20 +368,29 @@ public:
     std::map<std::string, double> medians;
 };
 
+using Bounds = std::map<std::string, double>;  // per size; none: no bound
+
 struct Ratio {
     const char* what;
-    const char* measured;
-    const char* baseline;
-    double bound;
-    std::vector<std::string> sizes;
+    std::string measured;
+    std::string less;  // measured alone and taken off `measured`, if set
+    std::string baseline;
+    Bounds bounds;
 };
 
+// 720p and up is converted in stripes; below it as one conversion.
+const Bounds kRuntimeThreadBounds = {{"480p", 1.05}, {"720p", 0.6}, {"1080p", 0.5}};
+const Bounds kFetchCpuBounds = {{"480p", 1.15}, {"720p", 1.15}, {"1080p", 1.15}};
+
 const Ratio kRatios[] = {
-    {"engine thread / conversion", "engine_thread", "conversion", 0.5, {"720p", "1080p"}},
-    {"runtime thread / ARGB copy", "runtime_thread", "copy", 1.05, {"480p", "720p", "1080p"}},
-    // Its floor: the conversion is the one thing the fetch has to do.
-    {"runtime thread / conversion", "runtime_thread", "conversion", 0, {}},
-    {"frame path / (conversion + copy)", "frame_path", "conversion+copy", 0.75, {"720p", "1080p"}},
+    {"engine thread / conversion", "engine_thread", "", "conversion", {{"720p", 0.5}, {"1080p", 0.5}}},
+    {"runtime thread / ARGB copy", "runtime_thread", "", "copy", {}},
+    {"runtime thread / conversion", "runtime_thread", "", "conversion", kRuntimeThreadBounds},
+    {"fetch CPU, all threads / conversion CPU", "fetch_cpu", "deliver_cpu", "conversion_cpu", kFetchCpuBounds},
+    {"frame path / (conversion + copy)", "frame_path", "", "conversion+copy", {{"720p", 0.75}, {"1080p", 0.75}}},
+    {"busy: runtime thread / conversion", "busy/runtime_thread", "", "busy/conversion", kRuntimeThreadBounds},
+    {"busy: fetch CPU, all threads / conversion CPU", "busy/fetch_cpu", "busy/deliver_cpu",
+     "busy/conversion_cpu", kFetchCpuBounds},
 };
 
 // Prints each ratio per size with its bound (where one is set), then
@@ -253,16 +400,20 @@ void reportRatios(const std::map<std::string, double>& medians) {
     int checked = 0;
     for (const Ratio& ratio : kRatios) {
         for (const Resolution& r : kResolutions) {
-            const auto measured = medians.find(std::string(ratio.measured) + "/" + r.name);
-            const auto baseline = medians.find(std::string(ratio.baseline) + "/" + r.name);
-            if (measured == medians.end() || baseline == medians.end()) continue;
-            const double value = measured->second / baseline->second;
-            const bool bounded = std::find(ratio.sizes.begin(), ratio.sizes.end(), r.name) !=
-                                 ratio.sizes.end();
+            const auto median = [&](const std::string& name) {
+                const auto it = medians.find(name + "/" + r.name);
+                return it == medians.end() ? -1.0 : it->second;
+            };
+            const double measured = median(ratio.measured);
+            const double less = ratio.less.empty() ? 0.0 : median(ratio.less);
+            const double baseline = median(ratio.baseline);
+            if (measured < 0 || less < 0 || baseline <= 0) continue;
+            const double value = (measured - less) / baseline;
             std::printf("ratio %s %s: %.2f", ratio.what, r.name, value);
-            if (bounded) {
-                std::printf(" (bound %.2f%s)", ratio.bound, value <= ratio.bound ? "" : ", OVER");
-                held = held && value <= ratio.bound;
+            const auto bound = ratio.bounds.find(r.name);
+            if (bound != ratio.bounds.end()) {
+                std::printf(" (bound %.2f%s)", bound->second, value <= bound->second ? "" : ", OVER");
+                held = held && value <= bound->second;
                 ++checked;
             }
             std::printf("\n");
@@ -385,6 +536,7 @@ void reportLibraryMemory(const Resolution& r) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 2 && std::strcmp(argv[1], "--spin") == 0) BusyCores::spin();
     // Repetitions of the baselines and of the frame path take turns, so that
     // a change in the machine's load falls on all alike.
     std::vector<char*> args(argv, argv + argc);
@@ -399,20 +551,46 @@ int main(int argc, char** argv) {
         {"conversion", bareConversion},    {"copy", bareCopy},
         {"conversion+copy", bareConversionAndCopy}, {"engine_thread", engineThread},
         {"runtime_thread", runtimeThread}, {"frame_path", framePath},
+        {"fetch_cpu", fetchCpu},           {"deliver_cpu", deliverCpu},
+        {"conversion_cpu", bareConversionCpu},
     };
-    for (const Resolution& r : kResolutions) {
-        for (const auto& b : kBenchmarks) {
-            benchmark::RegisterBenchmark((std::string(b.first) + "/" + r.name).c_str(), b.second, r)
-                ->Unit(benchmark::kMicrosecond)
-                ->UseManualTime()
-                ->Repetitions(9)
-                ->ReportAggregatesOnly(true);
+    const std::pair<const char*, Body> kBusyBenchmarks[] = {
+        {"busy/conversion", bareConversion}, {"busy/runtime_thread", runtimeThread},
+        {"busy/fetch_cpu", fetchCpu},        {"busy/deliver_cpu", deliverCpu},
+        {"busy/conversion_cpu", bareConversionCpu},
+    };
+    // --benchmark_filter picks among them all; the busy ones run in a phase
+    // of their own, with the spinners.
+    const std::string filter = benchmark::GetBenchmarkFilter();
+    const std::regex picked(filter.empty() || filter == "all" ? "." : filter);
+    const auto registerAll = [&](const auto& benchmarks) {
+        int registered = 0;
+        for (const Resolution& r : kResolutions) {
+            for (const auto& b : benchmarks) {
+                const std::string name = std::string(b.first) + "/" + r.name;
+                if (!std::regex_search(name, picked)) continue;
+                benchmark::RegisterBenchmark(name.c_str(), b.second, r)
+                    ->Unit(benchmark::kMicrosecond)
+                    ->UseManualTime()
+                    ->Repetitions(9)
+                    ->ReportAggregatesOnly(true);
+                ++registered;
+            }
         }
-    }
+        return registered;
+    };
+    registerAll(kBenchmarks);
+    const bool anyBusy = registerAll(kBusyBenchmarks) > 0;
 
     startMirelta();
     RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::RunSpecifiedBenchmarks(&reporter, "-^busy/");
+    if (anyBusy) {
+        BusyCores busy(argv[0]);
+        std::printf("with %zu spinning processes:\n", busy.count());
+        std::fflush(stdout);
+        benchmark::RunSpecifiedBenchmarks(&reporter, "^busy/");
+    }
     stopMirelta();
 
     reportRatios(reporter.medians);

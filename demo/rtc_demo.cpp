@@ -74,6 +74,7 @@ int runRtcDemo(const RtcDemoOptions& options) {
     call.height = options.height;
     call.fps = options.fps;
     call.durationMs = options.seconds * 1000;
+    const auto callStart = Clock::now();
     alirtcsim::simulateCall(call);
 
     std::map<Key, FrameTally> tally;
@@ -119,6 +120,7 @@ int runRtcDemo(const RtcDemoOptions& options) {
     }
     waiter.join();
     drain();
+    const auto callWall = Clock::now() - callStart;
 
     mirelta.call("leaveChannel");
     mirelta.call("destroy");
@@ -145,6 +147,11 @@ int runRtcDemo(const RtcDemoOptions& options) {
     const double fetchMs = std::chrono::duration<double, std::milli>(fetchTime).count();
     std::printf("getVideoData: %.1f ms in all, %.3f ms per fetched frame\n", fetchMs,
                 totalFetched ? fetchMs / static_cast<double>(totalFetched) : 0.0);
+    // The runtime thread also runs the application's code and rendering:
+    // what fetching leaves of it is what matters.
+    const double callMs = std::chrono::duration<double, std::milli>(callWall).count();
+    std::printf("runtime thread: fetching took %.1f %% of the call's %.1f s\n",
+                callMs > 0 ? 100.0 * fetchMs / callMs : 0.0, callMs / 1000.0);
     const auto callbacks = alirtcsim::frameCallbackTime();
     std::printf("frame callbacks (copy and store, on the engine's threads): %.1f ms in all\n",
                 std::chrono::duration<double, std::milli>(callbacks).count());

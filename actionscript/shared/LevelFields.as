@@ -1,30 +1,37 @@
 package PACKAGE {
 /**
  * @private
- * Reads the fields of a status level: texts joined by "||". A text field of
- * the engine may itself hold "||", so when a level has more fields than its
- * layout, the extra ones go to the text fields, in the first way that leaves
- * every number readable. Never throws: a field that is missing or does not
- * read keeps its default (0, NaN, false, "").
+ * Reads the fields of a status level: texts joined by "||". Numbers hold no
+ * "|", so they anchor the level: a text next to them keeps every "|" that is
+ * not part of a separator around a number, and extra "||" go to the text that
+ * can hold them (letter s: user ids, recognised texts), never to one that
+ * holds none (letter t: the SDK's task ids) while another way reads. Never
+ * throws: a field that is missing or does not read keeps its default (0,
+ * NaN, false, "").
  *
  * This file is copied into each extension's package by the build.
  */
 internal final class LevelFields {
-    /** Layout letters: s text, i 32-bit int, n Number, b Boolean ("1"/"0"). */
+    private static const INT:String = "(-?[0-9]{1,10})";
+    private static const NUMBER:String = "(-?(?:[0-9]+\\.?[0-9]*|\\.[0-9]+)(?:[eE][-+]?[0-9]+)?)";
+    private static const BOOLEAN:String = "([01])";
+    private static const LOOSE:String = "([^|]*)";
+    private static const TEXT:String = "([\\s\\S]*)";
+    private static const ID:String = "([\\s\\S]*?)";
+
+    private static var patterns:Object = {};
+
+    /**
+     * Layout letters: s text (may hold "||"), t text of the SDK (holds
+     * none), i 32-bit int, n Number, b Boolean ("1"/"0").
+     */
     public static function read(level:String, layout:String):Array {
-        var fields:Array = level == null ? [] : level.split("||");
-        var extra:int = fields.length - layout.length;
-        var values:Array;
-        if (extra > 0) {
-            values = absorb(fields, layout, 0, 0, extra);
-            // No way reads every number: the first text takes the extras
-            // all the same, so the numbers after it stay in their places.
-            var text:int = layout.indexOf("s");
-            if (values == null && text >= 0) {
-                fields = fields.slice(0, text).concat([fields.slice(text, text + 1 + extra).join("||")], fields.slice(text + 1 + extra));
-            }
-        }
-        if (values == null) values = positional(fields, layout);
+        if (level == null) level = "";
+        // Every number read first; then every field in its place, numbers
+        // that do not read as defaults; then split from the left.
+        var values:Array = matched(level, layout, true);
+        if (values == null) values = matched(level, layout, false);
+        if (values == null) values = positional(level.split("||"), layout);
         return values;
     }
 
@@ -77,6 +84,42 @@ internal final class LevelFields {
         return text;
     }
 
+    // The level read whole against the layout; null when it does not fit.
+    // Strict: every number must read (an int out of range does not).
+    private static function matched(level:String, layout:String, strict:Boolean):Array {
+        if (layout.length == 0) return null;
+        var found:Object = pattern(layout, strict).exec(level);
+        if (found == null) return null;
+        var values:Array = [];
+        for (var i:int = 0; i < layout.length; i++) {
+            var kind:String = layout.charAt(i);
+            var v:* = convert(found[i + 1], kind);
+            if (v === undefined) {
+                if (strict) return null;
+                v = defaultOf(kind);
+            }
+            values.push(v);
+        }
+        return values;
+    }
+
+    // A greedy text takes the extra separators first, a lazy one last.
+    private static function pattern(layout:String, strict:Boolean):RegExp {
+        var key:String = (strict ? "!" : "~") + layout;
+        if (patterns.hasOwnProperty(key)) return patterns[key];
+        var parts:Array = [];
+        for (var i:int = 0; i < layout.length; i++) {
+            switch (layout.charAt(i)) {
+                case "s": parts.push(TEXT); break;
+                case "t": parts.push(ID); break;
+                case "i": parts.push(strict ? INT : LOOSE); break;
+                case "n": parts.push(strict ? NUMBER : LOOSE); break;
+                default: parts.push(strict ? BOOLEAN : LOOSE); break;
+            }
+        }
+        return patterns[key] = new RegExp("^" + parts.join("\\|\\|") + "$");
+    }
+
     private static function positional(fields:Array, layout:String):Array {
         var values:Array = [];
         for (var i:int = 0; i < layout.length; i++) {
@@ -85,28 +128,6 @@ internal final class LevelFields {
             values.push(v === undefined ? defaultOf(kind) : v);
         }
         return values;
-    }
-
-    // Layout position `at` starts at field `from`; `extra` fields are still
-    // to be given to texts. Null when no way reads every number.
-    private static function absorb(fields:Array, layout:String, at:int, from:int, extra:int):Array {
-        if (at == layout.length) return extra == 0 ? [] : null;
-        var kind:String = layout.charAt(at);
-        if (kind != "s") {
-            var v:* = convert(fields[from], kind);
-            if (v === undefined) return null;
-            var rest:Array = absorb(fields, layout, at + 1, from + 1, extra);
-            if (rest != null) rest.unshift(v);
-            return rest;
-        }
-        for (var take:int = extra; take >= 0; take--) {
-            var tail:Array = absorb(fields, layout, at + 1, from + 1 + take, extra - take);
-            if (tail != null) {
-                tail.unshift(fields.slice(from, from + 1 + take).join("||"));
-                return tail;
-            }
-        }
-        return null;
     }
 }
 }

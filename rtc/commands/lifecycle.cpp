@@ -1,6 +1,7 @@
 // Diagnostics switch, engine creation and destruction, and the SDK's
 // process-wide settings.
 #include "commands/commands.h"
+#include "core/stripe_pool.h"
 #include "events/listener.h"
 
 #include <memory>
@@ -77,6 +78,8 @@ MIRELTA_COMMAND(destroy) {
     if (listener) listener->clearFrameStore();
     listener.reset();
     retiredListeners().clear();
+    // No thread of ours outlives the engine: the library may be unloaded next.
+    stripePool().stop();
     return constantTrue();
 }
 

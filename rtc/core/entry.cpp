@@ -4,6 +4,7 @@
 #include "core/globals.h"
 #include "core/guarded_entry.h"
 #include "core/print_line.h"
+#include "core/stripe_pool.h"
 #include "fre.h"
 
 #if defined(_WIN32)
@@ -26,8 +27,10 @@ void FRE_CALL MireltaContextInitializer(void*, const uint8_t*, FREContext ctx,
 
 // The colon is GBK's full-width colon (A3 BA), as the line has always read.
 void FRE_CALL MireltaContextFinalizer(FREContext) {
-    guardedEntry("MireltaContextFinalizer",
-                 [] { printLine("\n%s,%s", kPrefix, "MireltaContextFinalizer\xA3\xBArelease()"); });
+    guardedEntry("MireltaContextFinalizer", [] {
+        stripePool().stop();
+        printLine("\n%s,%s", kPrefix, "MireltaContextFinalizer\xA3\xBArelease()");
+    });
 }
 
 }  // namespace
@@ -41,6 +44,9 @@ MIRELTA_EXPORT void FRE_CALL MireltaExtInitializer(void**, FREContextInitializer
 }
 
 MIRELTA_EXPORT void FRE_CALL MireltaExtFinalizer(void*) {
-    guardedEntry("MireltaExtFinalizer",
-                 [] { printLine("\n%s,%s", kPrefix, "MireltaExtFinalizer"); });
+    // The library may be unloaded once this returns: no worker may be left.
+    guardedEntry("MireltaExtFinalizer", [] {
+        stripePool().stop();
+        printLine("\n%s,%s", kPrefix, "MireltaExtFinalizer");
+    });
 }

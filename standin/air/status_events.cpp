@@ -14,6 +14,7 @@ struct EventState {
     std::mutex mutex;
     std::unordered_set<uintptr_t> contexts;
     std::vector<StatusEvent> events;
+    EventSink sink;
 };
 
 EventState& eventState() {
@@ -47,6 +48,11 @@ std::vector<StatusEvent> takeEvents() {
     return taken;
 }
 
+void setEventSink(EventSink sink) {
+    std::lock_guard<std::mutex> lock(eventState().mutex);
+    eventState().sink = std::move(sink);
+}
+
 void reset() {
     {
         std::lock_guard<std::mutex> lock(eventState().mutex);
@@ -73,7 +79,11 @@ extern "C" FRE_IMPORT FREResult FRE_CALL FREDispatchStatusEventAsync(FREContext 
             airsim::detail::recordViolation(call, "context that the runtime does not know");
             return FRE_INVALID_ARGUMENT;
         }
-        airsim::eventState().events.push_back(std::move(event));
+        if (airsim::eventState().sink) {
+            airsim::eventState().sink(event);
+        } else {
+            airsim::eventState().events.push_back(std::move(event));
+        }
         return FRE_OK;
     } catch (const std::bad_alloc&) {
         return FRE_INSUFFICIENT_MEMORY;

@@ -48,6 +48,12 @@ public:
         return static_cast<int>(kMostAllocations);
     }
 
+    // The allocator's controls themselves, for a case the sweep cannot
+    // drive: allocations failing from the nth on (0: none), and the count
+    // since then.
+    void failFrom(uint64_t nth) { failFrom_(nth); }
+    uint64_t counted() const { return counted_(); }
+
 private:
     static constexpr uint64_t kMostAllocations = 2000;
     failingnew::FailFrom failFrom_;

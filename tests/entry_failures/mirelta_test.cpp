@@ -7,7 +7,10 @@
 #include "failing_fixture.h"
 #include "i420_picture.h"
 
+#include <libyuv/convert_argb.h>
+
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace failing {
@@ -204,6 +207,42 @@ TEST_F(MireltaEntryFailureTest, ListenerOperationsRaiseNothingAndKeepNoFrame) {
                 }
             });
         EXPECT_GT(failedRuns, 0) << "no allocation of its own to fail";
+    }
+}
+
+// A large frame is converted in stripes by workers started when first
+// needed. A worker that cannot be started (here: no memory for it) leaves
+// the stripes to the runtime thread: the same bytes, no failure line.
+TEST_F(MireltaEntryFailureTest, WorkerThatCannotStartLeavesTheSameBytes) {
+    frames::I420Picture picture = frames::gradientPicture(1920, 1080);
+    std::vector<uint8_t> expected(picture.bytes.size() / 3 * 8);
+    const uint8_t* data = picture.bytes.data();
+    const int stride = int(picture.chromaStride());
+    libyuv::I420ToARGB(data, picture.width, data + picture.uOffset(), stride,
+                       data + picture.vOffset(), stride, expected.data(), picture.width * 4,
+                       picture.width, picture.height);
+    startEngine("me");
+    int absorbed = 0;
+    for (uint64_t nth = 1; nth <= 50; ++nth) {
+        SCOPED_TRACE("allocations failing from number " + std::to_string(nth));
+        VideoSample sample = picture.sample();
+        deliver([&](AliRtcEventListener& l) { l.onRemoteVideoFrame(AliRtc::String("u7"), 0, &sample); });
+        raised();
+        Ref target = Bytes({0xde, 0xad});
+        failingNew().failFrom(nth);
+        StdoutCapture capture;
+        call("getVideoData", {target, Str("u7"), Int(0)});
+        const std::string printed = capture.stop();
+        const bool failed = failingNew().counted() >= nth;
+        failingNew().failFrom(0);
+        EXPECT_EQ(printed, "");
+        EXPECT_EQ(frames::firstMismatch(target->bytes, expected, 0), -1);
+        if (!failed) break;
+        ++absorbed;
+    }
+    // Nothing to fail where there is no core to spare.
+    if (std::thread::hardware_concurrency() > 1) {
+        EXPECT_GT(absorbed, 0);
     }
 }
 

@@ -55,7 +55,9 @@ TEST_F(FrameStoreTest, DeliversExactlyWhatI420ToArgbGivesForTheSameInput) {
     struct Size {
         int32_t width, height;
     };
-    for (Size size : {Size{1920, 1080}, Size{1281, 720}, Size{640, 480}, Size{63, 2}, Size{5, 4},
+    // From 1280 x 720 on in stripes, which must not show.
+    for (Size size : {Size{3840, 2160}, Size{1920, 1080}, Size{1281, 720}, Size{719, 1281},
+                      Size{1280, 722}, Size{1278, 720}, Size{640, 480}, Size{63, 2}, Size{5, 4},
                       Size{3, 2}, Size{1, 2}, Size{2, 1}, Size{2, 3}, Size{1, 3}, Size{3, 5},
                       Size{0, 0}, Size{0, 6}, Size{6, 0}}) {
         SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));

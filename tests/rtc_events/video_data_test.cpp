@@ -10,6 +10,7 @@ using anehost::Bytes;
 using anehost::Int;
 using anehost::Str;
 using frames::flatPicture;
+using frames::gradientPicture;
 using frames::I420Picture;
 
 class VideoDataTest : public EventsTest {};
@@ -123,6 +124,112 @@ TEST_F(VideoDataTest, TargetThatIsNoByteArrayUsesUpTheFrame) {
         remoteFrame("u7", 0, second);
         EXPECT_EQ(call("getVideoData", {c.target, Str("u7"), Int(0)}), nullptr);
         EXPECT_TRUE(frames::isConversionOf(fetch("u7", 0), second));
+    }
+}
+
+// The optional size Object: the size of the frame delivered, so that a
+// caller never has to guess which of several sizes the bytes have.
+Ref sizeObject(int32_t width, int32_t height) {
+    Ref object = anehost::Value::newObject();
+    object->properties.emplace_back("width", Int(width));
+    object->properties.emplace_back("height", Int(height));
+    object->properties.emplace_back("other", Str("kept"));
+    return object;
+}
+
+void expectSize(const Ref& object, int32_t width, int32_t height) {
+    ASSERT_EQ(object->properties.size(), 3u);
+    ASSERT_NE(object->property("width"), nullptr);
+    ASSERT_NE(object->property("height"), nullptr);
+    EXPECT_EQ(object->property("width")->kind, airsim::Kind::Int);
+    EXPECT_EQ(object->property("width")->intValue, width);
+    EXPECT_EQ(object->property("height")->kind, airsim::Kind::Int);
+    EXPECT_EQ(object->property("height")->intValue, height);
+    EXPECT_EQ(object->property("other")->text, "kept");
+}
+
+TEST_F(VideoDataTest, SizeObjectTakesTheSizeOfEachFrameDelivered) {
+    // Stored before anything is fetched: the older frame comes first.
+    I420Picture wide = gradientPicture(640, 480), tall = gradientPicture(480, 640);
+    I420Picture empty = flatPicture(0, 4, 0);
+    remoteFrame("u7", 0, wide);
+    remoteFrame("u7", 0, tall);
+    remoteFrame("u7", 2, empty);
+
+    Ref size = sizeObject(-1, -1);
+    Ref target = markedByteArray();
+    EXPECT_EQ(output("getVideoData", {target, Str("u7"), Int(0), size}), "");
+    EXPECT_TRUE(frames::isConversionOf(target->bytes, wide));
+    expectSize(size, 640, 480);
+
+    EXPECT_EQ(output("getVideoData", {target, Str("u7"), Int(0), size}), "");
+    EXPECT_TRUE(frames::isConversionOf(target->bytes, tall));
+    expectSize(size, 480, 640);
+
+    // An Object that has neither property gets both.
+    Ref bare = anehost::Value::newObject();
+    EXPECT_EQ(output("getVideoData", {target, Str("u7"), Int(2), bare}), "");
+    EXPECT_TRUE(target->bytes.empty());
+    ASSERT_NE(bare->property("width"), nullptr);
+    ASSERT_NE(bare->property("height"), nullptr);
+    EXPECT_EQ(bare->property("width")->intValue, 0);
+    EXPECT_EQ(bare->property("height")->intValue, 4);
+}
+
+TEST_F(VideoDataTest, SizeObjectUntouchedWhenNothingIsDelivered) {
+    I420Picture picture = flatPicture(4, 2, 50);
+    struct Case {
+        const char* what;
+        const char* user;
+        int32_t kind;
+        Ref target;
+    };
+    remoteFrame("u7", 0, picture);
+    for (const Case& c : {Case{"no frame", "nobody", 0, markedByteArray()},
+                          Case{"kind outside 0..2", "u7", 3, markedByteArray()},
+                          Case{"kind with nothing kept", "u7", 1, markedByteArray()},
+                          Case{"target no ByteArray", "u7", 0, anehost::Value::newObject()}}) {
+        SCOPED_TRACE(c.what);
+        Ref size = sizeObject(-1, -2);
+        EXPECT_EQ(output("getVideoData", {c.target, Str(c.user), Int(c.kind), size}), "");
+        expectSize(size, -1, -2);
+    }
+
+    anehost::StdoutCapture quiet;
+    call("destroy");
+    quiet.stop();
+    Ref size = sizeObject(-1, -2);
+    EXPECT_EQ(output("getVideoData", {markedByteArray(), Str("u7"), Int(0), size}),
+              "\nMirelta:-RTC not init");
+    expectSize(size, -1, -2);
+}
+
+// A fourth argument that is no Object changes nothing, and the fixture sees
+// no broken runtime rule.
+TEST_F(VideoDataTest, FourthArgumentThatIsNoObjectChangesNothing) {
+    I420Picture picture = gradientPicture(6, 4);
+    struct Case {
+        const char* what;
+        Ref fourth;
+    };
+    for (const Case& c : {Case{"null", anehost::Null()}, Case{"int", Int(4)},
+                          Case{"String", Str("size")}, Case{"Boolean", Bool(true)},
+                          Case{"ByteArray", markedByteArray()},
+                          Case{"Array", anehost::Value::newArray({Int(1)})}}) {
+        SCOPED_TRACE(c.what);
+        remoteFrame("u7", 0, picture);
+        Ref target = markedByteArray();
+        Ref result = Bool(true);
+        EXPECT_EQ(output("getVideoData", {target, Str("u7"), Int(0), c.fourth}, &result), "");
+        EXPECT_EQ(result, nullptr);
+        EXPECT_TRUE(frames::isConversionOf(target->bytes, picture));
+        if (c.fourth->kind == airsim::Kind::ByteArray) {
+            EXPECT_EQ(c.fourth->bytes, marker());
+        }
+        if (c.fourth->kind == airsim::Kind::Array) {
+            EXPECT_EQ(c.fourth->elements.size(), 1u);
+        }
+        EXPECT_TRUE(c.fourth->properties.empty());
     }
 }
 

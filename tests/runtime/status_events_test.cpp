@@ -58,6 +58,27 @@ TEST_F(RuntimeTest, EventsOnlyOnKnownContextsAndWithBothTexts) {
     EXPECT_TRUE(airsim::events().empty());
 }
 
+// The bridge's hook: accepted events go to the sink as they are raised,
+// from any thread, and none into the list; refused ones go nowhere.
+TEST_F(RuntimeTest, ASinkTakesAcceptedEventsInTheOrderRaised) {
+    expectViolations_ = true;
+    FREContext ctx = airsim::newContext();
+    std::vector<StatusEvent> sunk;
+    airsim::setEventSink([&](const StatusEvent& e) { sunk.push_back(e); });
+    EXPECT_EQ(FREDispatchStatusEventAsync(ctx, u8("first"), u8("")), FRE_OK);
+    std::thread engine([&] {
+        for (const char* level : {"1", "2", "3"}) EXPECT_EQ(FREDispatchStatusEventAsync(ctx, u8("tick"), u8(level)), FRE_OK);
+    });
+    engine.join();
+    EXPECT_EQ(FREDispatchStatusEventAsync(nullptr, u8("refused"), u8("")), FRE_INVALID_ARGUMENT);
+    takeViolations();
+    airsim::setEventSink(nullptr);
+    EXPECT_EQ(FREDispatchStatusEventAsync(ctx, u8("kept"), u8("")), FRE_OK);
+    EXPECT_THAT(sunk, ElementsAre(StatusEvent{ctx, "first", ""}, StatusEvent{ctx, "tick", "1"}, StatusEvent{ctx, "tick", "2"},
+                                  StatusEvent{ctx, "tick", "3"}));
+    EXPECT_THAT(airsim::events(), ElementsAre(StatusEvent{ctx, "kept", ""}));
+}
+
 TEST_F(RuntimeTest, ResetForgetsEventsViolationsAndContexts) {
     FREContext ctx = airsim::newContext();
     FREDispatchStatusEventAsync(ctx, u8("a"), u8("b"));

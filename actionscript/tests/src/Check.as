@@ -6,12 +6,20 @@ public class Check {
 
     public static function section(name:String):void {
         group = name;
-        console.log("--- " + name);
+        say("--- " + name);
     }
 
     public static function fail(what:String):void {
         failures++;
-        console.log("FAIL [" + group + "] " + what);
+        say("FAIL [" + group + "] " + what);
+    }
+
+    /**
+     * One line on standard error, written at once: standard output may be
+     * captured meanwhile (the extensions' output under test).
+     */
+    public static function say(line:String):void {
+        require("fs").writeSync(2, line + "\n");
     }
 
     public static function isTrue(condition:Boolean, what:String):void {
@@ -44,13 +52,8 @@ public class Check {
 
     /** Ends the run: exit code 1 when anything failed. */
     public static function finish(name:String):void {
-        console.log(failures == 0 ? name + ": all passed" : name + ": " + failures + " failure(s)");
+        say(failures == 0 ? name + ": all passed" : name + ": " + failures + " failure(s)");
         process["exitCode"] = failures == 0 ? 0 : 1;
-    }
-
-    public static function readJson(path:String):Object {
-        var fs:Object = require("fs");
-        return JSON.parse(fs.readFileSync(path, "utf8"));
     }
 
     public static function readText(path:String):String {

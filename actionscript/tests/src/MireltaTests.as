@@ -1,8 +1,9 @@
 package {
+import bridge.Bridge;
+import bridge.Engine;
 import fakes.NativeSide;
 import flash.display.BitmapData;
 import flash.errors.IllegalOperationError;
-import flash.events.StatusEvent;
 import flash.utils.ByteArray;
 import mirelta.CallEvent;
 import mirelta.DesktopResolution;
@@ -17,106 +18,188 @@ import mirelta.VolumeEntry;
 import mirelta.VolumeEvent;
 
 /**
- * node index.js <mirelta.json> <docs/actionscript-reference.md>
- * The Mirelta library against the fixtures the built extension wrote.
+ * node index.js <docs/actionscript-reference.md>
+ * The Mirelta library on the built extension through the bridge; a pure
+ * ActionScript native side only for what the extension cannot produce
+ * (answers of other kinds, levels of other shapes, unknown codes).
  */
 public class MireltaTests {
-    private var fixture:Object;
+    private static const MIN:int = -2147483648;
+    private static const MAX:int = 2147483647;
+    public static const CODES:Array = ["JoinChannelResult", "LeaveChannelResult", "PublishChangedNotify",
+        "RemoteUserOnLineNotify", "RemoteUserOffLineNotify", "RemoteTrackAvailableNotify", "SubscribeChangedNotify",
+        "NetworkQualityChanged", "Bye", "OccurWarning", "OccurError", "ExternalDeviceStateChange", "ConnectionLost",
+        "TryToReconnect", "ConnectionRecovery", "UpdateRoleNotify", "RTCStats", "RTCLocalVideoStats",
+        "RTCRemoteVideoStats", "PerformanceLow", "PermormanceRecovery", "AudioVolumeCallback",
+        "LastmileDetectResultWithQuality", "video", "MediaRecordEvent"];
+
+    private var functions:Array;
     private var wrappers:WrapperChecks;
-    private var native:MireltaNative;
+    /** The first level the extension raised for each code. */
+    private var levels:Object = {};
 
     public function MireltaTests() {
-        fixture = Check.readJson(Check.argument(0));
-        wrappers = new WrapperChecks(Check.readText(Check.argument(1)), "## Mirelta functions");
-        Check.section("every native function has its typed method");
-        wrappers.check(fresh(), Mirelta, native, fixture.functions, ["dispose"]);
-        results();
+        functions = Bridge.functionTable("Mirelta");
+        wrappers = new WrapperChecks(Check.readText(Check.argument(0)), "## Mirelta functions");
+        Engine.reset();
+        wrapperMethods();
+        engineResults();
+        otherKinds();
         lifecycle();
         events();
+        unknownCodes();
         badLevels();
-        frameStoreFake();
         frameHelper();
-        Check.finish("Mirelta");
+        Run.start("Mirelta");
     }
 
-    private function fresh():Mirelta {
-        native = new MireltaNative();
-        NativeSide.register("Mirelta", native);
-        return new Mirelta();
+    /** A live instance on the built extension, with an engine for "me" and no diagnostics. */
+    private static function engine():Mirelta {
+        Bridge.captureOutput();
+        var m:Mirelta = new Mirelta();
+        m.initRTCSdk(false, false);
+        m.sharedInstance("me");
+        Bridge.capturedOutput();
+        return m;
     }
 
-    private function results():void {
-        Check.section("results come back typed, other kinds as the typed default");
-        var m:Mirelta = fresh();
-        var rows:Array = [
-            ["isInCall", true, true], ["isInCall", false, false], ["isInCall", null, false], ["isInCall", 1, false],
-            ["setChannelProfile", -100, -100], ["setChannelProfile", 7, 7], ["setChannelProfile", null, 0],
-            ["setAudioOnlyMode", null, 0], ["setAudioOnlyMode", false, 0],
-            ["getCurrentCamera", "cam \u00e9", "cam \u00e9"], ["getCurrentCamera", null, ""],
-            ["getSdkVersion", "6.1.0", "6.1.0"],
-            ["getCameraList", ["a", "b"], ["a", "b"]], ["getCameraList", false, []], ["getAudioCaptures", null, []],
-            ["getOnlineRemoteUsers", [], []], ["getAudioRenderers", ["x||y"], ["x||y"]],
-            ["getUserInfo", null, false], ["setBeautyEffect", null, false], ["getVideoData", null, undefined]
-        ];
-        for (var r:int = 0; r < rows.length; r++) {
-            native.answers[rows[r][0]] = rows[r][1];
-            var got:* = Object(m)[rows[r][0]].apply(m, wrappers.argumentsFor(rows[r][0]));
-            var what:String = rows[r][0] + " answering " + Check.show(rows[r][1]);
-            if (rows[r][2] is Array) {
-                Check.isTrue(got is Array, what + ": an Array");
-                Check.same(JSON.stringify(got), JSON.stringify(rows[r][2]), what);
-            } else {
-                Check.same(got, rows[r][2], what);
-            }
+    /** Disposes quietly: the context finalizer prints its line. */
+    private static function quietly(body:Function):void {
+        Bridge.captureOutput();
+        try {
+            body();
+        } finally {
+            Bridge.capturedOutput();
         }
-        native.answers.getScreenShareSourceInfo = [{sourceTitle: "Screen 1", sourceId: "7"}, {sourceTitle: "Notes", sourceId: "a||b"}];
-        var sources:Array = m.getScreenShareSourceInfo(0);
-        Check.same(sources.length, 2, "screen sources");
-        Check.isTrue(sources[1] is ScreenSource, "a ScreenSource");
-        Check.same(sources[1].sourceId + "/" + sources[1].sourceTitle, "a||b/Notes", "screen source fields");
-        native.answers.getScreenShareSourceInfo = false;
-        Check.same(m.getScreenShareSourceInfo(0).length, 0, "screen sources without an engine");
-        native.answers.getDesktopResolution = {width: 1920, height: 1080};
-        var resolution:DesktopResolution = m.getDesktopResolution("a", "b");
-        Check.same(resolution.width * 10000 + resolution.height, 19201080, "desktop resolution");
-        native.answers.getDesktopResolution = false;
-        Check.same(m.getDesktopResolution("a", "b"), null, "desktop resolution without an engine");
-        native.answers.getScreenShareSource = {sourceId: "A", sourceTitle: "B", sourceType: "-2"};
-        var shared:ScreenShareSource = m.getScreenShareSource();
-        Check.same(shared.sourceType, -2, "screen share source type, from its decimal text");
-        Check.same(shared.sourceId + shared.sourceTitle, "AB", "screen share source texts");
-        native.answers.getScreenShareSource = false;
-        Check.same(m.getScreenShareSource(), null, "screen share source without an engine");
+    }
+
+    private function wrapperMethods():void {
+        var m:Mirelta;
+        Run.test("every native function has its typed method", [
+            function ():void {
+                Check.same(functions.length, 61, "functions in the extension's table");
+                quietly(function ():void {
+                    m = new Mirelta();
+                    m.initRTCSdk(false, false);
+                    wrappers.check(m, Mirelta, Bridge.record, functions, ["dispose"]);
+                });
+                Bridge.stopRecording();
+            },
+            function ():void { quietly(function ():void { m.dispose(); }); }
+        ]);
+    }
+
+    private function engineResults():void {
+        var m:Mirelta;
+        Run.test("what the engine answers comes back typed", [
+            function ():void {
+                Engine.reset();
+                m = engine();
+                Engine.setIntResult("setChannelProfile", -100);
+                Engine.setBoolResult("isInCall", true);
+                Engine.setTextResult("getCurrentCamera", "cam \u00e9");
+                Engine.setOnlineUsers(["u1", "x||y", ""]);
+                Engine.setDesktopResolution(true, 1920, 1080);
+                Engine.setScreenShareSource(-2, "A", "B");
+                var rows:Array = [
+                    ["setChannelProfile", -100], ["isInCall", true], ["getCurrentCamera", "cam \u00e9"],
+                    ["isAudioOnly", false], ["getOnlineRemoteUsers", ["u1", "x||y", ""]]
+                ];
+                for each (var r:Array in rows) {
+                    var got:* = Object(m)[r[0]].apply(m, wrappers.argumentsFor(r[0]));
+                    if (r[1] is Array) {
+                        Check.isTrue(got is Array, r[0] + ": an Array");
+                        Check.same(JSON.stringify(got), JSON.stringify(r[1]), r[0]);
+                    } else {
+                        Check.same(got, r[1], r[0]);
+                    }
+                }
+                var resolution:DesktopResolution = m.getDesktopResolution("a", "b");
+                Check.same(resolution.width * 10000 + resolution.height, 19201080, "desktop resolution");
+                var shared:ScreenShareSource = m.getScreenShareSource();
+                Check.same(shared.sourceType + " " + shared.sourceId + shared.sourceTitle, "-2 AB", "screen share source");
+                Bridge.captureOutput();
+                m.destroy();
+                var resolutionLeft:DesktopResolution = m.getDesktopResolution("a", "b");
+                var sourceLeft:ScreenShareSource = m.getScreenShareSource();
+                var usersLeft:Array = m.getOnlineRemoteUsers();
+                Bridge.capturedOutput();
+                Check.same(resolutionLeft, null, "desktop resolution without an engine");
+                Check.same(sourceLeft, null, "screen share source without an engine");
+                Check.same(usersLeft.length, 0, "online users without an engine");
+            },
+            function ():void { quietly(function ():void { m.dispose(); }); }
+        ]);
+    }
+
+    // Answers of kinds the extension never gives: the typed default.
+    private function otherKinds():void {
+        var native:NativeSide = new NativeSide();
+        var m:Mirelta;
+        Run.test("results of other kinds come back as the typed default", [
+            function ():void {
+                NativeSide.register("Mirelta", native);
+                m = new Mirelta();
+                var rows:Array = [
+                    ["isInCall", false, false], ["isInCall", null, false], ["isInCall", 1, false],
+                    ["setChannelProfile", 7, 7], ["setChannelProfile", null, 0],
+                    ["getCurrentCamera", null, ""], ["getCameraList", ["a", "b"], ["a", "b"]], ["getCameraList", false, []],
+                    ["getAudioCaptures", null, []], ["getUserInfo", null, false], ["setBeautyEffect", null, false],
+                    ["getVideoData", null, undefined]
+                ];
+                for each (var r:Array in rows) {
+                    native.answers[r[0]] = r[1];
+                    var got:* = Object(m)[r[0]].apply(m, wrappers.argumentsFor(r[0]));
+                    var what:String = r[0] + " answering " + Check.show(r[1]);
+                    if (r[2] is Array) Check.same(JSON.stringify(got), JSON.stringify(r[2]), what);
+                    else Check.same(got, r[2], what);
+                }
+                native.answers.getScreenShareSourceInfo = [{sourceTitle: "Screen 1", sourceId: "7"}, {sourceTitle: "Notes", sourceId: "a||b"}];
+                var sources:Array = m.getScreenShareSourceInfo(0);
+                Check.same(sources.length, 2, "screen sources");
+                Check.isTrue(sources[1] is ScreenSource, "a ScreenSource");
+                Check.same(sources[1].sourceId + "/" + sources[1].sourceTitle, "a||b/Notes", "screen source fields");
+                native.answers.getScreenShareSourceInfo = false;
+                Check.same(m.getScreenShareSourceInfo(0).length, 0, "screen sources without an engine");
+                m.dispose();
+                NativeSide.unregister("Mirelta");
+            }
+        ]);
     }
 
     private function lifecycle():void {
-        Check.section("isSupported, dispose and a disposed instance");
-        NativeSide.unregister("Mirelta");
-        Check.same(Mirelta.isSupported, false, "isSupported without the extension");
-        Check.throws(function ():void { new Mirelta(); }, IllegalOperationError, "new Mirelta() without the extension");
-        var m:Mirelta = fresh();
-        Check.same(Mirelta.isSupported, true, "isSupported with the extension");
-        Check.same(native.names().join(","), "ExtensionContext.dispose", "isSupported gives its probe back");
-        var frames:VideoFrames = m.videoFrames;
-        var seen:Array = [];
-        m.addEventListener(CallEvent.JOIN_CHANNEL_RESULT, function (e:CallEvent):void { seen.push(e); });
-        native.log = [];
-        m.dispose();
-        Check.same(native.names().join(","), "destroy,ExtensionContext.dispose", "dispose destroys the engine, then the context");
-        Check.same(native.contexts[0].hasEventListener(StatusEvent.STATUS), false, "dispose takes its listener off the context");
-        Check.same(m.disposed, true, "disposed");
-        m.dispose();
-        Check.same(native.log.length, 2, "a second dispose does nothing");
-        native.contexts[0].dispatchEvent(new StatusEvent(StatusEvent.STATUS, false, false, "JoinChannelResult", "0"));
-        Check.same(seen.length, 0, "no event reaches a disposed instance");
-        wrappers.disposedThrows(m, native, fixture.functions);
-        Check.throws(function ():void { frames = m.videoFrames; }, IllegalOperationError, "videoFrames after dispose");
-        Check.throws(function ():void { frames.draw("u1", 0); }, IllegalOperationError, "a frame helper kept from before");
-        Check.same(native.log.length, 2, "nothing reached the native side after dispose");
-    }
-
-    private function raiseAndCatch(m:Mirelta, code:String, level:String):Array {
-        return Raised.catchAll(m, native, code, level, MireltaEvent.UNKNOWN_STATUS);
+        var m:Mirelta, frames:VideoFrames;
+        var log:Array;
+        var catcher:Catcher;
+        Run.test("isSupported, dispose and a disposed instance", [
+            function ():void {
+                Bridge.setAbsent("Mirelta", true);
+                Check.same(Mirelta.isSupported, false, "isSupported without the extension");
+                Check.throws(function ():void { new Mirelta(); }, IllegalOperationError, "new Mirelta() without the extension");
+                Bridge.setAbsent("Mirelta", false);
+                Check.same(Mirelta.isSupported, true, "isSupported with the extension");
+                Engine.reset();
+                m = engine();
+                frames = m.videoFrames;
+                catcher = new Catcher(m, [CallEvent.JOIN_CHANNEL_RESULT]);
+                log = Bridge.record();
+                quietly(function ():void { m.dispose(); });
+                Check.same(log.map(function (c:Object, i:int, a:Array):String { return c.name; }).join(","),
+                    "destroy,ExtensionContext.dispose", "dispose destroys the engine, then gives the context back");
+                Check.same(Engine.hasEngine(), false, "no engine left");
+                Check.same(m.disposed, true, "disposed");
+                m.dispose();
+                Check.same(log.length, 2, "a second dispose does nothing");
+            },
+            function ():void {
+                Check.same(catcher.events.length, 0, "no event reaches a disposed instance");
+                wrappers.disposedThrows(m, log, functions);
+                Check.throws(function ():void { frames = m.videoFrames; }, IllegalOperationError, "videoFrames after dispose");
+                Check.throws(function ():void { frames.draw("u1", 0); }, IllegalOperationError, "a frame helper kept from before");
+                Check.same(log.length, 2, "nothing reached the extension after dispose");
+                Bridge.stopRecording();
+            }
+        ]);
     }
 
     private static function classFor(code:String):Class {
@@ -128,41 +211,111 @@ public class MireltaTests {
         return CallEvent;
     }
 
+    // [listener operation, its arguments, the typed fields expected, the volume entries expected]
+    private static function notifications():Array {
+        var rows:Array = [];
+        for each (var v:int in [0, -3, MIN, MAX]) {
+            rows.push(["onJoinChannelResult", [v], {result: v}]);
+            rows.push(["onLeaveChannelResult", [v], {result: v}]);
+            rows.push(["onBye", [v], {byeCode: v}]);
+            rows.push(["onOccurWarning", [v], {warningCode: v}]);
+            rows.push(["onOccurError", [v], {errorCode: v}]);
+            rows.push(["onLastmileDetectResultWithQuality", [v], {quality: v}]);
+            rows.push(["onUpdateRoleNotify", [v, 1], {oldRole: v, newRole: 1}]);
+        }
+        for each (var p:Boolean in [true, false]) rows.push(["onPublishChangedNotify", [-3, p], {result: -3, published: p}]);
+        // User ids and texts as the engine may give them: empty, with the
+        // separator inside, with a comma, not ASCII.
+        for each (var uid:String in ["u7", "", "a||b", "x,y", "\u5f20"]) {
+            rows.push(["onRemoteUserOnLineNotify", [uid], {userId: uid}]);
+            rows.push(["onRemoteUserOffLineNotify", [uid], {userId: uid}]);
+            rows.push(["onRemoteTrackAvailableNotify", [uid, 1, MIN], {userId: uid, audioTrack: 1, videoTrack: MIN}]);
+            rows.push(["onSubscribeChangedNotify", [uid, MAX, 3], {userId: uid, audioTrack: MAX, videoTrack: 3}]);
+            rows.push(["onNetworkQualityChanged", [uid, 2, -1], {userId: uid, upQuality: 2, downQuality: -1}]);
+            rows.push(["onExternalDeviceStateChange", [uid, -7], {deviceText: uid, deviceState: -7}]);
+            rows.push(["onMediaRecordEvent", [MIN, uid], {recordEvent: MIN, recordText: uid}]);
+            rows.push(["onRTCRemoteVideoStats", [{userId: uid, stat1: MIN, stat2: 0, stat3: 1, stat4: 2, stat5: 3, stat6: 4294967295}],
+                {userId: uid, signedStat: MIN, stat2: 0, stat3: 1, stat4: 2, stat5: 3, stat6: 4294967295}]);
+        }
+        for each (var bare:String in ["onConnectionLost", "onTryToReconnect", "onConnectionRecovery", "onPerformanceLow", "onPermormanceRecovery"]) {
+            rows.push([bare, [], {}]);
+        }
+        // 64-bit statistics arrive divided by 1024, truncated toward zero.
+        rows.push(["onRTCStats", [{stat1: -1536, stat2: 2048, stat3: 1023, stat4: "9223372036854775807", stat5: "-9223372036854775808",
+            stat6: 0, stat7: 0, stat8: 4294967295, stat9: "18446744073709551615"}],
+            {stat1: -1, stat2: 2, stat3: 0, stat4: 9007199254740991, stat5: -9007199254740992, stat6: 0, stat7: 0,
+             stat8: 4294967295, stat9: 18446744073709551615}]);
+        rows.push(["onRTCStats", [{stat1: 10240, stat2: 1, stat3: 2, stat4: 3, stat5: 4, stat6: 5, stat7: 6, stat8: 7, stat9: 8}],
+            {stat1: 10, stat2: 0, stat3: 0, stat4: 0, stat5: 0, stat6: 0, stat7: 6, stat8: 7, stat9: 8}]);
+        rows.push(["onRTCLocalVideoStats", [{stat1: 30, stat2: 512 * 1024, stat3: 640, stat4: 480}],
+            {signedStat: 30, stat2: 512, stat3: 640, stat4: 480}]);
+        rows.push(["onRTCLocalVideoStats", [{stat1: MIN, stat2: 4294967295, stat3: 0, stat4: 4294967295}],
+            {signedStat: MIN, stat2: 4194303, stat3: 0, stat4: 4294967295}]);
+        // Volume reports: none, the local user ("0"), ids with a comma or the separator.
+        rows.push(["onAudioVolumeCallback", [7, []], {}, []]);
+        rows.push(["onAudioVolumeCallback", [-7, [{userId: "u7", value1: 12, value2: 1}, {userId: "0", value1: 40, value2: 0},
+            {userId: "x,y", value1: MIN, value2: MAX}, {userId: "a||b", value1: -1, value2: 0}, {userId: "", value1: 0, value2: 0}]], {},
+            [{sharedValue: -7, userId: "u7", value1: 12, value2: 1}, {sharedValue: -7, userId: "me", value1: 40, value2: 0},
+             {sharedValue: -7, userId: "x,y", value1: MIN, value2: MAX}, {sharedValue: -7, userId: "a||b", value1: -1, value2: 0},
+             {sharedValue: -7, userId: "", value1: 0, value2: 0}]]);
+        // Frames: remote and local, every kind, a kind outside 0 to 2, an
+        // empty one, a negative extra value.
+        var frames:Array = [["u7", 0, 4, 2, 90], ["u7", 2, 2, 4, -1], ["", 1, 6, 2, MAX], ["a||b", 5, 2, 2, MIN], ["u7", -1, 0, 2, 0]];
+        for each (var f:Array in frames) {
+            var sample:Object = {width: f[2], height: f[3], extraValue: f[4]};
+            rows.push([f[0] == "" ? "onLocalVideoFrame" : "onRemoteVideoFrame", f[0] == "" ? [f[1], sample] : [f[0], f[1], sample],
+                {userId: f[0] == "" ? "me" : f[0], width: f[2], height: f[3], extra: f[4], videoKind: f[1]}]);
+        }
+        return rows;
+    }
+
     private function events():void {
-        Check.section("every level the extension raised parses into its typed fields");
-        var m:Mirelta = fresh();
+        var m:Mirelta;
+        var catcher:Catcher;
         var codes:Array = [];
-        var list:Array = fixture.events;
-        for (var i:int = 0; i < list.length; i++) {
-            var f:Object = list[i];
-            var what:String = f.code + " " + Check.show(f.level);
-            if (codes.indexOf(f.code) < 0) codes.push(f.code);
-            var caught:Array = raiseAndCatch(m, f.code, f.level);
+        var steps:Array = [function ():void {
+            Engine.reset();
+            m = engine();
+            catcher = new Catcher(m, CODES.concat([MireltaEvent.UNKNOWN_STATUS]));
+        }];
+        for each (var row:Array in notifications()) steps.push(deliverStep(row), checkStep(row, function ():Array { return catcher.take(); }, codes));
+        steps.push(function ():void {
+            Check.same(codes.length, 25, "codes the extension raised: " + codes.join(" "));
+            catcher.stop();
+            quietly(function ():void { m.dispose(); });
+        });
+        Run.test("every notification of the engine arrives as its typed event", steps);
+    }
+
+    private static function deliverStep(row:Array):Function {
+        return function ():void {
+            // The listener's diagnostic lines, which no option silences.
+            Bridge.captureOutput();
+            var delivered:Boolean = Engine.deliver(row[0], row[1]);
+            Bridge.capturedOutput();
+            Check.same(delivered, true, row[0] + ": delivered to the engine's listener");
+        };
+    }
+
+    private function checkStep(row:Array, take:Function, codes:Array):Function {
+        return function ():void {
+            var caught:Array = take();
+            var what:String = row[0] + " " + JSON.stringify(row[1]);
             Check.same(caught.length, 1, what + ": events");
-            if (caught.length != 1) continue;
+            if (caught.length != 1) return;
             var e:MireltaEvent = caught[0];
-            Check.isTrue(e is classFor(f.code), what + ": a " + classFor(f.code));
-            Check.same(e.type, f.code, what + ": type");
-            Check.same(e.code, f.code, what + ": code");
-            Check.same(e.level, f.level, what + ": raw level");
-            for (var field:String in f.expect) Check.same(Object(e)[field], f.expect[field], what + ": " + field);
-            Declared.checkFields(classFor(f.code), f.expect, what);
-            if (f.entries != null) {
-                sameEntries(VolumeEvent(e).entries, f.entries, what);
-                for (var k:int = 0; k < f.entries.length; k++) Declared.checkFields(VolumeEntry, f.entries[k], what + " entry");
+            if (codes.indexOf(e.code) < 0) codes.push(e.code);
+            if (!levels.hasOwnProperty(e.code)) levels[e.code] = e.level;
+            what += " -> " + e.code + " " + JSON.stringify(e.level);
+            Check.isTrue(e is classFor(e.code), what + ": a " + classFor(e.code));
+            Check.same(e.type, e.code, what + ": type");
+            for (var field:String in row[2]) Check.same(Object(e)[field], row[2][field], what + ": " + field);
+            Declared.checkFields(classFor(e.code), row[2], what);
+            if (row.length > 3) {
+                sameEntries(VolumeEvent(e).entries, row[3], what);
+                for each (var entry:Object in row[3]) Declared.checkFields(VolumeEntry, entry, what + " entry");
             }
-        }
-        Check.same(codes.length, 25, "codes the extension raised: " + codes.join(" "));
-        var unknown:Array = raiseAndCatch(m, "SomethingNew", "a||1");
-        Check.same(unknown.length, 1, "an unknown code is dispatched");
-        if (unknown.length == 1) {
-            Check.same(unknown[0].type, MireltaEvent.UNKNOWN_STATUS, "unknown: type");
-            Check.same(unknown[0].code + " " + unknown[0].level, "SomethingNew a||1", "unknown: raw code and level");
-        }
-        for each (var odd:String in ["toString", "hasOwnProperty", "", "video2"]) {
-            var c:Array = raiseAndCatch(m, odd, "1");
-            Check.same(c.length == 1 ? c[0].type : null, MireltaEvent.UNKNOWN_STATUS, "code " + Check.show(odd) + " is unknown");
-        }
+        };
     }
 
     private static function sameEntries(got:Array, expected:Array, what:String):void {
@@ -173,151 +326,158 @@ public class MireltaTests {
         }
     }
 
+    private static function fakeSteps(rows:Array, check:Function):Array {
+        return FakeSteps.of("Mirelta", function ():Mirelta { return new Mirelta(); }, CODES.concat([MireltaEvent.UNKNOWN_STATUS]), rows, check);
+    }
+
+    private function unknownCodes():void {
+        var rows:Array = [["SomethingNew", "a||1"], ["toString", "1"], ["hasOwnProperty", "1"], ["", "1"], ["video2", "1"]];
+        Run.test("a code the library does not know is dispatched as unknownStatus, kept raw", fakeSteps(rows, function (caught:Array, row:Array):void {
+            var what:String = "code " + Check.show(row[0]);
+            Check.same(caught.length, 1, what + ": events");
+            if (caught.length == 1) Check.same(caught[0].type + " " + caught[0].code + " " + caught[0].level,
+                MireltaEvent.UNKNOWN_STATUS + " " + row[0] + " " + row[1], what);
+        }));
+    }
+
     private function badLevels():void {
-        Check.section("levels with missing, extra or unreadable fields never throw");
-        var m:Mirelta = fresh();
-        var codes:Array = [];
-        var list:Array = fixture.events;
-        for (var i:int = 0; i < list.length; i++) {
-            if (codes.indexOf(list[i].code) >= 0) continue;
-            codes.push(list[i].code);
-            var level:String = list[i].level;
-            var variants:Array = ["", "event", level + "||7", level.substr(0, level.lastIndexOf("||")), "x||y||z||w||v",
-                "||||||||", level.replace(/[0-9]/g, "z"), "-", "99999999999||-99999999999", ",,,", "1,2||3"];
-            for (var v:int = 0; v < variants.length; v++) {
-                var caught:Array = raiseAndCatch(m, list[i].code, variants[v]);
-                var what:String = list[i].code + " " + Check.show(variants[v]);
-                Check.same(caught.length == 1 ? caught[0].type : null, list[i].code, what + ": one typed event");
-                if (caught.length == 1) Check.same(caught[0].level, variants[v], what + ": raw level");
-            }
-        }
         // The known fields are filled, the rest keep their defaults.
         var rows:Array = [
-            ["RemoteTrackAvailableNotify", "u7||1", {userId: "u7", audioTrack: 1, videoTrack: 0}],
             ["RemoteTrackAvailableNotify", "", {userId: "", audioTrack: 0, videoTrack: 0}],
             ["PublishChangedNotify", "-3||x", {result: -3, published: false}],
-            ["PublishChangedNotify", "4||1||9", {result: 4, published: true}],
-            ["UpdateRoleNotify", "1||2||3", {oldRole: 1, newRole: 2}],
             ["JoinChannelResult", "2147483648", {result: 0}],
             ["JoinChannelResult", " 5", {result: 0}],
             ["OccurError", "1.5", {errorCode: 0}],
             ["RTCStats", "1||2", {stat1: 1, stat2: 2, stat3: NaN, stat9: NaN}],
             ["RTCRemoteVideoStats", "u||x||1||2||3||4||5||6", {userId: "u||x", signedStat: 1, stat6: 6}],
-            ["video", "u7||abc||2||0||0||1", {userId: "u7", width: 0, height: 2, videoKind: 1}],
             ["MediaRecordEvent", "4||a||b", {recordEvent: 4, recordText: "a||b"}],
             ["ExternalDeviceStateChange", "mic||usb||3", {deviceText: "mic||usb", deviceState: 3}],
-            ["NetworkQualityChanged", "u||v||x||1", {userId: "u||v", upQuality: 0, downQuality: 1}]
+            ["NetworkQualityChanged", "u||v||x||1", {userId: "u||v", upQuality: 0, downQuality: 1}],
+            ["AudioVolumeCallback", "7||u7||12", null, [{sharedValue: 7, userId: "u7", value1: 12, value2: 0}]],
+            ["AudioVolumeCallback", "x||u||1||2,3||v||4||5", null,
+                [{sharedValue: 0, userId: "u", value1: 1, value2: 2}, {sharedValue: 3, userId: "v", value1: 4, value2: 5}]],
+            ["AudioVolumeCallback", "1||a,b,c||2||3", null, [{sharedValue: 1, userId: "a,b,c", value1: 2, value2: 3}]],
+            ["AudioVolumeCallback", "", null, []]
         ];
-        for (var r:int = 0; r < rows.length; r++) {
-            var got:Array = raiseAndCatch(m, rows[r][0], rows[r][1]);
-            if (got.length != 1) { Check.fail(rows[r][0] + " " + rows[r][1] + ": no event"); continue; }
-            for (var field:String in rows[r][2]) {
-                Check.same(got[0][field], rows[r][2][field], rows[r][0] + " " + Check.show(rows[r][1]) + ": " + field);
+        var check:Function = function (caught:Array, row:Array):void {
+            var what:String = row[0] + " " + Check.show(row[1]);
+            Check.same(caught.length == 1 ? caught[0].type : null, row[0], what + ": one typed event");
+            if (caught.length != 1) return;
+            Check.same(caught[0].level, row[1], what + ": raw level");
+            for (var field:String in row[2]) Check.same(caught[0][field], row[2][field], what + ": " + field);
+            if (row.length > 3) sameEntries(caught[0].entries, row[3], "volume " + Check.show(row[1]));
+        };
+        // Besides, levels of other shapes made from those the extension
+        // raised in the earlier test.
+        Run.test("levels with missing, extra or unreadable fields never throw", [function ():Array {
+            for each (var code:String in CODES) {
+                var level:String = levels[code];
+                if (level == null) { Check.fail("no level seen for " + code); continue; }
+                for each (var v:String in ["", "event", level + "||7", level.substr(0, level.lastIndexOf("||")), "x||y||z||w||v",
+                    "||||||||", level.replace(/[0-9]/g, "z"), "-", "99999999999||-99999999999", ",,,", "1,2||3"]) {
+                    rows.push([code, v, null]);
+                }
             }
-        }
-        var volume:Array = [
-            ["7||u7||12", [{sharedValue: 7, userId: "u7", value1: 12, value2: 0}]],
-            ["x||u||1||2,3||v||4||5", [{sharedValue: 0, userId: "u", value1: 1, value2: 2}, {sharedValue: 3, userId: "v", value1: 4, value2: 5}]],
-            ["1||a,b,c||2||3", [{sharedValue: 1, userId: "a,b,c", value1: 2, value2: 3}]],
-            ["", []]
-        ];
-        for (var w:int = 0; w < volume.length; w++) {
-            var ev:Array = raiseAndCatch(m, "AudioVolumeCallback", volume[w][0]);
-            if (ev.length == 1) sameEntries(ev[0].entries, volume[w][1], "volume " + Check.show(volume[w][0]));
-        }
+            return fakeSteps(rows, check);
+        }]);
     }
 
-    private function frameStoreFake():void {
-        Check.section("the tests' frame store does what the extension's did");
-        var m:Mirelta = fresh();
-        m.sharedInstance("me");
-        var steps:Array = fixture.video;
-        for (var i:int = 0; i < steps.length; i++) {
-            var s:Object = steps[i];
-            var what:String = "step " + i + " " + s.op + " " + s.userId + " kind " + s.videoKind;
-            if (s.op == "fetch") {
-                var target:ByteArray = new ByteArray();
-                target.writeByte(1); target.writeByte(2); target.writeByte(3);
-                m.getVideoData(target, s.userId, s.videoKind);
-                var untouched:Boolean = target.length == 3;
-                Check.same(untouched ? -1 : int(target.length), s.length, what + ": bytes delivered");
-            } else {
-                native.raised = [];
-                if (s.op == "frame") native.frame(s.userId, s.width, s.height, s.videoKind);
-                else native.offline(s.userId);
-                Check.same(JSON.stringify(native.raised), JSON.stringify(s.raised.map(function (e:Object, n:int, a:Array):Array { return [e.code, e.level]; })), what + ": raised");
-            }
-        }
+    // Grey frames, one grey per frame: a drawn bitmap tells which frame it shows.
+    private static function grey(width:int, height:int, luma:int):ByteArray {
+        var b:ByteArray = new ByteArray();
+        var chroma:int = ((width + 1) >> 1) * ((height + 1) >> 1);
+        for (var i:int = 0; i < width * height; i++) b.writeByte(luma);
+        for (i = 0; i < 2 * chroma; i++) b.writeByte(128);
+        return b;
     }
 
     private function frameHelper():void {
-        Check.section("the frame helper draws every frame it can, never with the wrong size");
-        var m:Mirelta = fresh();
-        m.sharedInstance("me");
-        var frames:VideoFrames = m.videoFrames;
-        var users:Array = ["u1", "u2||x", "me"];
+        var m:Mirelta, frames:VideoFrames;
+        // What the extension keeps: two frames per user and kind 0 to 2, the
+        // oldest dropped first and fetched first; a user offline loses them.
+        var kept:Object = {};
+        var shade:Object = {};   // luma -> the pixel the extension draws for it
+        var serial:int = 0;
         var drawn:int = 0;
         var bitmaps:Object = {};
-        for (var round:int = 0; round < 60; round++) {
-            for (var u:int = 0; u < users.length; u++) {
+        var users:Array = ["u1", "u2||x", "me"];
+        var deliverFrame:Function = function (userId:String, width:int, height:int, kind:int):void {
+            serial++;
+            var luma:int = 16 + serial % 220;
+            var sample:Object = {width: width, height: height, i420: grey(width, height, luma)};
+            Engine.deliver(userId == "me" ? "onLocalVideoFrame" : "onRemoteVideoFrame", userId == "me" ? [kind, sample] : [userId, kind, sample]);
+            if (kind < 0 || kind > 2) return;
+            var key:String = kind + ":" + userId;
+            var queue:Array = kept.hasOwnProperty(key) ? kept[key] : (kept[key] = []);
+            while (queue.length >= 2) queue.shift();
+            queue.push([luma, width, height]);
+        };
+        var steps:Array = [function ():void {
+            Engine.reset();
+            m = engine();
+            frames = m.videoFrames;
+            // The pixel each grey turns into, from frames of their own.
+            for (var luma:int = 16; luma < 236; luma++) {
+                deliverFrame("calibration", 2, 2, 0);
+                var b:BitmapData = frames.draw("calibration", 0);
+                shade[16 + serial % 220] = b.getPixel32(1, 1);
+            }
+            kept = {};
+        }];
+        for (var r:int = 0; r < 40; r++) steps.push(frameRound(r, function (round:int, u:int, kind:int, b:int):void {
+            var width:int = 2 + 2 * ((round + b + u) % 3);
+            deliverFrame(users[u], width, 2 + 2 * ((round + kind + 2) % 2), kind);
+        }, function (round:int, u:int, kind:int):void {
+            var key:String = kind + ":" + users[u];
+            var head:Array = kept.hasOwnProperty(key) && kept[key].length > 0 ? kept[key].shift() : null;
+            var before:BitmapData = bitmaps[key];
+            var bitmap:BitmapData = frames.draw(users[u], kind, before);
+            var what:String = "round " + round + " " + key;
+            Check.same(bitmap != null, head != null, what + ": drawn");
+            if (bitmap == null || head == null) return;
+            drawn++;
+            Check.same(bitmap.width + "x" + bitmap.height, head[1] + "x" + head[2], what + ": size");
+            Check.same(bitmap.getPixel32(bitmap.width - 1, bitmap.height - 1), shade[head[0]], what + ": the frame drawn");
+            if (before != null && before.width == bitmap.width && before.height == bitmap.height) {
+                Check.isTrue(bitmap === before, what + ": the bitmap of the right size is reused");
+            }
+            bitmaps[key] = bitmap;
+        }, function (round:int, u:int):void {
+            if (round % 11 == 5 && u == 1) {
+                Engine.deliver("onRemoteUserOffLineNotify", [users[u]]);
+                for (var k:int = 0; k <= 2; k++) delete kept[k + ":" + users[u]];
+            }
+        }));
+        steps.push(function ():void {
+            Check.isTrue(drawn > 150, "frames drawn: " + drawn);
+            // destroy and a new engine leave the extension without frames.
+            deliverFrame("u7", 2, 2, 0);
+            Bridge.captureOutput();
+            m.destroy();
+            Check.same(Engine.deliver("onRemoteVideoFrame", ["u7", 0, {width: 2, height: 2}]), false, "no engine to take a frame");
+            m.sharedInstance("me");
+            Bridge.capturedOutput();
+            Check.same(frames.draw("u7", 0), null, "nothing kept after destroy and sharedInstance");
+            quietly(function ():void { m.dispose(); });
+        });
+        Run.test("the frame helper draws every kept frame with its own size", steps);
+    }
+
+    // One round: frames for every user and kind -1 to 3, one to three
+    // between fetches with the size changing, then a draw of each.
+    private static function frameRound(round:int, frame:Function, draw:Function, offline:Function):Function {
+        return function ():void {
+            Bridge.captureOutput();
+            for (var u:int = 0; u < 3; u++) {
                 for (var kind:int = -1; kind <= 3; kind++) {
-                    // One to three frames between fetches; the size changes
-                    // often, sometimes to nothing.
                     var burst:int = 1 + (round + u + kind + 3) % 3;
-                    for (var b:int = 0; b < burst; b++) {
-                        var width:int = (round + b) % 7 == 6 ? 0 : 2 + 2 * ((round + b + u) % 3);
-                        native.frame(users[u], width, 2 + 2 * ((round + kind + 2) % 2), kind, round);
-                    }
-                    if (round % 11 == 5 && u == 1) native.offline(users[u]);
-                    var key:String = kind + ":" + users[u];
-                    var head:uint = native.head(users[u], kind);
-                    var size:Array = head == 0 ? null : native.sizes[head];
-                    var drawable:Boolean = size != null && size[0] > 0 && size[1] > 0;
-                    Check.same(frames.pending(users[u], kind), native.kept(users[u], kind), "round " + round + " " + key + ": frames kept");
-                    var before:BitmapData = bitmaps[key];
-                    var bitmap:BitmapData = frames.draw(users[u], kind, before);
-                    var what:String = "round " + round + " " + key;
-                    Check.same(bitmap != null, drawable, what + ": drawn");
-                    if (bitmap == null) continue;
-                    drawn++;
-                    var shown:uint = bitmap.getPixel32(bitmap.width - 1, bitmap.height - 1) - 0xFF000000;
-                    Check.same(shown, head, what + ": the frame drawn");
-                    Check.same(bitmap.width + "x" + bitmap.height, size.join("x"), what + ": size");
-                    Check.same(bitmap.getPixel32(0, 0), bitmap.getPixel32(bitmap.width - 1, bitmap.height - 1), what + ": every pixel");
-                    if (before != null && before.width == bitmap.width && before.height == bitmap.height) {
-                        Check.isTrue(bitmap === before, what + ": the bitmap of the right size is reused");
-                    }
-                    bitmaps[key] = bitmap;
+                    for (var b:int = 0; b < burst; b++) frame(round, u, kind, b);
+                    offline(round, u);
+                    draw(round, u, kind);
                 }
             }
-        }
-        Check.isTrue(drawn > 200, "frames drawn: " + drawn);
-
-        // A frame the extension kept but whose event never arrived: the
-        // fetch brings bytes of another size, and nothing is drawn.
-        native.frame("u9", 4, 2, 0, 0, false);
-        native.frame("u9", 2, 2, 0);
-        Check.same(frames.draw("u9", 0), null, "bytes of another size are not drawn");
-        var next:BitmapData = frames.draw("u9", 0);
-        Check.same(next, null, "the helper's queue is empty: nothing is fetched");
-
-        // Fetching by hand keeps the helper in step.
-        native.frame("u8", 2, 2, 1);
-        native.frame("u8", 4, 4, 1);
-        m.getVideoData(new ByteArray(), "u8", 1);
-        var after:BitmapData = frames.draw("u8", 1);
-        Check.same(after == null ? "none" : after.width + "x" + after.height, "4x4", "after a fetch by hand");
-
-        // destroy and a new engine leave the extension without frames.
-        native.frame("u7", 2, 2, 0);
-        m.destroy();
-        Check.same(frames.pending("u7", 0), 0, "nothing kept after destroy");
-        native.frame("u7", 2, 2, 0);
-        m.sharedInstance("me");
-        Check.same(frames.pending("u7", 0), 0, "nothing kept after sharedInstance");
-        native.log = [];
-        Check.same(frames.draw("u7", 0), null, "nothing to draw");
-        Check.same(native.log.length, 0, "and nothing fetched");
+            Bridge.capturedOutput();
+        };
     }
 }
 }

@@ -1,7 +1,8 @@
 package {
+import bridge.Bridge;
+import bridge.Speech;
 import fakes.NativeSide;
 import flash.errors.IllegalOperationError;
-import flash.events.StatusEvent;
 import flash.utils.ByteArray;
 import flash.utils.Endian;
 import quillora.PcmEncoder;
@@ -9,103 +10,213 @@ import quillora.Quillora;
 import quillora.TranscriptionEvent;
 
 /**
- * node index.js <quillora.json> <docs/actionscript-reference.md>
- * The Quillora library against the fixtures the built extension wrote, and
- * the PCM encoder against sines.
+ * node index.js <docs/actionscript-reference.md>
+ * The Quillora library on the built extension through the bridge (a pure
+ * ActionScript native side only for answers of other kinds, other level
+ * shapes and unknown codes), and the PCM encoder against sines.
  */
 public class QuilloraTests {
-    private var fixture:Object;
-    private var native:NativeSide;
+    public static const CODES:Array = ["TaskFailed", "TranscriptionStarted", "SentenceBegin", "TranscriptionResultChanged",
+        "SentenceEnd", "TranscriptionCompleted", "Close"];
+    private var functions:Array;
     private var wrappers:WrapperChecks;
 
     public function QuilloraTests() {
-        fixture = Check.readJson(Check.argument(0));
-        wrappers = new WrapperChecks(Check.readText(Check.argument(1)), "## Quillora functions");
-        Check.section("every native function has its typed method");
-        wrappers.check(fresh(), Quillora, native, fixture.functions, ["dispose"]);
+        functions = Bridge.functionTable("Quillora");
+        wrappers = new WrapperChecks(Check.readText(Check.argument(0)), "## Quillora functions");
+        Speech.reset();
+        wrapperMethods();
         results();
+        otherKinds();
         lifecycle();
         events();
+        unknownCodes();
         badLevels();
-        encoderRates();
-        encoderSines();
-        encoderAliasing();
-        encoderChunks();
-        encoderClipping();
-        Check.finish("Quillora");
+        Run.test("PcmEncoder: Microphone rates and arguments", [encoderRates]);
+        Run.test("PcmEncoder: sines at every Microphone rate to 16 kHz", [encoderSines]);
+        Run.test("PcmEncoder: tones above 8 kHz do not fold back", [encoderAliasing]);
+        Run.test("PcmEncoder: chunks of exactly the chosen duration", [encoderChunks]);
+        Run.test("PcmEncoder: clipping at -1.0 and 1.0", [encoderClipping]);
+        Run.start("Quillora");
     }
 
-    private function fresh():Quillora {
-        native = new NativeSide();
-        NativeSide.register("Quillora", native);
-        return new Quillora();
+    /** Runs `body` with the extension's diagnostic lines captured. */
+    private static function quietly(body:Function):* {
+        Bridge.captureOutput();
+        try {
+            return body();
+        } finally {
+            Bridge.capturedOutput();
+        }
+    }
+
+    private static function request(q:Quillora):Boolean {
+        return q.createNlsTranscriberSyncRequest("key", "token", "pcm", 16000, true, true, false, "", "", 800);
+    }
+
+    private function wrapperMethods():void {
+        Run.test("every native function has its typed method", [function ():void {
+            Check.same(functions.length, 5, "functions in the extension's table");
+            quietly(function ():void {
+                var q:Quillora = new Quillora();
+                wrappers.check(q, Quillora, Bridge.record, functions, ["dispose", "finish"]);
+                q.dispose();
+            });
+            Bridge.stopRecording();
+        }]);
     }
 
     private function results():void {
-        Check.section("results come back typed");
-        var q:Quillora = fresh();
-        native.answers.sendSyncAudio = -90001;
-        Check.same(q.sendSyncAudio(new ByteArray(), 0, 1, false), Quillora.NO_REQUEST, "sendSyncAudio without a request");
-        native.answers.sendSyncAudio = null;
-        Check.same(q.sendSyncAudio(new ByteArray(), 0, 1, false), 0, "sendSyncAudio answering nothing");
-        native.answers.createNlsTranscriberSyncRequest = false;
-        Check.same(q.createNlsTranscriberSyncRequest("k", "t", "pcm", 16000, true, true, false, "", "", 800), false, "no request");
-        native.answers.createNlsTranscriberSyncRequest = true;
-        Check.same(q.createNlsTranscriberSyncRequest("k", "t", "pcm", 16000, true, true, false, "", "", 800), true, "a request");
-        native.answers.isSupported = "true";
-        Check.same(q.isSupported(), false, "a String is not a Boolean");
+        Run.test("what the speech SDK answers comes back typed", [function ():void {
+            Speech.reset();
+            quietly(function ():void {
+                var q:Quillora = new Quillora();
+                Check.same(q.sendSyncAudio(new ByteArray(), 0, Quillora.FIRST_CHUNK, false), Quillora.NO_REQUEST, "sendSyncAudio without a request");
+                Speech.setCreateFails(true);
+                Check.same(request(q), false, "no request when the SDK makes none");
+                Speech.setCreateFails(false);
+                Check.same(request(q), true, "a request");
+                Speech.setSendResult(-10);
+                var audio:ByteArray = new ByteArray();
+                audio.length = 320;
+                Check.same(q.sendSyncAudio(audio, 320, Quillora.FIRST_CHUNK, false), -10, "the SDK's refusal");
+                Check.same(q.sendSyncAudio(audio, 321, Quillora.MIDDLE_CHUNK, false), Quillora.BAD_AUDIO, "more bytes than the audio holds");
+                Check.same(q.disposeTranscriberSyncRequest(), true, "the request given back");
+                Check.same(q.disposeTranscriberSyncRequest(), false, "none held any more");
+                Check.same(Speech.liveRequests() + " " + Speech.misuse(), "0 0", "requests left, and misuse of the SDK");
+                q.dispose();
+            });
+        }]);
+    }
+
+    private function otherKinds():void {
+        var native:NativeSide = new NativeSide();
+        Run.test("results of other kinds come back as the typed default", [function ():void {
+            NativeSide.register("Quillora", native);
+            var q:Quillora = new Quillora();
+            native.answers.sendSyncAudio = null;
+            Check.same(q.sendSyncAudio(new ByteArray(), 0, 1, false), 0, "sendSyncAudio answering nothing");
+            native.answers.isSupported = "true";
+            Check.same(q.isSupported(), false, "a String is not a Boolean");
+            q.dispose();
+            NativeSide.unregister("Quillora");
+        }]);
     }
 
     private function lifecycle():void {
-        Check.section("available, dispose and a disposed instance");
-        NativeSide.unregister("Quillora");
-        Check.same(Quillora.available, false, "available without the extension");
-        Check.throws(function ():void { new Quillora(); }, IllegalOperationError, "new Quillora() without the extension");
-        var q:Quillora = fresh();
-        Check.same(Quillora.available, true, "available with the extension");
-        native.log = [];
-        q.dispose();
-        Check.same(native.names().join(","), "disposeTranscriberSyncRequest,ExtensionContext.dispose",
-            "dispose gives the request back, then the context");
-        Check.same(native.contexts[0].hasEventListener(StatusEvent.STATUS), false, "dispose takes its listener off the context");
-        q.dispose();
-        Check.same(native.log.length, 2, "a second dispose does nothing");
-        wrappers.disposedThrows(q, native, fixture.functions);
+        var q:Quillora;
+        var log:Array;
+        Run.test("available, dispose and a disposed instance", [function ():void {
+            Bridge.setAbsent("Quillora", true);
+            Check.same(Quillora.available, false, "available without the extension");
+            Check.throws(function ():void { new Quillora(); }, IllegalOperationError, "new Quillora() without the extension");
+            Bridge.setAbsent("Quillora", false);
+            Check.same(Quillora.available, true, "available with the extension");
+            Speech.reset();
+            q = new Quillora();
+            quietly(function ():void { request(q); });
+            log = Bridge.record();
+            quietly(function ():void { q.dispose(); });
+            Check.same(log.map(function (c:Object, i:int, a:Array):String { return c.name; }).join(","),
+                "disposeTranscriberSyncRequest,ExtensionContext.dispose", "dispose gives the request back, then the context");
+            Check.same(Speech.liveRequests(), 0, "no request left");
+            q.dispose();
+            Check.same(log.length, 2, "a second dispose does nothing");
+            wrappers.disposedThrows(q, log, functions);
+            Bridge.stopRecording();
+        }]);
     }
 
-    private function raiseAndCatch(q:Quillora, code:String, level:String):Array {
-        return Raised.catchAll(q, native, code, level, TranscriptionEvent.UNKNOWN_STATUS);
+    // The SDK's events: every type, texts with the separator, extreme numbers.
+    private static function recognised():Array {
+        var r:Array = [];
+        for (var type:int = -1; type <= 15; type++) r.push([type, "t1", "ok", 2, 960, 420, 0.95]);
+        r.push([6, "", "", -2147483648, 2147483647, 0, 0]);
+        r.push([7, "a||b", "", -1, 0, 0, 0]);
+        r.push([7, "t2", "x||y", 0, -5, 0, 0]);
+        for each (var confidence:Number in [1.0, 1e-07, 0.5, 0.0]) r.push([8, "t3", "a||b||c", 4, 100, -20, confidence]);
+        r.push([8, "t4", "", 2147483647, -2147483648, 2147483647, 123456.0]);
+        return r;
+    }
+
+    private static const RAISED:Object = {0: "TaskFailed", 5: "TranscriptionStarted", 6: "SentenceBegin",
+        7: "TranscriptionResultChanged", 8: "SentenceEnd", 9: "TranscriptionCompleted", 14: "Close"};
+
+    private static function expected(r:Array, code:String):Object {
+        var e:Object = {};
+        if (code == "SentenceBegin" || code == "TranscriptionResultChanged" || code == "SentenceEnd") {
+            e.taskId = r[1];
+            e.sentenceIndex = r[3];
+            e.sentenceTime = r[4];
+        }
+        if (code == "TranscriptionResultChanged" || code == "SentenceEnd") e.result = r[2];
+        if (code == "SentenceEnd") {
+            e.sentenceBeginTime = r[5];
+            e.confidence = r[6];
+        }
+        return e;
     }
 
     private function events():void {
-        Check.section("every level the extension raised parses into its typed fields");
-        var q:Quillora = fresh();
+        var q:Quillora;
+        var catcher:Catcher;
         var codes:Array = [];
-        var list:Array = fixture.events.filter(function (e:Object, i:int, a:Array):Boolean { return e.raised; });
-        for (var i:int = 0; i < list.length; i++) {
-            var f:Object = list[i];
-            var what:String = f.code + " " + Check.show(f.level);
-            if (codes.indexOf(f.code) < 0) codes.push(f.code);
-            var caught:Array = raiseAndCatch(q, f.code, f.level);
-            Check.same(caught.length, 1, what + ": events");
-            if (caught.length != 1) continue;
+        var steps:Array = [function ():void {
+            Speech.reset();
+            q = new Quillora();
+            catcher = new Catcher(q, CODES.concat([TranscriptionEvent.UNKNOWN_STATUS]));
+            quietly(function ():void { request(q); });
+        }];
+        for each (var r:Array in recognised()) steps.push(sendStep(r, function ():Quillora { return q; }),
+            checkStep(r, function ():Catcher { return catcher; }, codes));
+        steps.push(function ():void {
+            Check.same(codes.length, 7, "codes the extension raised: " + codes.join(" "));
+            catcher.stop();
+            quietly(function ():void { q.dispose(); });
+        });
+        Run.test("every event of the speech SDK arrives as its typed event", steps);
+    }
+
+    private static function sendStep(r:Array, q:Function):Function {
+        return function ():void {
+            Speech.queueEvents([{type: r[0], taskId: r[1], result: r[2], sentenceIndex: r[3], sentenceTime: r[4],
+                sentenceBeginTime: r[5], confidence: r[6]}]);
+            var audio:ByteArray = new ByteArray();
+            audio.length = 2;
+            quietly(function ():void { q().sendSyncAudio(audio, 2, Quillora.MIDDLE_CHUNK, false); });
+        };
+    }
+
+    private static function checkStep(r:Array, catcher:Function, codes:Array):Function {
+        return function ():void {
+            var caught:Array = catcher().take();
+            var code:String = RAISED[r[0]];
+            var what:String = "event " + JSON.stringify(r);
+            Check.same(caught.length, code == null ? 0 : 1, what + ": events");
+            if (caught.length != 1 || code == null) return;
             var e:TranscriptionEvent = caught[0];
-            Check.same(e.type + " " + e.code, f.code + " " + f.code, what + ": type and code");
-            Check.same(e.level, f.level, what + ": raw level");
-            for (var field:String in f.expect) Check.same(Object(e)[field], f.expect[field], what + ": " + field);
-            Declared.checkFields(TranscriptionEvent, f.expect, what);
-        }
-        Check.same(codes.length, 7, "codes the extension raised: " + codes.join(" "));
-        for each (var odd:String in ["Started", "toString", ""]) {
-            var c:Array = raiseAndCatch(q, odd, "a||1");
-            Check.same(c.length == 1 ? c[0].type + " " + c[0].code + " " + c[0].level : null,
-                TranscriptionEvent.UNKNOWN_STATUS + " " + odd + " a||1", "code " + Check.show(odd) + " is unknown, kept raw");
-        }
+            if (codes.indexOf(e.code) < 0) codes.push(e.code);
+            what += " -> " + e.code + " " + JSON.stringify(e.level);
+            Check.same(e.type + " " + e.code, code + " " + code, what + ": type and code");
+            var expect:Object = expected(r, code);
+            for (var field:String in expect) Check.same(Object(e)[field], expect[field], what + ": " + field);
+            Declared.checkFields(TranscriptionEvent, expect, what);
+        };
+    }
+
+    private static function fakeSteps(rows:Array, check:Function):Array {
+        return FakeSteps.of("Quillora", function ():Quillora { return new Quillora(); }, CODES.concat([TranscriptionEvent.UNKNOWN_STATUS]), rows, check);
+    }
+
+    private function unknownCodes():void {
+        Run.test("a code the library does not know is dispatched as unknownStatus, kept raw",
+            fakeSteps([["Started", "a||1"], ["toString", "a||1"], ["", "a||1"]], function (caught:Array, row:Array):void {
+                Check.same(caught.length == 1 ? caught[0].type + " " + caught[0].code + " " + caught[0].level : null,
+                    TranscriptionEvent.UNKNOWN_STATUS + " " + row[0] + " " + row[1], "code " + Check.show(row[0]) + " is unknown, kept raw");
+            }));
     }
 
     private function badLevels():void {
-        Check.section("levels with missing, extra or unreadable fields never throw");
-        var q:Quillora = fresh();
         var rows:Array = [
             ["SentenceBegin", "", {taskId: "", sentenceIndex: 0, sentenceTime: 0}],
             ["SentenceBegin", "t||1", {taskId: "t", sentenceIndex: 1, sentenceTime: 0}],
@@ -119,14 +230,13 @@ public class QuilloraTests {
             ["TaskFailed", "unexpected||text", {taskId: "", result: ""}],
             ["Close", "event", {sentenceIndex: 0}]
         ];
-        for (var r:int = 0; r < rows.length; r++) {
-            var got:Array = raiseAndCatch(q, rows[r][0], rows[r][1]);
-            var what:String = rows[r][0] + " " + Check.show(rows[r][1]);
-            Check.same(got.length == 1 ? got[0].type : null, rows[r][0], what + ": one typed event");
-            if (got.length != 1) continue;
-            Check.same(got[0].level, rows[r][1], what + ": raw level");
-            for (var field:String in rows[r][2]) Check.same(got[0][field], rows[r][2][field], what + ": " + field);
-        }
+        Run.test("levels with missing, extra or unreadable fields never throw", fakeSteps(rows, function (caught:Array, row:Array):void {
+            var what:String = row[0] + " " + Check.show(row[1]);
+            Check.same(caught.length == 1 ? caught[0].type : null, row[0], what + ": one typed event");
+            if (caught.length != 1) return;
+            Check.same(caught[0].level, row[1], what + ": raw level");
+            for (var field:String in row[2]) Check.same(caught[0][field], row[2][field], what + ": " + field);
+        }));
     }
 
     // --- the encoder
@@ -207,7 +317,6 @@ public class QuilloraTests {
     }
 
     private function encoderRates():void {
-        Check.section("PcmEncoder: Microphone rates and arguments");
         var rows:Array = [[5, 5512], [8, 8000], [11, 11025], [22, 22050], [44, 44100], [16, 0], [0, 0], [-8, 0]];
         for (var r:int = 0; r < rows.length; r++) Check.same(PcmEncoder.microphoneRate(rows[r][0]), rows[r][1], "Microphone.rate " + rows[r][0]);
         for each (var bad:Array in [[0, 16000, 100], [8000, 0, 100], [8000, 16000, 0], [8000, 16000, -5], [8000, 100, 1]]) {
@@ -224,7 +333,6 @@ public class QuilloraTests {
     // whatever the pieces written, and no jump between neighbours larger
     // than the sine's own steepest step.
     private function encoderSines():void {
-        Check.section("PcmEncoder: sines at every Microphone rate to 16 kHz");
         var amplitude:Number = 0.5;
         for (var r:int = 0; r < RATES.length; r++) {
             var rate:int = RATES[r];
@@ -247,14 +355,13 @@ public class QuilloraTests {
             var jump:Number = 0;
             for (var i:int = 1; i < pieces.length; i++) jump = Math.max(jump, Math.abs(pieces[i] - pieces[i - 1]));
             Check.isTrue(jump <= steepest * 1.01 + 1, what + ": largest step " + jump + ", the sine's " + steepest.toFixed(1));
-            console.log("  " + what + ": amplitude x" + (f.amplitude / expected).toFixed(5) + ", left over " +
+            Check.say("  " + what + ": amplitude x" + (f.amplitude / expected).toFixed(5) + ", left over " +
                 (20 * Math.log(f.residual / expected) / Math.LN10).toFixed(1) + " dB, frequency " + measured.toFixed(2) + " Hz");
         }
     }
 
     // Above the output's Nyquist frequency a tone must not fold back.
     private function encoderAliasing():void {
-        Check.section("PcmEncoder: tones above 8 kHz do not fold back");
         for each (var frequency:Number in [9000, 12000, 15000, 20000]) {
             var input:Array = sine(44100, frequency, 0.5, 0.5);
             var out:Array = encode(new PcmEncoder(44100, 16000, 100), input, [4096]);
@@ -263,12 +370,11 @@ public class QuilloraTests {
             rms = Math.sqrt(rms / (out.length - 1600));
             var db:Number = 20 * Math.log(rms / (0.5 * 32767 / Math.SQRT2)) / Math.LN10;
             Check.isTrue(db < -60, "44100 Hz, " + frequency + " Hz tone: " + db.toFixed(1) + " dB");
-            console.log("  44100 Hz -> 16000 Hz, " + frequency + " Hz tone: " + db.toFixed(1) + " dB");
+            Check.say("  44100 Hz -> 16000 Hz, " + frequency + " Hz tone: " + db.toFixed(1) + " dB");
         }
     }
 
     private function encoderChunks():void {
-        Check.section("PcmEncoder: chunks of exactly the chosen duration");
         var rows:Array = [[44100, 16000, 100, 3200], [8000, 16000, 40, 1280], [11025, 8000, 30, 480], [16000, 16000, 10, 320], [22050, 16000, 1, 32]];
         for (var r:int = 0; r < rows.length; r++) {
             var e:PcmEncoder = new PcmEncoder(rows[r][0], rows[r][1], rows[r][2]);
@@ -287,7 +393,6 @@ public class QuilloraTests {
     }
 
     private function encoderClipping():void {
-        Check.section("PcmEncoder: clipping at -1.0 and 1.0");
         var out:Array = encode(new PcmEncoder(16000, 16000, 1), [1.5, -2, 1, -1, 0.5, -0.5, 0, NaN, 1e30, -1e30], [3]);
         Check.same(out.join(","), "32767,-32767,32767,-32767,16384,-16384,0,0,32767,-32767", "16 kHz passes through, clipped");
         var loud:Array = encode(new PcmEncoder(44100, 16000, 100), sine(44100, 1000, 1.5, 0.2), [4096]);

@@ -37,7 +37,7 @@ public class ReferenceTable {
     private static function argumentsOf(cell:String):Array {
         var args:Array = [];
         // "name:Type" with an optional note in parentheses after it.
-        var re:RegExp = /([A-Za-z0-9]+):(Boolean|String|int|Number|ByteArray)/g;
+        var re:RegExp = /([A-Za-z0-9]+):(Boolean|String|int|Number|ByteArray|Object)/g;
         var m:Object;
         while ((m = re.exec(cell)) != null) args.push([m[1], m[2]]);
         return args;

@@ -1,5 +1,4 @@
 package {
-import fakes.NativeSide;
 import flash.errors.IllegalOperationError;
 import flash.utils.ByteArray;
 
@@ -35,13 +34,18 @@ public class WrapperChecks {
                 case "Number": args.push(i + 0.25 + variant); break;
                 case "Boolean": args.push((i + variant) % 2 == 0); break;
                 case "ByteArray": args.push(new ByteArray()); break;
+                case "Object": args.push({position: i, variant: variant}); break;
             }
         }
         return args;
     }
 
-    /** `extras`: public methods of the class that call no native function of their own. */
-    public function check(instance:Object, cls:Class, side:NativeSide, functions:Array, extras:Array):void {
+    /**
+     * `record()` starts a fresh log of the calls that reach the runtime and
+     * answers it; `extras`: public methods of the class that call no native
+     * function of their own.
+     */
+    public function check(instance:Object, cls:Class, record:Function, functions:Array, extras:Array):void {
         for (var f:int = 0; f < functions.length; f++) {
             var name:String = functions[f];
             var method:Function = instance[name] as Function;
@@ -52,9 +56,13 @@ public class WrapperChecks {
             declaredAs(cls, name, sig);
             for (var variant:int = 0; variant < 2; variant++) {
                 var args:Array = argumentsFor(name, variant);
-                side.log = [];
-                method.apply(instance, args);
-                var calls:Array = side.log.filter(function (c:Object, i:int, a:Array):Boolean { return c.name == name; });
+                var log:Array = record();
+                try {
+                    method.apply(instance, args);
+                } catch (e:IllegalOperationError) {
+                    // What the extension answered may be refused (no engine): the call was made.
+                }
+                var calls:Array = log.filter(function (c:Object, i:int, a:Array):Boolean { return c.name == name; });
                 Check.same(calls.length, 1, name + ": calls of the native function");
                 if (calls.length != 1) continue;
                 var got:Array = calls[0].args;
@@ -88,15 +96,15 @@ public class WrapperChecks {
     }
 
     /** Every function throws an IllegalOperationError that says why, and reaches nothing. */
-    public function disposedThrows(instance:Object, side:NativeSide, functions:Array):void {
-        var before:int = side.log.length;
+    public function disposedThrows(instance:Object, log:Array, functions:Array):void {
+        var before:int = log.length;
         for (var f:int = 0; f < functions.length; f++) {
             var name:String = functions[f];
             var args:Array = argumentsFor(name);
             var e:Error = Check.throws(function ():void { instance[name].apply(instance, args); }, IllegalOperationError, name + " after dispose");
             if (e != null) Check.isTrue(e.message.indexOf("disposed") >= 0, name + ": the message says why: " + e.message);
         }
-        Check.same(side.log.length, before, "nothing reached the native side after dispose");
+        Check.same(log.length, before, "nothing reached the native side after dispose");
     }
 }
 }

@@ -1,5 +1,7 @@
 package {
 import callandtranscribe.call.CallScreen;
+import callandtranscribe.selftest.SelfTest;
+import callandtranscribe.selftest.SelfTestSettings;
 import callandtranscribe.transcription.TranscriptionPanel;
 import callandtranscribe.ui.EventLog;
 import callandtranscribe.ui.Theme;
@@ -8,11 +10,13 @@ import flash.display.Sprite;
 import flash.display.StageAlign;
 import flash.display.StageScaleMode;
 import flash.events.Event;
+import flash.events.InvokeEvent;
 
 /**
  * A call and a transcription side by side, through the Mirelta and Quillora
  * native extensions. The call screen and its event log on the left, the
- * transcription of the microphone on the right.
+ * transcription of the microphone on the right. Started with the argument
+ * "selftest" (after "--" on adl's command line) it tests itself instead.
  */
 [SWF(width="1200", height="780", frameRate="30", backgroundColor="#1E2228")]
 public class CallAndTranscribe extends Sprite {
@@ -22,6 +26,22 @@ public class CallAndTranscribe extends Sprite {
     public function CallAndTranscribe() {
         stage.scaleMode = StageScaleMode.NO_SCALE;
         stage.align = StageAlign.TOP_LEFT;
+        NativeApplication.nativeApplication.addEventListener(InvokeEvent.INVOKE, onInvoke);
+    }
+
+    // The command line decides between the screens and the self-test; a
+    // later invocation (the application started again) changes nothing.
+    private function onInvoke(event:InvokeEvent):void {
+        NativeApplication.nativeApplication.removeEventListener(InvokeEvent.INVOKE, onInvoke);
+        var settings:SelfTestSettings = SelfTestSettings.fromArguments(event.arguments);
+        if (settings != null) {
+            new SelfTest(this, settings).start();
+            return;
+        }
+        showScreens();
+    }
+
+    private function showScreens():void {
         graphics.beginFill(Theme.BACKGROUND);
         graphics.drawRect(0, 0, 1200, 780);
         graphics.endFill();

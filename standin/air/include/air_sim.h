@@ -91,6 +91,13 @@ AIRSIM_API Ref valueOf(FREObject object);
 AIRSIM_API Ref call(FREFunction function, FREContext ctx, void* functionData,
                     const std::vector<Ref>& args);
 
+// While a sink is set, every status event the runtime accepts goes to it
+// instead of into events(): on the thread that raised it, under the
+// runtime's lock, so in the order raised (the sink must not call the
+// runtime). An empty function restores keeping them.
+using EventSink = std::function<void(const StatusEvent&)>;
+AIRSIM_API void setEventSink(EventSink sink);
+
 // Status events raised so far, in the order of the dispatch calls.
 AIRSIM_API std::vector<StatusEvent> events();
 AIRSIM_API std::vector<StatusEvent> takeEvents();   // returns and clears

@@ -5,17 +5,56 @@ import flash.events.StatusEvent;
 import flash.external.ExtensionContext;
 import flash.utils.ByteArray;
 
-/**
- * Dispatched for each notification of the engine about the call.
- * @eventType mirelta.CallEvent.JOIN_CHANNEL_RESULT
- */
+/** @eventType mirelta.CallEvent.JOIN_CHANNEL_RESULT */
 [Event(name="JoinChannelResult", type="mirelta.CallEvent")]
+/** @eventType mirelta.CallEvent.LEAVE_CHANNEL_RESULT */
+[Event(name="LeaveChannelResult", type="mirelta.CallEvent")]
+/** @eventType mirelta.CallEvent.PUBLISH_CHANGED_NOTIFY */
+[Event(name="PublishChangedNotify", type="mirelta.CallEvent")]
+/** @eventType mirelta.CallEvent.REMOTE_USER_ON_LINE_NOTIFY */
+[Event(name="RemoteUserOnLineNotify", type="mirelta.CallEvent")]
+/** @eventType mirelta.CallEvent.REMOTE_USER_OFF_LINE_NOTIFY */
+[Event(name="RemoteUserOffLineNotify", type="mirelta.CallEvent")]
+/** @eventType mirelta.CallEvent.REMOTE_TRACK_AVAILABLE_NOTIFY */
+[Event(name="RemoteTrackAvailableNotify", type="mirelta.CallEvent")]
+/** @eventType mirelta.CallEvent.SUBSCRIBE_CHANGED_NOTIFY */
+[Event(name="SubscribeChangedNotify", type="mirelta.CallEvent")]
+/** @eventType mirelta.CallEvent.NETWORK_QUALITY_CHANGED */
+[Event(name="NetworkQualityChanged", type="mirelta.CallEvent")]
+/** @eventType mirelta.CallEvent.BYE */
+[Event(name="Bye", type="mirelta.CallEvent")]
+/** @eventType mirelta.CallEvent.OCCUR_WARNING */
+[Event(name="OccurWarning", type="mirelta.CallEvent")]
+/** @eventType mirelta.CallEvent.OCCUR_ERROR */
+[Event(name="OccurError", type="mirelta.CallEvent")]
+/** @eventType mirelta.CallEvent.EXTERNAL_DEVICE_STATE_CHANGE */
+[Event(name="ExternalDeviceStateChange", type="mirelta.CallEvent")]
+/** @eventType mirelta.CallEvent.CONNECTION_LOST */
+[Event(name="ConnectionLost", type="mirelta.CallEvent")]
+/** @eventType mirelta.CallEvent.TRY_TO_RECONNECT */
+[Event(name="TryToReconnect", type="mirelta.CallEvent")]
+/** @eventType mirelta.CallEvent.CONNECTION_RECOVERY */
+[Event(name="ConnectionRecovery", type="mirelta.CallEvent")]
+/** @eventType mirelta.CallEvent.UPDATE_ROLE_NOTIFY */
+[Event(name="UpdateRoleNotify", type="mirelta.CallEvent")]
 /** @eventType mirelta.StatsEvent.RTC_STATS */
 [Event(name="RTCStats", type="mirelta.StatsEvent")]
+/** @eventType mirelta.StatsEvent.LOCAL_VIDEO_STATS */
+[Event(name="RTCLocalVideoStats", type="mirelta.StatsEvent")]
+/** @eventType mirelta.StatsEvent.REMOTE_VIDEO_STATS */
+[Event(name="RTCRemoteVideoStats", type="mirelta.StatsEvent")]
+/** @eventType mirelta.CallEvent.PERFORMANCE_LOW */
+[Event(name="PerformanceLow", type="mirelta.CallEvent")]
+/** @eventType mirelta.CallEvent.PERMORMANCE_RECOVERY */
+[Event(name="PermormanceRecovery", type="mirelta.CallEvent")]
 /** @eventType mirelta.VolumeEvent.AUDIO_VOLUME_CALLBACK */
 [Event(name="AudioVolumeCallback", type="mirelta.VolumeEvent")]
+/** @eventType mirelta.CallEvent.LASTMILE_DETECT_RESULT_WITH_QUALITY */
+[Event(name="LastmileDetectResultWithQuality", type="mirelta.CallEvent")]
 /** @eventType mirelta.VideoEvent.VIDEO */
 [Event(name="video", type="mirelta.VideoEvent")]
+/** @eventType mirelta.CallEvent.MEDIA_RECORD_EVENT */
+[Event(name="MediaRecordEvent", type="mirelta.CallEvent")]
 /** @eventType mirelta.MireltaEvent.UNKNOWN_STATUS */
 [Event(name="unknownStatus", type="mirelta.MireltaEvent")]
 
@@ -30,6 +69,11 @@ import flash.utils.ByteArray;
  * <code>sharedInstance</code> and after <code>destroy</code>. After
  * <code>dispose()</code> every method throws an
  * <code>IllegalOperationError</code>.</p>
+ *
+ * <p>The extension has one context per process, and every instance shares
+ * it: each live instance receives every event, and all of them drive the
+ * one engine and its frame store. The engine is destroyed and the context
+ * given back when the last live instance is disposed.</p>
  */
 public class Mirelta extends EventDispatcher {
     /** The extension id, as in the extension descriptor. */
@@ -39,20 +83,24 @@ public class Mirelta extends EventDispatcher {
     private var frames:VideoFrames;
 
     /**
-     * Makes the extension context.
+     * Takes the extension's context, shared with every other live instance.
      * @throws flash.errors.IllegalOperationError when the extension is not
      * available on this platform (see <code>isSupported</code>).
      */
     public function Mirelta() {
-        context = ExtensionContext.createExtensionContext(EXTENSION_ID, "");
+        context = SharedContext.hold(EXTENSION_ID);
         if (context == null) throw new IllegalOperationError("Mirelta: the native extension is not available on this platform");
         context.addEventListener(StatusEvent.STATUS, onStatus);
         frames = new VideoFrames(this);
     }
 
-    /** Whether the extension context can be made on this platform. */
+    /**
+     * Whether the extension is available on this platform. A context made
+     * to find out is kept for the next instance; a live instance is left
+     * undisturbed.
+     */
     public static function get isSupported():Boolean {
-        return ContextProbe.canCreate(EXTENSION_ID);
+        return SharedContext.available(EXTENSION_ID);
     }
 
     /** The frame helper that fetches and draws the announced frames. */
@@ -65,22 +113,25 @@ public class Mirelta extends EventDispatcher {
     public function get disposed():Boolean { return context == null; }
 
     /**
-     * Destroys the engine, then gives the extension context back. Afterwards
-     * every method throws an <code>IllegalOperationError</code>; calling
-     * <code>dispose()</code> again does nothing.
+     * Lets go of the extension context. The last live instance destroys the
+     * engine first and gives the context back; while others live, the
+     * engine stays theirs. Afterwards every method throws an
+     * <code>IllegalOperationError</code>; calling <code>dispose()</code>
+     * again does nothing.
      */
     public function dispose():void {
         if (context == null) return;
         var last:ExtensionContext = context;
-        try {
-            last.call("destroy");
-        } catch (e:Error) {
-            // A context the runtime already gave up holds no engine.
+        if (SharedContext.holderCount(EXTENSION_ID) == 1) {
+            try {
+                last.call("destroy");
+            } catch (e:Error) {
+                // A context the runtime already gave up holds no engine.
+            }
         }
-        frames.clear();
         last.removeEventListener(StatusEvent.STATUS, onStatus);
         context = null;
-        last.dispose();
+        SharedContext.release(EXTENSION_ID);
     }
 
     /** Switches the extension's diagnostic lines on or off and sets the SDK's H5 compatible mode; works without an engine. */
@@ -95,15 +146,12 @@ public class Mirelta extends EventDispatcher {
 
     /** Makes the engine for the local user <code>localUserId</code> (the id its own frames and volume entries carry). False when the SDK could not make one. */
     public function sharedInstance(localUserId:String):Boolean {
-        frames.clear();
         return asBoolean(live.call("sharedInstance", localUserId));
     }
 
     /** Destroys the engine; the kept video frames are gone. May be called at any time. */
     public function destroy():Boolean {
-        var result:Boolean = asBoolean(live.call("destroy"));
-        frames.clear();
-        return result;
+        return asBoolean(live.call("destroy"));
     }
 
     /** Asks the SDK to upload its log. */
@@ -151,7 +199,7 @@ public class Mirelta extends EventDispatcher {
         return asBoolean(live.call("isAutoPublish"));
     }
 
-    /** Whether the camera is published. False without an engine. */
+    /** Sets whether the camera is published. True whatever the engine answers (read it back with <code>isLocalCameraPublishEnabled</code>); false without an engine. */
     public function configLocalCameraPublish(enable:Boolean):Boolean {
         return asBoolean(live.call("configLocalCameraPublish", enable));
     }
@@ -161,7 +209,7 @@ public class Mirelta extends EventDispatcher {
         return asBoolean(live.call("isLocalCameraPublishEnabled"));
     }
 
-    /** Whether the screen is published. False without an engine. */
+    /** Sets whether the screen is published. True whatever the engine answers (read it back with <code>isLocalScreenPublishEnabled</code>); false without an engine. */
     public function configLocalScreenPublish(enable:Boolean):Boolean {
         return asBoolean(live.call("configLocalScreenPublish", enable));
     }
@@ -171,7 +219,7 @@ public class Mirelta extends EventDispatcher {
         return asBoolean(live.call("isLocalScreenPublishEnabled"));
     }
 
-    /** Whether the microphone is published. False without an engine. */
+    /** Sets whether the microphone is published. True whatever the engine answers (read it back with <code>isLocalAudioPublishEnabled</code>); false without an engine. */
     public function configLocalAudioPublish(enable:Boolean):Boolean {
         return asBoolean(live.call("configLocalAudioPublish", enable));
     }
@@ -281,15 +329,27 @@ public class Mirelta extends EventDispatcher {
         return asBoolean(live.call("setBeautyEffect", enable, whitening, smoothness));
     }
 
-    /** Moves the oldest kept frame of this user and video kind into <code>target</code> (width x height x 4 bytes B, G, R, A); leaves it untouched when none is kept. <code>videoFrames</code> does this and draws. */
-    public function getVideoData(target:ByteArray, userId:String, videoKind:int):void {
-        live.call("getVideoData", target, userId, videoKind);
-        frames.fetched(userId, videoKind);
+    /**
+     * Moves the oldest kept frame of this user and video kind into
+     * <code>target</code> (width x height x 4 bytes B, G, R, A); leaves it
+     * untouched when none is kept. <code>videoFrames</code> does this and
+     * draws.
+     * @param size when given, its <code>width</code> and <code>height</code>
+     * are set to the size of the frame delivered, and left as they are when
+     * none was delivered.
+     */
+    public function getVideoData(target:ByteArray, userId:String, videoKind:int, size:Object = null):void {
+        if (size == null) live.call("getVideoData", target, userId, videoKind);
+        else live.call("getVideoData", target, userId, videoKind, size);
     }
 
-    /** Audio only, or audio and video. The engine's status; 0 without an engine. */
+    /**
+     * Audio only, or audio and video. The engine's status.
+     * @throws flash.errors.IllegalOperationError without an engine: any int
+     * could be a status.
+     */
     public function setAudioOnlyMode(audioOnly:Boolean):int {
-        return asInt(live.call("setAudioOnlyMode", audioOnly));
+        return engineStatus(live.call("setAudioOnlyMode", audioOnly));
     }
 
     /** Whether the engine is in audio-only mode. False without an engine. */
@@ -352,9 +412,13 @@ public class Mirelta extends EventDispatcher {
         return asBoolean(live.call("setSubscribeAudioSampleRate", rate));
     }
 
-    /** How often <code>VolumeEvent</code>s come; the engine's status, 0 without an engine. */
+    /**
+     * How often <code>VolumeEvent</code>s come; the engine's status.
+     * @throws flash.errors.IllegalOperationError without an engine: any int
+     * could be a status.
+     */
     public function setVolumeCallbackIntervalMs(interval:int, smooth:int, reportVad:int):int {
-        return asInt(live.call("setVolumeCallbackIntervalMs", interval, smooth, reportVad));
+        return engineStatus(live.call("setVolumeCallbackIntervalMs", interval, smooth, reportVad));
     }
 
     /** Starts the local preview. True when the engine accepted. False without an engine. */
@@ -399,16 +463,11 @@ public class Mirelta extends EventDispatcher {
 
     /** @private */
     internal static const DISPOSED:String = "Mirelta: this instance was disposed; make a new Mirelta";
+    /** @private */
+    internal static const NO_ENGINE:String = "Mirelta: no engine; call sharedInstance first";
 
     private function onStatus(status:StatusEvent):void {
-        var event:MireltaEvent = StatusEvents.toEvent(status.code, status.level);
-        if (event is VideoEvent) {
-            var video:VideoEvent = VideoEvent(event);
-            frames.announced(video.userId, video.width, video.height, video.videoKind);
-        } else if (event.type == CallEvent.REMOTE_USER_OFF_LINE_NOTIFY) {
-            frames.userOffline(CallEvent(event).userId);
-        }
-        dispatchEvent(event);
+        dispatchEvent(StatusEvents.toEvent(status.code, status.level));
     }
 
     // What call returns is read by its kind, never coerced blindly: a value
@@ -416,6 +475,12 @@ public class Mirelta extends EventDispatcher {
     private static function asBoolean(value:Object):Boolean { return value === true; }
 
     private static function asInt(value:Object):int { return value is Number ? int(value) : 0; }
+
+    // The extension answers nothing at all without an engine.
+    private static function engineStatus(value:Object):int {
+        if (!(value is Number)) throw new IllegalOperationError(NO_ENGINE);
+        return int(value);
+    }
 
     private static function asString(value:Object):String { return value is String ? String(value) : ""; }
 

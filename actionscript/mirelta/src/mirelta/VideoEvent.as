@@ -4,7 +4,7 @@ import flash.events.Event;
 /**
  * A video frame is ready: fetch it with <code>Mirelta.videoFrames</code> (or
  * <code>getVideoData</code>). The frame delivered next may be an older one of
- * another size; <code>VideoFrames</code> keeps track of that.
+ * another size; <code>VideoFrames</code> draws it with its own size.
  */
 public class VideoEvent extends MireltaEvent {
     /** A frame is kept (for video kinds 0 to 2) and announced. */
@@ -28,6 +28,8 @@ public class VideoEvent extends MireltaEvent {
     public function get extra():int { return field("extra", "i"); }
     /** The video kind; only 0, 1 and 2 are kept. */
     public function get videoKind():int { return field("videoKind", "i"); }
+    /** Whether the extension kept the frame (video kinds 0 to 2): only then can it be fetched. */
+    public function get kept():Boolean { var kind:int = videoKind; return kind >= 0 && kind <= 2; }
 
     /** @private */
     override public function clone():flash.events.Event { return new VideoEvent(type, level); }

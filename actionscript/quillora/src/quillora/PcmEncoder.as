@@ -18,7 +18,8 @@ import flash.utils.Endian;
  * Samples are clipped at -1.0 and 1.0 and scaled by 32767. The filter's
  * history is kept across calls, so chunk boundaries leave no gap or click;
  * each output sample stays at the time of the input it comes from (no
- * delay), and <code>finish()</code> delivers the samples still held.</p>
+ * delay), and <code>finish()</code> delivers the samples still held. The
+ * output does not depend on how long the stream has run.</p>
  *
  * <pre>
  * var encoder:PcmEncoder = new PcmEncoder(PcmEncoder.microphoneRate(mic.rate), 16000, 100);
@@ -40,10 +41,15 @@ public class PcmEncoder {
     private var _chunkBytes:int;
     private var bandwidth:Number;
     private var halfWidth:Number;
+    // Sample positions are whole Numbers (exact to 2^53: millennia of
+    // audio); the next output's time is nextBase + nextPhase / outputRate
+    // input samples, kept as a whole part and an exact remainder so that the
+    // filter sees the same fractions however long the stream has run.
     private var history:Array = [];
     private var historyStart:Number = 0;
     private var received:Number = 0;
-    private var produced:Number = 0;
+    private var nextBase:Number = 0;
+    private var nextPhase:int = 0;
     private var pending:ByteArray = newPcm();
     private var last:ByteArray;
     private var finished:Boolean;
@@ -142,6 +148,16 @@ public class PcmEncoder {
         return null;
     }
 
+    /**
+     * @private As if <code>inputSample</code> samples of silence had been
+     * written and all their output taken, the next output sample at the
+     * time of that input sample; only before the first write.
+     */
+    encoder_position function startAt(inputSample:Number):void {
+        received = historyStart = nextBase = inputSample;
+        nextPhase = 0;
+    }
+
     /** Whether <code>finish()</code> was called and every chunk has been taken. */
     public function get done():Boolean {
         return finished && last == null && pending.bytesAvailable == 0;
@@ -160,23 +176,21 @@ public class PcmEncoder {
         pending.position = pending.length;
         var passThrough:Boolean = _inputRate == _outputRate;
         var reach:Number = atEnd || passThrough ? 0 : halfWidth;
-        for (var t:Number = timeOf(produced); t + reach < received; t = timeOf(produced)) {
-            pending.writeShort(toPcm(passThrough ? sampleAt(t) : interpolate(t)));
-            produced++;
+        // Compared as offsets from nextBase: whole Numbers subtract exactly.
+        while (nextPhase / _outputRate + reach < received - nextBase) {
+            pending.writeShort(toPcm(passThrough ? sampleAt(nextBase) : interpolate(nextBase, nextPhase / _outputRate)));
+            nextPhase += _inputRate;
+            nextBase += Math.floor(nextPhase / _outputRate);
+            nextPhase %= _outputRate;
         }
         pending.position = readAt;
         // Inputs before the next output's window are not needed any more.
-        var needed:Number = Math.floor(timeOf(produced) - halfWidth) - 1;
+        var needed:Number = nextBase + Math.floor(nextPhase / _outputRate - halfWidth) - 1;
         if (needed - historyStart > 4096) {
-            var drop:int = needed - historyStart;
+            var drop:Number = needed - historyStart;
             history.splice(0, drop);
             historyStart += drop;
         }
-    }
-
-    // In input samples; from the count, so that long streams do not drift.
-    private function timeOf(outputIndex:Number):Number {
-        return outputIndex * _inputRate / _outputRate;
     }
 
     private function sampleAt(index:Number):Number {
@@ -184,17 +198,19 @@ public class PcmEncoder {
         return i >= 0 && i < history.length ? history[i] : 0;
     }
 
-    private function interpolate(t:Number):Number {
-        var first:int = Math.ceil(t - halfWidth);
-        var lastIndex:int = Math.floor(t + halfWidth);
+    // The output at base + fraction input samples, from the inputs within
+    // the kernel's reach; taps are numbered from base.
+    private function interpolate(base:Number, fraction:Number):Number {
+        var firstTap:int = Math.ceil(fraction - halfWidth);
+        var lastTap:int = Math.floor(fraction + halfWidth);
         var sum:Number = 0;
         var weights:Number = 0;
-        for (var n:int = first; n <= lastIndex; n++) {
-            var u:Number = Math.abs(t - n) * bandwidth * STEPS;
+        for (var n:int = firstTap; n <= lastTap; n++) {
+            var u:Number = Math.abs(fraction - n) * bandwidth * STEPS;
             var k:int = int(u);
             if (k >= ZERO_CROSSINGS * STEPS) continue;
             var w:Number = kernel[k] + (kernel[k + 1] - kernel[k]) * (u - k);
-            sum += w * sampleAt(n);
+            sum += w * sampleAt(base + n);
             weights += w;
         }
         return weights != 0 ? sum / weights : 0;

@@ -2,8 +2,8 @@ package quillora {
 import flash.events.Event;
 
 /**
- * A recognition event of the transcriber, raised while
- * <code>sendSyncAudio</code> runs. The type is the status code; each code
+ * A recognition event of the transcriber, raised by
+ * <code>sendSyncAudio</code> and dispatched by the runtime later, in order. The type is the status code; each code
  * fills the fields its documentation names, the others keep their defaults
  * (0, NaN, ""). A level with missing, extra or unreadable fields never
  * throws; the raw level stays in <code>level</code>. A code this library
@@ -30,9 +30,9 @@ public class TranscriptionEvent extends flash.events.Event {
     private static const LAYOUTS:Object = {
         "TaskFailed": [""],
         "TranscriptionStarted": [""],
-        "SentenceBegin": ["sii", "taskId", "sentenceIndex", "sentenceTime"],
-        "TranscriptionResultChanged": ["siis", "taskId", "sentenceIndex", "sentenceTime", "result"],
-        "SentenceEnd": ["siisin", "taskId", "sentenceIndex", "sentenceTime", "result", "sentenceBeginTime", "confidence"],
+        "SentenceBegin": ["tii", "taskId", "sentenceIndex", "sentenceTime"],
+        "TranscriptionResultChanged": ["tiis", "taskId", "sentenceIndex", "sentenceTime", "result"],
+        "SentenceEnd": ["tiisin", "taskId", "sentenceIndex", "sentenceTime", "result", "sentenceBeginTime", "confidence"],
         "TranscriptionCompleted": [""],
         "Close": [""]
     };
@@ -68,7 +68,7 @@ public class TranscriptionEvent extends flash.events.Event {
     public function get sentenceIndex():int { return LevelFields.pick(fields, "sentenceIndex", "i"); }
     /** The sentence time, in milliseconds. */
     public function get sentenceTime():int { return LevelFields.pick(fields, "sentenceTime", "i"); }
-    /** The recognised text (UTF-8 from the extension). */
+    /** The recognised text (UTF-8 from the extension); it may hold "||", the task id never does. */
     public function get result():String { return LevelFields.pick(fields, "result", "s"); }
     /** SENTENCE_END: when the sentence began, in milliseconds. */
     public function get sentenceBeginTime():int { return LevelFields.pick(fields, "sentenceBeginTime", "i"); }

@@ -1,13 +1,19 @@
 package fakes {
+import bridge.Bridge;
+import bridge.bridge_internal;
 import flash.events.StatusEvent;
 import flash.external.ExtensionContext;
 
 /**
- * The native side of an extension as the tests play it: records every call
- * with its arguments, answers from a table, raises status events on the
- * contexts it has made. Subclasses add behaviour per function.
+ * A native side in pure ActionScript, for what the built extensions cannot
+ * produce (a level of a wrong shape, an unknown code, an answer of the wrong
+ * kind): records every call with its arguments, answers from a table, raises
+ * status events on the contexts it has made, delivered as the runtime
+ * delivers them: on a later turn, never inside the call.
  */
 public class NativeSide {
+    use namespace bridge_internal;
+
     private static var sides:Object = {};
 
     /** Every call, in order: {name, args, context}; and "dispose" entries. */
@@ -37,10 +43,23 @@ public class NativeSide {
         return answers.hasOwnProperty(name) ? answers[name] : null;
     }
 
-    /** Raises a status event on the latest context, as the runtime would deliver it. */
+    /** Raises a status event on the latest context; dropped if it is disposed by delivery. */
     public function raise(code:String, level:String):void {
         var context:ExtensionContext = contexts[contexts.length - 1];
-        context.dispatchEvent(new StatusEvent(StatusEvent.STATUS, false, false, code, level));
+        if (context == null) {
+            Bridge.uncaught.push("raise(" + code + ") on a native side that made no context");
+            return;
+        }
+        Bridge.fakePending++;
+        setTimeout(function ():void {
+            Bridge.fakePending--;
+            if (context.isDisposed) return;
+            try {
+                context.dispatchEvent(new StatusEvent(StatusEvent.STATUS, false, false, code, level));
+            } catch (e:Error) {
+                Bridge.uncaught.push("a listener of " + code + " " + JSON.stringify(level) + " threw " + e);
+            }
+        }, 0);
     }
 
     public function names():Array {

@@ -37,6 +37,9 @@ public class BitmapData {
         _width = 0;
         _height = 0;
     }
+    public function encode(rect:Rectangle, compressor:Object, byteArray:ByteArray = null):ByteArray {
+        throw new Error("BitmapData.encode: not faked for the libraries' tests");
+    }
     private function opaque(p:uint):uint { return _transparent ? p : uint((p | 0xFF000000) >>> 0); }
 }
 }

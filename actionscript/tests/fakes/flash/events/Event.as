@@ -1,6 +1,7 @@
 package flash.events {
 /** Fake of the runtime's base event class. */
 public class Event {
+    public static const ENTER_FRAME:String = "enterFrame";
     public static const EXITING:String = "exiting";
     private var _type:String;
     private var _bubbles:Boolean;

@@ -181,9 +181,10 @@ public class CallScreen extends Sprite {
     }
 
     // Each announced frame is fetched at once, so the extension's queues
-    // stay short and the picture one frame behind at most.
+    // stay short and the picture one frame behind at most. Frames of other
+    // kinds are announced but never kept: no tile for them.
     private function onVideo(event:VideoEvent):void {
-        if (localUserId == null) return;
+        if (localUserId == null || !event.kept) return;
         if (event.userId == localUserId) {
             preview.drawFrom(rtc.videoFrames, event.userId, event.videoKind);
         } else {

@@ -25,20 +25,28 @@ public class MicrophoneStream {
     /**
      * Starts capturing.
      * @param onChunk called with each chunk (a ByteArray at position 0).
-     * @return false when there is no microphone.
+     * @return null when capturing, else why not (no microphone, or a rate
+     * the encoder does not know).
      */
-    public function start(outputRate:int, chunkMilliseconds:int, onChunk:Function):Boolean {
+    public function start(outputRate:int, chunkMilliseconds:int, onChunk:Function):String {
         stop();
         mic = Microphone.isSupported ? Microphone.getMicrophone() : null;
-        if (mic == null) return false;
+        if (mic == null) return "no microphone to transcribe";
         mic.rate = CAPTURE_RATE_KHZ;
+        // A device may keep a rate of its own.
+        var inputRate:int = PcmEncoder.microphoneRate(mic.rate);
+        if (inputRate == 0) {
+            var problem:String = "the microphone runs at " + mic.rate + " kHz, which the encoder does not take";
+            mic = null;
+            return problem;
+        }
         // Silence must reach the transcriber too: it is what ends a sentence.
         mic.setSilenceLevel(0);
         mic.setUseEchoSuppression(true);
         this.onChunk = onChunk;
-        encoder = new PcmEncoder(PcmEncoder.microphoneRate(mic.rate), outputRate, chunkMilliseconds);
+        encoder = new PcmEncoder(inputRate, outputRate, chunkMilliseconds);
         mic.addEventListener(SampleDataEvent.SAMPLE_DATA, onSamples);
-        return true;
+        return null;
     }
 
     /**

@@ -90,8 +90,9 @@ public class TranscriptionPanel extends Sprite {
             log.add("the speech service gave no transcription request");
             return;
         }
-        if (!microphone.start(TranscriptionStream.SAMPLE_RATE, CHUNK_MS, onChunk)) {
-            log.add("no microphone to transcribe");
+        var problem:String = microphone.start(TranscriptionStream.SAMPLE_RATE, CHUNK_MS, onChunk);
+        if (problem != null) {
+            log.add(problem);
             stream.cancel();
             return;
         }

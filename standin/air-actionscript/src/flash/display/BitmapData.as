@@ -11,5 +11,6 @@ public class BitmapData {
     public function setPixels(rect:Rectangle, inputByteArray:ByteArray):void {}
     public function getPixel32(x:int, y:int):uint { return 0; }
     public function dispose():void {}
+    public function encode(rect:Rectangle, compressor:Object, byteArray:ByteArray = null):ByteArray { return null; }
 }
 }

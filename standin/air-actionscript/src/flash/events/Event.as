@@ -1,6 +1,7 @@
 package flash.events {
 /** Declaration of the runtime's base event class. */
 public class Event {
+    public static const ENTER_FRAME:String = "enterFrame";
     public static const EXITING:String = "exiting";
     public function Event(type:String, bubbles:Boolean = false, cancelable:Boolean = false) {}
     public function get type():String { return null; }

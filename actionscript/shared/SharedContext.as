@@ -1,0 +1,62 @@
+package PACKAGE {
+import flash.external.ExtensionContext;
+
+/**
+ * @private
+ * The one context of an extension in this process. The native side serves
+ * one context per extension: a context made beside it takes the engine's
+ * events away from it, and giving one back prints the finalizer's line. So
+ * every instance shares this one, the availability check keeps the one it
+ * made for the next instance, and the context is given back only when the
+ * last instance that holds it lets go.
+ *
+ * This file is copied into each extension's package by the build.
+ */
+internal final class SharedContext {
+    private static var contexts:Object = {};
+    private static var holders:Object = {};
+
+    /** Whether the runtime has or makes a context for the extension. */
+    public static function available(extensionID:String):Boolean {
+        return existing(extensionID) != null;
+    }
+
+    /** The context, now held once more; null when the runtime makes none. */
+    public static function hold(extensionID:String):ExtensionContext {
+        var context:ExtensionContext = existing(extensionID);
+        if (context != null) holders[key(extensionID)]++;
+        return context;
+    }
+
+    /** How many hold the context. */
+    public static function holderCount(extensionID:String):int {
+        var k:String = key(extensionID);
+        return holders.hasOwnProperty(k) ? holders[k] : 0;
+    }
+
+    /** Lets go of the context; the last to let go gives it back to the runtime. */
+    public static function release(extensionID:String):void {
+        var k:String = key(extensionID);
+        if (!holders.hasOwnProperty(k) || --holders[k] > 0) return;
+        var context:ExtensionContext = contexts[k];
+        delete contexts[k];
+        delete holders[k];
+        context.dispose();
+    }
+
+    private static function existing(extensionID:String):ExtensionContext {
+        var k:String = key(extensionID);
+        if (contexts.hasOwnProperty(k)) return contexts[k];
+        var context:ExtensionContext = null;
+        try {
+            context = ExtensionContext.createExtensionContext(extensionID, "");
+        } catch (e:Error) {}
+        if (context == null) return null;
+        contexts[k] = context;
+        holders[k] = 0;
+        return context;
+    }
+
+    private static function key(extensionID:String):String { return "x:" + extensionID; }
+}
+}

@@ -1,0 +1,404 @@
+package {
+import bridge.Bridge;
+import bridge.Engine;
+import flash.display.BitmapData;
+import flash.errors.IllegalOperationError;
+import flash.events.Event;
+import flash.utils.ByteArray;
+import mirelta.CallEvent;
+import mirelta.Mirelta;
+import mirelta.MireltaEvent;
+import mirelta.StatsEvent;
+import mirelta.VideoEvent;
+import mirelta.VolumeEntry;
+import mirelta.VolumeEvent;
+
+/**
+ * node index.js <Mirelta.as> <docs/actionscript-reference.md>
+ * The Mirelta library on the built extension, its events delivered later as
+ * the runtime delivers them: one context for every instance, frames drawn
+ * with the size delivered, levels read around their numbers, a whole call.
+ */
+public class MireltaLibraryTests {
+    private static const TYPES:Array = [
+        "JoinChannelResult", "LeaveChannelResult", "PublishChangedNotify", "RemoteUserOnLineNotify",
+        "RemoteUserOffLineNotify", "RemoteTrackAvailableNotify", "SubscribeChangedNotify", "NetworkQualityChanged",
+        "Bye", "OccurWarning", "OccurError", "ExternalDeviceStateChange", "ConnectionLost", "TryToReconnect",
+        "ConnectionRecovery", "UpdateRoleNotify", "RTCStats", "RTCLocalVideoStats", "RTCRemoteVideoStats",
+        "PerformanceLow", "PermormanceRecovery", "AudioVolumeCallback", "LastmileDetectResultWithQuality", "video",
+        "MediaRecordEvent", MireltaEvent.UNKNOWN_STATUS
+    ];
+
+    private var source:String;
+    private var reference:String;
+
+    public function MireltaLibraryTests() {
+        source = Check.readText(Check.argument(0));
+        reference = Check.readText(Check.argument(1));
+        // First: no context may exist yet.
+        withoutTheExtension();
+        oneContext();
+        framesWithTheirSize();
+        textsNextToSeparators();
+        engineStatuses();
+        eventMetadata();
+        aCall();
+        Run.start("Mirelta library");
+    }
+
+    /** Every event `m` dispatches, as "type level", in order. */
+    private static function record(m:Mirelta, into:Array):void {
+        for each (var type:String in TYPES) {
+            m.addEventListener(type, function (e:MireltaEvent):void { into.push(e.code + " " + e.level); });
+        }
+    }
+
+    private function withoutTheExtension():void {
+        Run.test("an application without the extension (the ActionScript-only platform): not supported, no instance", [
+            function ():void {
+                Bridge.setAbsent("Mirelta", true);
+                Check.same(Mirelta.isSupported, false, "isSupported");
+                var e:Error = Check.throws(function ():void { new Mirelta(); }, IllegalOperationError, "new Mirelta()");
+                if (e != null) Check.same(e.message, "Mirelta: the native extension is not available on this platform", "its message");
+                Bridge.setAbsent("Mirelta", false);
+                Check.same(Mirelta.isSupported, true, "isSupported once the extension is there");
+            }
+        ]);
+    }
+
+    private function oneContext():void {
+        var first:Mirelta, second:Mirelta;
+        var heard:Array = [], heardBySecond:Array = [];
+        var printed:String;
+        Run.test("one context: availability checks and a second instance leave the live one hearing and its engine alive", [
+            function ():void {
+                Engine.reset();
+                printed = Quiet.run(function ():void {
+                    first = new Mirelta();
+                    record(first, heard);
+                    var answers:Array = [Mirelta.isSupported, Mirelta.isSupported, Mirelta.isSupported];
+                    first.sharedInstance("me");
+                    first.joinChannel("me", "t1", "t2", "t3", "t4", "t5", 0, "g");
+                    Engine.deliver("onJoinChannelResult", [0], 2);
+                });
+            },
+            function ():void {
+                Check.same(heard.join(","), "JoinChannelResult 0", "the first instance hears its join after isSupported");
+                Check.same(Mirelta.isSupported, true, "isSupported while an instance lives");
+                Check.same(Quiet.count(printed, "MireltaContextFinalizer"), 0, "context finalizers run by isSupported");
+                printed = Quiet.run(function ():void {
+                    second = new Mirelta();
+                    record(second, heardBySecond);
+                    Engine.deliver("onOccurWarning", [7], 4);
+                    second.dispose();
+                    Engine.deliver("onOccurError", [9], 4);
+                });
+            },
+            function ():void {
+                Check.same(heard.join(","), "JoinChannelResult 0,OccurWarning 7,OccurError 9",
+                    "the first instance hears on after a second one came and went");
+                Check.same(heardBySecond.length, 0, "a disposed instance hears nothing");
+                Check.same(Engine.hasEngine(), true, "the second instance's dispose leaves the first one's engine");
+                Check.same(Quiet.count(printed, "MireltaContextFinalizer"), 0, "context finalizers run by the second instance");
+                var inCall:Boolean;
+                printed = Quiet.run(function ():void { inCall = first.isInCall(); });
+                Check.same(Quiet.count(printed, "RTC not init"), 0, "the first instance still drives its engine");
+                printed = Quiet.run(function ():void { first.dispose(); });
+                Check.same(Engine.hasEngine(), false, "the last instance's dispose destroys the engine");
+                Check.same(Quiet.count(printed, "MireltaContextFinalizer"), 1, "and gives the one context back");
+                Check.same(first.disposed, true, "disposed");
+            }
+        ]);
+    }
+
+    // What the frame helper drew in each "video" handler: "WxH luma", or "none".
+    private static function drawOnEvents(m:Mirelta, lumas:Array, into:Array):void {
+        var kept:Object = {};
+        m.addEventListener(VideoEvent.VIDEO, function (e:VideoEvent):void {
+            var key:String = e.videoKind + ":" + e.userId;
+            var drawn:BitmapData = m.videoFrames.draw(e.userId, e.videoKind, kept[key]);
+            if (drawn == null) {
+                into.push(e.kept ? "none" : "none (not kept)");
+                return;
+            }
+            kept[key] = drawn;
+            var corner:uint = drawn.getPixel32(drawn.width - 1, drawn.height - 1);
+            var same:Boolean = drawn.getPixel32(0, 0) == corner;
+            into.push(drawn.width + "x" + drawn.height + " " + I420Frames.lumaOf(corner, lumas) + (same ? "" : " (uneven)"));
+        });
+    }
+
+    private function framesWithTheirSize():void {
+        var m:Mirelta;
+        var drawn:Array = [];
+        var lumas:Array = [40, 80, 120, 160, 200];
+        Run.test("the frame helper draws each frame with the size the extension delivered", [
+            function ():void {
+                Engine.reset();
+                Quiet.run(function ():void {
+                    m = new Mirelta();
+                    drawOnEvents(m, lumas, drawn);
+                    m.sharedInstance("me");
+                    // The user turns the camera: all three are stored before the
+                    // first event is handled, and the store keeps the last two.
+                    Engine.deliver("onRemoteVideoFrame", ["u1", 0, I420Frames.grey(640, 480, 40)], 1);
+                    Engine.deliver("onRemoteVideoFrame", ["u1", 0, I420Frames.grey(480, 640, 120)], 1);
+                    Engine.deliver("onRemoteVideoFrame", ["u1", 0, I420Frames.grey(480, 640, 200)], 1);
+                    Engine.waitIdle();
+                });
+            },
+            function ():void {
+                Check.same(drawn.join(", "), "480x640 120, 480x640 200, none", "640x480 then 480x640 stored before the first event");
+                drawn.length = 0;
+                Quiet.run(function ():void {
+                    // An old engine's frame is announced after a new engine began.
+                    Engine.deliver("onRemoteVideoFrame", ["u1", 0, I420Frames.grey(4, 2, 40)]);
+                    m.destroy();
+                    m.sharedInstance("me");
+                    Engine.deliver("onRemoteVideoFrame", ["u1", 0, I420Frames.grey(6, 4, 120)]);
+                });
+            },
+            function ():void {
+                Check.same(drawn.join(", "), "6x4 120, none", "destroy and sharedInstance in one turn, an old event on its way");
+                drawn.length = 0;
+                Quiet.run(function ():void { Engine.deliver("onRemoteVideoFrame", ["u1", 0, I420Frames.grey(2, 2, 160)]); });
+            },
+            function ():void {
+                Check.same(drawn.join(", "), "2x2 160", "the next frame, fetched in its own handler");
+                drawn.length = 0;
+                Quiet.run(function ():void {
+                    // An empty frame is fetched and dropped; a kind never kept is
+                    // announced, and there is nothing to draw.
+                    Engine.deliver("onRemoteVideoFrame", ["u1", 1, I420Frames.grey(0, 0, 16)]);
+                    Engine.deliver("onRemoteVideoFrame", ["u1", 5, I420Frames.grey(2, 2, 80)]);
+                    Engine.deliver("onLocalVideoFrame", [2, I420Frames.grey(8, 6, 80)]);
+                });
+            },
+            function ():void {
+                Check.same(drawn.join(", "), "none, none (not kept), 8x6 80", "an empty frame, a kind never kept, a local frame");
+                var size:Object = {width: -1, height: -1};
+                Quiet.run(function ():void { m.getVideoData(new ByteArray(), "u1", 0, size); });
+                Check.same(size.width + "x" + size.height, "-1x-1", "the size is left alone when nothing was delivered");
+                Quiet.run(function ():void { m.dispose(); });
+            }
+        ]);
+    }
+
+    private function textsNextToSeparators():void {
+        var m:Mirelta;
+        var events:Array = [];
+        Run.test("levels: a user id next to the separator keeps its \"|\"", [
+            function ():void {
+                Engine.reset();
+                Quiet.run(function ():void {
+                    m = new Mirelta();
+                    for each (var type:String in TYPES) m.addEventListener(type, function (e:Event):void { events.push(e); });
+                    m.sharedInstance("me");
+                    Engine.deliver("onRemoteVideoFrame", ["u|", 0, I420Frames.grey(2, 2, 40)]);
+                    Engine.deliver("onRemoteTrackAvailableNotify", ["u|", 1, 2]);
+                    Engine.deliver("onRemoteTrackAvailableNotify", ["||u", 3, 4]);
+                    Engine.deliver("onNetworkQualityChanged", ["a||b|", 5, 6]);
+                    Engine.deliver("onRTCRemoteVideoStats", [{userId: "r||9|", stat1: -7, stat2: 1, stat3: 2, stat4: 3, stat5: 4, stat6: 5}]);
+                    Engine.deliver("onAudioVolumeCallback", [7, [{userId: "a|", value1: 12, value2: 1}, {userId: "b||1|", value1: 3, value2: 4}]]);
+                    Engine.deliver("onMediaRecordEvent", [4, "x||5|"]);
+                    Engine.deliver("onExternalDeviceStateChange", ["mic|", 3]);
+                });
+            },
+            function ():void {
+                var rows:Array = [
+                    ["video", {userId: "u|", width: 2, height: 2, videoKind: 0, kept: true}],
+                    ["RemoteTrackAvailableNotify", {userId: "u|", audioTrack: 1, videoTrack: 2}],
+                    ["RemoteTrackAvailableNotify", {userId: "||u", audioTrack: 3, videoTrack: 4}],
+                    ["NetworkQualityChanged", {userId: "a||b|", upQuality: 5, downQuality: 6}],
+                    ["RTCRemoteVideoStats", {userId: "r||9|", signedStat: -7, stat2: 1, stat6: 5}],
+                    ["AudioVolumeCallback", null],
+                    ["MediaRecordEvent", {recordEvent: 4, recordText: "x||5|"}],
+                    ["ExternalDeviceStateChange", {deviceText: "mic|", deviceState: 3}]
+                ];
+                Check.same(events.length, rows.length, "events");
+                for (var i:int = 0; i < Math.min(rows.length, events.length); i++) {
+                    var e:MireltaEvent = events[i];
+                    var what:String = e.code + " " + Check.show(e.level);
+                    Check.same(e.code, rows[i][0], what + ": code");
+                    for (var field:String in rows[i][1]) Check.same(Object(e)[field], rows[i][1][field], what + ": " + field);
+                    if (e is VolumeEvent) {
+                        var entries:Array = VolumeEvent(e).entries.map(function (v:VolumeEntry, n:int, a:Array):String {
+                            return [v.sharedValue, v.userId, v.value1, v.value2].join(" ");
+                        });
+                        Check.same(entries.join(", "), "7 a| 12 1, 7 b||1| 3 4", what + ": entries");
+                    }
+                }
+                Quiet.run(function ():void { m.dispose(); });
+            }
+        ]);
+    }
+
+    private function engineStatuses():void {
+        var m:Mirelta;
+        Run.test("setAudioOnlyMode and setVolumeCallbackIntervalMs: no engine is no status", [
+            function ():void {
+                Engine.reset();
+                var answers:Array = [];
+                var printed:String = Quiet.run(function ():void {
+                    m = new Mirelta();
+                    for each (var call:Function in [
+                        function ():int { return m.setAudioOnlyMode(true); },
+                        function ():int { return m.setVolumeCallbackIntervalMs(300, 3, 1); }
+                    ]) {
+                        try {
+                            answers.push("answered " + call());
+                        } catch (e:IllegalOperationError) {
+                            answers.push(e.message);
+                        }
+                    }
+                    m.sharedInstance("me");
+                    Engine.setIntResult("setAudioOnlyMode", -5);
+                    answers.push(m.setAudioOnlyMode(true), m.setVolumeCallbackIntervalMs(300, 3, 1));
+                    Engine.setIntResult("setVolumeCallbackIntervalMs", 0);
+                    answers.push(m.setVolumeCallbackIntervalMs(300, 3, 1));
+                    m.dispose();
+                });
+                Check.same(answers.join(" / "), "Mirelta: no engine; call sharedInstance first / " +
+                    "Mirelta: no engine; call sharedInstance first / -5 / 0 / 0", "without an engine, then the engine's statuses");
+                Check.same(Quiet.count(printed, "RTC not init"), 2, "each call without an engine reached the extension");
+            }
+        ]);
+    }
+
+    // The class that dispatches each type, from the reference's table of the
+    // library's events.
+    private function documentedClasses():Object {
+        var out:Object = {};
+        var current:String = null;
+        for each (var line:String in reference.split("\n")) {
+            var row:Object = /^\| (`(\w+)`)? *\| `\w+` \| "(\w+)" \|/.exec(line);
+            if (row == null) continue;
+            if (row[2]) current = row[2];
+            out[row[3]] = current;
+        }
+        out[MireltaEvent.UNKNOWN_STATUS] = "MireltaEvent";
+        return out;
+    }
+
+    private function eventMetadata():void {
+        Run.test("[Event] metadata names every event type Mirelta dispatches, with its class", [
+            function ():void {
+                var declared:Object = {};
+                var tag:RegExp = /\[Event\(name="(\w+)", type="mirelta\.(\w+)"\)\]/g;
+                for (var m:Object = tag.exec(source); m != null; m = tag.exec(source)) declared[m[1]] = m[2];
+                var classes:Object = documentedClasses();
+                for each (var type:String in TYPES) {
+                    Check.same(declared[type], classes[type], "[Event] for " + type);
+                }
+            }
+        ]);
+    }
+
+    private function aCall():void {
+        var m:Mirelta;
+        var heard:Array = [];
+        var drawn:Array = [];
+        var stats:Array = [];
+        var volumes:Array = [];
+        var lumas:Array = [30, 60, 90, 120, 150, 180, 210];
+        var printed:String;
+        Run.test("a call, end to end: join, users, frames of changing sizes, reports, a user leaving, leave, destroy, again", [
+            function ():void {
+                Engine.reset();
+                printed = Quiet.run(function ():void {
+                    m = new Mirelta();
+                    for each (var type:String in TYPES) {
+                        if (type != "video") m.addEventListener(type, function (e:MireltaEvent):void { heard.push(e.code); });
+                    }
+                    drawOnEvents(m, lumas, drawn);
+                    m.addEventListener(StatsEvent.RTC_STATS, function (e:StatsEvent):void { stats.push(e.stat1 + " " + e.stat9); });
+                    m.addEventListener(StatsEvent.REMOTE_VIDEO_STATS, function (e:StatsEvent):void { stats.push(e.userId + " " + e.stat6); });
+                    m.addEventListener(VolumeEvent.AUDIO_VOLUME_CALLBACK, function (e:VolumeEvent):void {
+                        volumes.push(e.entries.map(function (v:VolumeEntry, n:int, a:Array):String { return v.userId + "=" + v.value1; }).join(" "));
+                    });
+                    m.initRTCSdk(false, false);
+                    m.sharedInstance("me");
+                    m.setAutoPublishSubscribe(true, true);
+                    m.joinChannel("me", "room", "app", "me", "nonce", "token", 1700000000, "g1,g2");
+                    Engine.setOnlineUsers(["u1", "u2"]);
+                    Engine.deliver("onJoinChannelResult", [0], 0);
+                    Engine.waitIdle();
+                    Engine.deliver("onRemoteUserOnLineNotify", ["u1"], 1);
+                    Engine.deliver("onRemoteUserOnLineNotify", ["u2"], 2);
+                    Engine.waitIdle();
+                });
+            },
+            function ():void {
+                Check.same(heard.join(","), "JoinChannelResult,RemoteUserOnLineNotify,RemoteUserOnLineNotify", "joined, two users online");
+                Check.same(m.getOnlineRemoteUsers().join(","), "u1,u2", "the users online");
+                printed = Quiet.run(function ():void {
+                    // u1 at 640x480, then turned to 480x640; u2 small; the local
+                    // camera; each from an engine thread of its own.
+                    Engine.deliver("onRemoteVideoFrame", ["u1", 0, I420Frames.grey(640, 480, 30)], 1);
+                    Engine.deliver("onRemoteVideoFrame", ["u2", 0, I420Frames.grey(320, 240, 60)], 2);
+                    Engine.deliver("onLocalVideoFrame", [0, I420Frames.grey(160, 120, 90)], 3);
+                    Engine.waitIdle();
+                });
+            },
+            function ():void {
+                drawn.sort();
+                Check.same(drawn.join(", "), "160x120 90, 320x240 60, 640x480 30", "each user's frame drawn with its size");
+                drawn.length = 0;
+                printed = Quiet.run(function ():void {
+                    // u1 turns the camera: two frames stored before either event
+                    // is handled.
+                    Engine.deliver("onRemoteVideoFrame", ["u1", 0, I420Frames.grey(640, 480, 120)], 1);
+                    Engine.deliver("onRemoteVideoFrame", ["u1", 0, I420Frames.grey(480, 640, 150)], 1);
+                    Engine.waitIdle();
+                    Engine.deliver("onRTCStats", [{stat1: 10240, stat2: 0, stat3: 0, stat4: 0, stat5: 0, stat6: 0, stat7: 1, stat8: 2, stat9: "9007199254740993"}], 4);
+                    Engine.deliver("onRTCRemoteVideoStats", [{userId: "u1", stat1: 1, stat2: 2, stat3: 3, stat4: 4, stat5: 5, stat6: 4294967295}], 4);
+                    Engine.deliver("onAudioVolumeCallback", [5, [{userId: "0", value1: 40, value2: 1}, {userId: "u1", value1: 70, value2: 0}]], 5);
+                    Engine.waitIdle();
+                });
+            },
+            function ():void {
+                Check.same(drawn.join(", "), "640x480 120, 480x640 150", "a user turning from 640x480 to 480x640");
+                Check.same(stats.join(", "), "10 9007199254740992, u1 4294967295", "statistics");
+                Check.same(volumes.join(", "), "me=40 u1=70", "volume report, the local user by its own id");
+                drawn.length = 0;
+                heard.length = 0;
+                printed = Quiet.run(function ():void {
+                    Engine.deliver("onRemoteVideoFrame", ["u2", 0, I420Frames.grey(320, 240, 180)], 2);
+                    Engine.waitIdle();
+                    Engine.deliver("onRemoteUserOffLineNotify", ["u2"], 2);
+                    Engine.waitIdle();
+                });
+            },
+            function ():void {
+                // The frame stored before the user left went with the user.
+                Check.same(drawn.join(", "), "none", "the frame of a user gone offline");
+                Check.same(heard.join(","), "RemoteUserOffLineNotify", "the user went offline");
+                heard.length = 0;
+                drawn.length = 0;
+                var engineAfterDestroy:Boolean;
+                printed = Quiet.run(function ():void {
+                    m.leaveChannel();
+                    Engine.deliver("onLeaveChannelResult", [0], 0);
+                    Engine.waitIdle();
+                    m.destroy();
+                    engineAfterDestroy = Engine.hasEngine();
+                    m.sharedInstance("me");
+                    m.joinChannel("me", "room", "app", "me", "nonce", "token", 1700000001, "g1");
+                    Engine.deliver("onJoinChannelResult", [0], 6);
+                    Engine.waitIdle();
+                    Engine.deliver("onRemoteVideoFrame", ["u1", 0, I420Frames.grey(480, 640, 210)], 1);
+                    Engine.waitIdle();
+                });
+                Check.same(engineAfterDestroy, false, "no engine after destroy");
+            },
+            function ():void {
+                Check.same(heard.join(","), "LeaveChannelResult,JoinChannelResult", "left, then joined with a second engine");
+                Check.same(drawn.join(", "), "480x640 210", "the second engine's frames drawn");
+                printed = Quiet.run(function ():void { m.dispose(); });
+                Check.same(Quiet.count(printed, "MireltaContextFinalizer"), 1, "one context given back at the end");
+                Check.same(Engine.hasEngine(), false, "and the engine destroyed");
+            }
+        ]);
+    }
+}
+}

@@ -1,0 +1,402 @@
+package {
+import bridge.Bridge;
+import bridge.Speech;
+import flash.errors.IllegalOperationError;
+import flash.utils.ByteArray;
+import flash.utils.Endian;
+import quillora.PcmEncoder;
+import quillora.Quillora;
+import quillora.TranscriptionEvent;
+
+/**
+ * node index.js <Quillora.as> <docs/actionscript-reference.md> <speech.wav>
+ * The Quillora library on the built extension, its events delivered later as
+ * the runtime delivers them: one context for every instance, a transcription
+ * finished without losing its last events, task ids and texts read apart, the
+ * reference's example, and the sample sound transcribed end to end.
+ */
+public class QuilloraLibraryTests {
+    private static const TYPES:Array = [
+        "TaskFailed", "TranscriptionStarted", "SentenceBegin", "TranscriptionResultChanged", "SentenceEnd",
+        "TranscriptionCompleted", "Close", TranscriptionEvent.UNKNOWN_STATUS
+    ];
+    private static const FINALIZER:String = "QuilloraContextFinalizer";
+
+    private var source:String;
+    private var reference:String;
+    private var wavPath:String;
+
+    public function QuilloraLibraryTests() {
+        source = Check.readText(Check.argument(0));
+        reference = Check.readText(Check.argument(1));
+        wavPath = Check.argument(2);
+        // First: no context may exist yet.
+        withoutTheExtension();
+        oneContext();
+        finishing();
+        taskIdsAndTexts();
+        referenceExample();
+        eventMetadata();
+        aTranscription();
+        Run.start("Quillora library");
+    }
+
+    /** Every event `q` dispatches, as "code level", in order. */
+    private static function record(q:Quillora, into:Array):void {
+        for each (var type:String in TYPES) {
+            q.addEventListener(type, function (e:TranscriptionEvent):void { into.push(e.code + (e.level == "" ? "" : " " + e.level)); });
+        }
+    }
+
+    private static function event(type:int, taskId:String = "", result:String = "", index:int = 0, time:int = 0,
+            begin:int = 0, confidence:Number = 0):Object {
+        return {type: type, taskId: taskId, result: result, sentenceIndex: index, sentenceTime: time,
+            sentenceBeginTime: begin, confidence: confidence};
+    }
+
+    private static function chunkOf(bytes:int):ByteArray {
+        var b:ByteArray = new ByteArray();
+        for (var i:int = 0; i < bytes; i++) b.writeByte(0);
+        return b;
+    }
+
+    private static function statuses():String {
+        return Speech.chunks().map(function (c:Object, i:int, a:Array):String { return c.status + ":" + c.size; }).join(" ");
+    }
+
+    private function withoutTheExtension():void {
+        Run.test("an application without the extension (the ActionScript-only platform): not available, no instance", [
+            function ():void {
+                Bridge.setAbsent("Quillora", true);
+                Check.same(Quillora.available, false, "available");
+                var e:Error = Check.throws(function ():void { new Quillora(); }, IllegalOperationError, "new Quillora()");
+                if (e != null) Check.same(e.message, "Quillora: the native extension is not available on this platform", "its message");
+                Bridge.setAbsent("Quillora", false);
+                Check.same(Quillora.available, true, "available once the extension is there");
+            }
+        ]);
+    }
+
+    private function oneContext():void {
+        var first:Quillora;
+        var heard:Array = [];
+        var printed:String;
+        var requests:int;
+        Run.test("one context: availability checks and a second instance leave the live one its request and its events", [
+            function ():void {
+                Speech.reset();
+                printed = Quiet.run(function ():void {
+                    first = new Quillora();
+                    record(first, heard);
+                    var answers:Array = [Quillora.available, Quillora.available];
+                    first.createNlsTranscriberSyncRequest("k", "t", "pcm", 16000, true, true, false, "", "", 800);
+                    var second:Quillora = new Quillora();
+                    second.dispose();
+                    requests = Speech.liveRequests();
+                    Speech.queueEvents([event(5)]);
+                    first.sendSyncAudio(chunkOf(3200), 3200, Quillora.FIRST_CHUNK, false);
+                });
+            },
+            function ():void {
+                Check.same(Quiet.count(printed, FINALIZER), 0, "context finalizers run by available and a second instance");
+                Check.same(requests, 1, "requests left after the second instance's dispose");
+                Check.same(heard.join(","), "TranscriptionStarted", "the first instance hears its events");
+                printed = Quiet.run(function ():void { first.dispose(); });
+                Check.same(Speech.liveRequests(), 0, "the last dispose gives the request back");
+                Check.same(Quiet.count(printed, FINALIZER), 1, "and the one context");
+            }
+        ]);
+    }
+
+    private function finishing():void {
+        var q:Quillora;
+        var heard:Array = [];
+        var printed:String;
+        var last:Array = [event(8, "t1", "done", 1, 900, 100, 0.9), event(9), event(14)];
+        Run.test("finish: the last chunk's sentence, completion and close arrive before the context goes", [
+            function ():Function {
+                Speech.reset();
+                printed = Quiet.run(function ():void {
+                    q = new Quillora();
+                    record(q, heard);
+                    q.createNlsTranscriberSyncRequest("k", "t", "pcm", 16000, true, true, false, "", "", 800);
+                    q.sendSyncAudio(chunkOf(3200), 3200, Quillora.FIRST_CHUNK, false);
+                    Speech.queueEvents(last);
+                    q.sendSyncAudio(chunkOf(320), 320, Quillora.LAST_CHUNK, false);
+                    q.finish();
+                });
+                Check.same(Quiet.count(printed, FINALIZER), 0, "the context stays while the events are on their way");
+                Check.same(Speech.liveRequests(), 0, "the request is given back at once");
+                Check.same(q.disposed, true, "finished is disposed");
+                Check.throws(function ():void { q.isSupported(); }, IllegalOperationError, "a call after finish()");
+                // While the events arrive: the context goes after them.
+                Bridge.captureOutput();
+                return function ():Boolean { printed = Bridge.capturedOutput(); return true; };
+            },
+            function ():void {
+                Check.same(heard.join(","), "SentenceEnd t1||1||900||done||100||0.9,TranscriptionCompleted,Close", "events after finish()");
+                Check.same(Quiet.count(printed, FINALIZER), 1, "the context given back after the close");
+            },
+            function ():void {
+                // The context went after the "Close": a new instance makes a new one.
+                heard.length = 0;
+                printed = Quiet.run(function ():void {
+                    q = new Quillora();
+                    record(q, heard);
+                    q.createNlsTranscriberSyncRequest("k", "t", "pcm", 16000, true, true, false, "", "", 800);
+                    Speech.queueEvents(last);
+                    q.sendSyncAudio(chunkOf(320), 320, Quillora.LAST_CHUNK, false);
+                    // The request goes, the instance stays for the next transcription.
+                    q.disposeTranscriberSyncRequest();
+                });
+            },
+            function ():void {
+                Check.same(heard.join(","), "SentenceEnd t1||1||900||done||100||0.9,TranscriptionCompleted,Close",
+                    "events after disposeTranscriberSyncRequest()");
+                heard.length = 0;
+                printed = Quiet.run(function ():void {
+                    q.createNlsTranscriberSyncRequest("k", "t", "pcm", 16000, true, true, false, "", "", 800);
+                    Speech.queueEvents([event(8, "t2", "cut", 1, 300, 0, 0.5), event(9), event(14)]);
+                    q.sendSyncAudio(chunkOf(320), 320, Quillora.LAST_CHUNK, false);
+                    q.finish();
+                    // Stops the waiting: what is on its way is lost.
+                    q.dispose();
+                });
+                Check.same(Quiet.count(printed, FINALIZER), 1, "dispose() during finish() gives the context back at once");
+            },
+            function ():void {
+                Check.same(heard.join(","), "", "events after dispose()");
+                printed = Quiet.run(function ():void {
+                    q = new Quillora();
+                    q.createNlsTranscriberSyncRequest("k", "t", "pcm", 16000, true, true, false, "", "", 800);
+                    q.sendSyncAudio(chunkOf(320), 320, Quillora.FIRST_CHUNK, false);
+                    // No last chunk sent: nothing to wait for.
+                    q.finish();
+                });
+                Check.same(Quiet.count(printed, FINALIZER), 1, "finish() with no last chunk awaiting its close");
+                printed = Quiet.run(function ():void {
+                    // Another instance comes and goes while one waits for its close.
+                    q = new Quillora();
+                    q.createNlsTranscriberSyncRequest("k", "t", "pcm", 16000, true, true, false, "", "", 800);
+                    Speech.queueEvents([event(14)]);
+                    q.sendSyncAudio(chunkOf(320), 320, Quillora.LAST_CHUNK, false);
+                    q.finish();
+                    var other:Quillora = new Quillora();
+                    other.createNlsTranscriberSyncRequest("k", "t", "pcm", 16000, true, true, false, "", "", 800);
+                    other.dispose();
+                });
+                Check.same(Speech.liveRequests(), 1, "the request stays while an instance waits");
+            },
+            function ():void {
+                Check.same(Speech.liveRequests(), 0, "the request goes with the last instance, after its close");
+            }
+        ]);
+    }
+
+    private function taskIdsAndTexts():void {
+        var q:Quillora;
+        var events:Array = [];
+        Run.test("levels: the task id holds no separator, the recognised text may", [
+            function ():void {
+                Speech.reset();
+                Quiet.run(function ():void {
+                    q = new Quillora();
+                    for each (var type:String in TYPES) q.addEventListener(type, function (e:TranscriptionEvent):void { events.push(e); });
+                    q.createNlsTranscriberSyncRequest("k", "t", "pcm", 16000, true, true, false, "", "", 800);
+                    Speech.queueEvents([
+                        event(7, "t1", "7||8", 2, 960),
+                        event(8, "t1", "a||1||2", 3, 1200, 420, 0.5),
+                        event(6, "t|", "", 4, 1300),
+                        event(7, "t2", "|x|", 5, 1400),
+                        event(7, "t3", "", 6, 1500)
+                    ]);
+                    q.sendSyncAudio(chunkOf(320), 320, Quillora.FIRST_CHUNK, false);
+                });
+            },
+            function ():void {
+                var rows:Array = [
+                    {taskId: "t1", sentenceIndex: 2, sentenceTime: 960, result: "7||8"},
+                    {taskId: "t1", sentenceIndex: 3, sentenceTime: 1200, result: "a||1||2", sentenceBeginTime: 420, confidence: 0.5},
+                    {taskId: "t|", sentenceIndex: 4, sentenceTime: 1300},
+                    {taskId: "t2", sentenceIndex: 5, sentenceTime: 1400, result: "|x|"},
+                    {taskId: "t3", sentenceIndex: 6, sentenceTime: 1500, result: ""}
+                ];
+                Check.same(events.length, rows.length, "events");
+                for (var i:int = 0; i < Math.min(rows.length, events.length); i++) {
+                    var e:TranscriptionEvent = events[i];
+                    for (var field:String in rows[i]) Check.same(Object(e)[field], rows[i][field], e.code + " " + Check.show(e.level) + ": " + field);
+                }
+                Quiet.run(function ():void { q.dispose(); });
+            }
+        ]);
+    }
+
+    // The reference's example, step for step: one chunk held back, so that
+    // the last one is marked even when the input ends on a chunk boundary.
+    private static function likeTheExample(speech:Quillora, encoder:PcmEncoder, input:Array, pieces:int):void {
+        var position:int = Quillora.FIRST_CHUNK;
+        var held:ByteArray = null;
+        var sendReady:Function = function ():void {
+            for (var chunk:ByteArray = encoder.nextChunk(); chunk != null; chunk = encoder.nextChunk()) {
+                if (held != null) {
+                    speech.sendSyncAudio(held, held.length, position, false);
+                    position = Quillora.MIDDLE_CHUNK;
+                }
+                held = chunk;
+            }
+        };
+        for (var at:int = 0; at < input.length; at += pieces) {
+            var samples:ByteArray = new ByteArray();
+            for (var i:int = at; i < Math.min(input.length, at + pieces); i++) samples.writeFloat(input[i]);
+            samples.position = 0;
+            encoder.write(samples);
+            sendReady();
+        }
+        encoder.finish();
+        sendReady();
+        if (held != null) speech.sendSyncAudio(held, held.length, Quillora.LAST_CHUNK, false);
+        speech.finish();
+    }
+
+    private function referenceExample():void {
+        Run.test("the reference's example marks its last chunk, on a chunk boundary too", [
+            function ():void {
+                for each (var line:String in [
+                    "var held:ByteArray;",
+                    "        if (held != null) {",
+                    "            speech.sendSyncAudio(held, held.length, position, false);",
+                    "        held = chunk;",
+                    "if (held != null) speech.sendSyncAudio(held, held.length, Quillora.LAST_CHUNK, false);",
+                    "speech.finish();"
+                ]) {
+                    Check.isTrue(reference.indexOf(line) >= 0, "the example holds " + Check.show(line));
+                }
+                // 16 kHz in and out, 100 ms chunks of 1600 samples.
+                var rows:Array = [[4800, "1:3200 0:3200 2:3200"], [4000, "1:3200 0:3200 2:1600"], [1600, "2:3200"], [0, ""]];
+                for each (var row:Array in rows) {
+                    Speech.reset();
+                    var input:Array = [];
+                    for (var i:int = 0; i < row[0]; i++) input.push(0.1);
+                    Quiet.run(function ():void {
+                        var speech:Quillora = new Quillora();
+                        speech.createNlsTranscriberSyncRequest("k", "t", "pcm", 16000, true, true, false, "", "", 800);
+                        likeTheExample(speech, new PcmEncoder(16000, 16000, 100), input, 800);
+                        // Nothing closes this SDK's streams: stop waiting.
+                        speech.dispose();
+                    });
+                    Check.same(statuses(), row[1], row[0] + " samples: position:bytes of each chunk sent");
+                }
+            }
+        ]);
+    }
+
+    private function eventMetadata():void {
+        Run.test("[Event] metadata names every event type Quillora dispatches", [
+            function ():void {
+                var declared:Object = {};
+                var tag:RegExp = /\[Event\(name="(\w+)", type="quillora\.(\w+)"\)\]/g;
+                for (var m:Object = tag.exec(source); m != null; m = tag.exec(source)) declared[m[1]] = m[2];
+                for each (var type:String in TYPES) Check.same(declared[type], "TranscriptionEvent", "[Event] for " + type);
+            }
+        ]);
+    }
+
+    // --- the sample sound, end to end
+
+    // 16-bit mono PCM of a WAV file: {rate, samples: Array of -32768..32767}.
+    private static function readWav(path:String):Object {
+        var data:Object = require("fs").readFileSync(path);
+        var rate:int = 0;
+        var samples:Array = [];
+        for (var at:int = 12; at + 8 <= data.length;) {
+            var id:String = data.toString("ascii", at, at + 4);
+            var size:int = data.readUInt32LE(at + 4);
+            if (id == "fmt ") rate = data.readUInt32LE(at + 12);
+            if (id == "data") for (var i:int = 0; i + 1 < size; i += 2) samples.push(data.readInt16LE(at + 8 + i));
+            at += 8 + size + (size & 1);
+        }
+        return {rate: rate, samples: samples};
+    }
+
+    // What a Microphone at 44 kHz would hand over for the 22,050 Hz sound:
+    // floats, every other one between its neighbours.
+    private static function microphoneFloats(samples:Array):Array {
+        var out:Array = [];
+        for (var i:int = 0; i < samples.length; i++) {
+            var x:Number = samples[i] / 32768;
+            var next:Number = i + 1 < samples.length ? samples[i + 1] / 32768 : x;
+            out.push(x, (x + next) / 2);
+        }
+        return out;
+    }
+
+    private static function sentencesOf(events:Array):Array {
+        return events.filter(function (e:TranscriptionEvent, i:int, a:Array):Boolean {
+            return e.type == TranscriptionEvent.SENTENCE_END;
+        });
+    }
+
+    private function aTranscription():void {
+        var q:Quillora;
+        var direct:Array = [], encoded:Array = [];
+        var into:Array = direct;
+        var printed:String;
+        var wav:Object;
+        Run.test("a transcription, end to end: the sample sound as a 44.1 kHz microphone through the encoder, every sentence, finish()", [
+            function ():void {
+                wav = readWav(wavPath);
+                Check.same(wav.rate, 22050, "the sample's rate");
+                Speech.reset();
+                Speech.setVoiceActivitySimulation(true);
+                // The reference: the sound's own samples at its own rate.
+                Quiet.run(function ():void {
+                    q = new Quillora();
+                    for each (var type:String in TYPES) q.addEventListener(type, function (e:TranscriptionEvent):void { into.push(e); });
+                    q.createNlsTranscriberSyncRequest("k", "t", "pcm", wav.rate, true, true, false, "", "", 800);
+                    var step:int = wav.rate / 10;
+                    for (var at:int = 0; at < wav.samples.length; at += step) {
+                        var chunk:ByteArray = new ByteArray();
+                        chunk.endian = Endian.LITTLE_ENDIAN;
+                        var end:int = Math.min(wav.samples.length, at + step);
+                        for (var i:int = at; i < end; i++) chunk.writeShort(wav.samples[i]);
+                        var position:int = end == wav.samples.length ? Quillora.LAST_CHUNK : (at == 0 ? Quillora.FIRST_CHUNK : Quillora.MIDDLE_CHUNK);
+                        q.sendSyncAudio(chunk, chunk.length, position, false);
+                    }
+                    q.disposeTranscriberSyncRequest();
+                });
+            },
+            function ():Function {
+                Check.isTrue(sentencesOf(direct).length >= 2, "sentences in the sample: " + sentencesOf(direct).length);
+                into = encoded;
+                printed = Quiet.run(function ():void {
+                    q.createNlsTranscriberSyncRequest("k", "t", "pcm", 16000, true, true, false, "", "", 800);
+                    // Microphone events of 2048 samples, as the runtime hands them over.
+                    likeTheExample(q, new PcmEncoder(PcmEncoder.microphoneRate(44), 16000, 100), microphoneFloats(wav.samples), 2048);
+                });
+                Bridge.captureOutput();
+                return function ():Boolean { printed += Bridge.capturedOutput(); return true; };
+            },
+            function ():void {
+                var want:Array = sentencesOf(direct), got:Array = sentencesOf(encoded);
+                Check.same(got.length, want.length, "sentences through the encoder");
+                for (var i:int = 0; i < Math.min(got.length, want.length); i++) {
+                    var what:String = "sentence " + want[i].sentenceIndex;
+                    Check.same(got[i].sentenceIndex, want[i].sentenceIndex, what + ": index");
+                    Check.isTrue(Math.abs(got[i].sentenceBeginTime - want[i].sentenceBeginTime) <= 40,
+                        what + ": begins at " + got[i].sentenceBeginTime + " ms, the sound's own at " + want[i].sentenceBeginTime);
+                    Check.isTrue(Math.abs(got[i].sentenceTime - want[i].sentenceTime) <= 40,
+                        what + ": ends at " + got[i].sentenceTime + " ms, the sound's own at " + want[i].sentenceTime);
+                    console.log("  " + what + ": " + got[i].sentenceBeginTime + " to " + got[i].sentenceTime + " ms (the sound's own: " +
+                        want[i].sentenceBeginTime + " to " + want[i].sentenceTime + ")");
+                }
+                var codes:Array = encoded.map(function (e:TranscriptionEvent, n:int, a:Array):String { return e.code; });
+                Check.same(codes.slice(-2).join(","), "TranscriptionCompleted,Close", "the transcription's last events");
+                Check.same(codes[0], "TranscriptionStarted", "its first");
+                Check.same(Quiet.count(printed, FINALIZER), 1, "the context given back once they had arrived");
+                Check.same(q.disposed, true, "finished");
+                Check.same(Speech.liveRequests(), 0, "no request left");
+            }
+        ]);
+    }
+}
+}

@@ -1,0 +1,101 @@
+#include "controls.h"
+#include "napi_util.h"
+#include "nls_sim.h"
+
+namespace bridge {
+namespace {
+
+using Body = napi_value (*)(napi_env, const std::vector<napi_value>&);
+
+template <Body body>
+napi_value control(napi_env env, napi_callback_info info) {
+    return guarded(env, [&] { return body(env, arguments(env, info, 2)); });
+}
+
+napi_value calls(napi_env env, const std::vector<napi_value>&) { return fromTexts(env, nlssim::calls()); }
+napi_value clearCalls(napi_env env, const std::vector<napi_value>&) {
+    nlssim::clearCalls();
+    return undefinedValue(env);
+}
+napi_value chunks(napi_env env, const std::vector<napi_value>&) {
+    const auto all = nlssim::chunks();
+    napi_value list = nullptr;
+    check(env, napi_create_array_with_length(env, all.size(), &list));
+    for (size_t i = 0; i < all.size(); ++i) {
+        napi_value c = nullptr;
+        check(env, napi_create_object(env, &c));
+        check(env, napi_set_named_property(env, c, "bytes", fromBytes(env, all[i].bytes.data(), all[i].bytes.size())));
+        check(env, napi_set_named_property(env, c, "size", fromNumber(env, all[i].size)));
+        check(env, napi_set_named_property(env, c, "status", fromNumber(env, all[i].status)));
+        check(env, napi_set_named_property(env, c, "flag", fromBool(env, all[i].flag)));
+        check(env, napi_set_element(env, list, static_cast<uint32_t>(i), c));
+    }
+    return list;
+}
+napi_value setRecording(napi_env env, const std::vector<napi_value>& a) {
+    nlssim::setRecording(toBool(env, a[0]));
+    return undefinedValue(env);
+}
+napi_value chunkCount(napi_env env, const std::vector<napi_value>&) {
+    return fromNumber(env, static_cast<double>(nlssim::chunkCount()));
+}
+napi_value setCreateFails(napi_env env, const std::vector<napi_value>& a) {
+    nlssim::setCreateFails(toBool(env, a[0]));
+    return undefinedValue(env);
+}
+napi_value setSendResult(napi_env env, const std::vector<napi_value>& a) {
+    nlssim::setSendResult(toInt(env, a[0]));
+    return undefinedValue(env);
+}
+// queueEvents([{type, taskId, result, sentenceIndex, sentenceTime,
+// sentenceBeginTime, confidence}]): missing fields are 0 or empty.
+napi_value queueEvents(napi_env env, const std::vector<napi_value>& a) {
+    if (!isArray(env, a[0])) throw JsError("queueEvents takes an Array of events");
+    std::vector<AlibabaNls::NlsEvent> events;
+    for (uint32_t i = 0, n = arrayLength(env, a[0]); i < n; ++i) {
+        napi_value o = element(env, a[0], i);
+        if (typeOf(env, o) != napi_object) throw JsError("an event must be an Object");
+        auto num = [&](const char* name) { return hasProperty(env, o, name) ? toNumber(env, property(env, o, name)) : 0.0; };
+        auto text = [&](const char* name) { return hasProperty(env, o, name) ? toText(env, property(env, o, name)) : std::string(); };
+        const std::string taskId = text("taskId"), result = text("result");
+        events.emplace_back(static_cast<int>(num("type")), taskId.c_str(), result.c_str(),
+                            static_cast<int>(num("sentenceIndex")), static_cast<int>(num("sentenceTime")),
+                            static_cast<int>(num("sentenceBeginTime")), num("confidence"));
+    }
+    nlssim::queueEvents(std::move(events));
+    return undefinedValue(env);
+}
+napi_value liveRequests(napi_env env, const std::vector<napi_value>&) { return fromNumber(env, nlssim::liveRequests()); }
+napi_value misuse(napi_env env, const std::vector<napi_value>&) { return fromNumber(env, nlssim::misuse()); }
+napi_value setVoiceActivitySimulation(napi_env env, const std::vector<napi_value>& a) {
+    nlssim::setVoiceActivitySimulation(toBool(env, a[0]));
+    return undefinedValue(env);
+}
+napi_value reset(napi_env env, const std::vector<napi_value>&) {
+    nlssim::reset();
+    return undefinedValue(env);
+}
+
+}  // namespace
+
+napi_value nlsControls(napi_env env) {
+    napi_value nls = nullptr;
+    check(env, napi_create_object(env, &nls));
+    exportFunctions(env, nls, {
+        {"calls", control<calls>},
+        {"clearCalls", control<clearCalls>},
+        {"chunks", control<chunks>},
+        {"setRecording", control<setRecording>},
+        {"chunkCount", control<chunkCount>},
+        {"setCreateFails", control<setCreateFails>},
+        {"setSendResult", control<setSendResult>},
+        {"queueEvents", control<queueEvents>},
+        {"liveRequests", control<liveRequests>},
+        {"misuse", control<misuse>},
+        {"setVoiceActivitySimulation", control<setVoiceActivitySimulation>},
+        {"reset", control<reset>},
+    });
+    return nls;
+}
+
+}  // namespace bridge

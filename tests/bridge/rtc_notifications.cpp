@@ -1,0 +1,280 @@
+// Records are Objects with the record's field names (missing fields are 0);
+// 64-bit fields take a Number or a decimal String. A video sample is
+// {width, height, extraValue, format, timeStamp, dataLength} with its I420
+// bytes in `i420` (a Uint8Array), or `pattern` (the test pattern's frame
+// number, tinted by `tint`), or else grey bytes of the frame's size.
+#include "rtc_notifications.h"
+
+#include "napi_util.h"
+#include "test_pattern.h"
+
+#include <map>
+#include <memory>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+namespace bridge {
+namespace {
+
+struct Reader {
+    napi_env env;
+    napi_value args;
+    napi_value at(size_t i) const { return element(env, args, static_cast<uint32_t>(i)); }
+    size_t size() const { return arrayLength(env, args); }
+};
+
+int32_t field32(napi_env env, napi_value object, const char* name) {
+    return hasProperty(env, object, name) ? static_cast<int32_t>(toInt64(env, property(env, object, name))) : 0;
+}
+uint32_t fieldU32(napi_env env, napi_value object, const char* name) {
+    return hasProperty(env, object, name) ? static_cast<uint32_t>(toUint64(env, property(env, object, name))) : 0;
+}
+int64_t field64(napi_env env, napi_value object, const char* name) {
+    return hasProperty(env, object, name) ? toInt64(env, property(env, object, name)) : 0;
+}
+uint64_t fieldU64(napi_env env, napi_value object, const char* name) {
+    return hasProperty(env, object, name) ? toUint64(env, property(env, object, name)) : 0;
+}
+std::string fieldText(napi_env env, napi_value object, const char* name) {
+    return hasProperty(env, object, name) ? toText(env, property(env, object, name)) : std::string();
+}
+napi_value record(napi_env env, napi_value v) {
+    if (typeOf(env, v) != napi_object) throw JsError("a record (an Object) was expected");
+    return v;
+}
+
+// What an argument of each parameter type is kept as until delivery.
+template <typename T>
+struct Held;
+
+template <>
+struct Held<int32_t> {
+    int32_t v;
+    static Held read(const Reader& r, size_t i) { return {static_cast<int32_t>(toInt64(r.env, r.at(i)))}; }
+    int32_t get() const { return v; }
+};
+template <>
+struct Held<bool> {
+    bool v;
+    static Held read(const Reader& r, size_t i) { return {toBool(r.env, r.at(i))}; }
+    bool get() const { return v; }
+};
+template <>
+struct Held<AliRtc::String> {
+    std::string v;
+    static Held read(const Reader& r, size_t i) { return {toText(r.env, r.at(i))}; }
+    AliRtc::String get() const { return AliRtc::String(v.c_str()); }
+};
+#define BRIDGE_ENUM_HELD(Enum)                                                                          \
+    template <>                                                                                         \
+    struct Held<Enum> {                                                                                 \
+        int32_t v;                                                                                      \
+        static Held read(const Reader& r, size_t i) { return {Held<int32_t>::read(r, i).v}; }           \
+        Enum get() const { return static_cast<Enum>(v); }                                               \
+    };
+BRIDGE_ENUM_HELD(AliRtcAudioTrack)
+BRIDGE_ENUM_HELD(AliRtcVideoTrack)
+BRIDGE_ENUM_HELD(AliRtcConnectionStatus)
+BRIDGE_ENUM_HELD(AliRtcConnectionStatusChangeReason)
+#undef BRIDGE_ENUM_HELD
+
+template <>
+struct Held<RtcStatsRecord> {
+    RtcStatsRecord v;
+    static Held read(const Reader& r, size_t i) {
+        napi_env e = r.env;
+        napi_value o = record(e, r.at(i));
+        return {{field64(e, o, "stat1"), field64(e, o, "stat2"), field64(e, o, "stat3"), field64(e, o, "stat4"),
+                 field64(e, o, "stat5"), field64(e, o, "stat6"), fieldU32(e, o, "stat7"), fieldU32(e, o, "stat8"),
+                 fieldU64(e, o, "stat9")}};
+    }
+    const RtcStatsRecord& get() const { return v; }
+};
+template <>
+struct Held<LocalVideoStatsRecord> {
+    LocalVideoStatsRecord v;
+    static Held read(const Reader& r, size_t i) {
+        napi_env e = r.env;
+        napi_value o = record(e, r.at(i));
+        return {{field32(e, o, "stat1"), fieldU32(e, o, "stat2"), fieldU32(e, o, "stat3"), fieldU32(e, o, "stat4")}};
+    }
+    const LocalVideoStatsRecord& get() const { return v; }
+};
+template <>
+struct Held<RemoteVideoStatsRecord> {
+    std::string userId;
+    RemoteVideoStatsRecord v;
+    static Held read(const Reader& r, size_t i) {
+        napi_env e = r.env;
+        napi_value o = record(e, r.at(i));
+        return {fieldText(e, o, "userId"),
+                {AliRtc::String(), field32(e, o, "stat1"), fieldU32(e, o, "stat2"), fieldU32(e, o, "stat3"),
+                 fieldU32(e, o, "stat4"), fieldU32(e, o, "stat5"), fieldU32(e, o, "stat6")}};
+    }
+    // The SDK's String is made on the delivering thread, as the SDK makes it.
+    RemoteVideoStatsRecord get() const {
+        RemoteVideoStatsRecord copy = v;
+        copy.userId = userId.c_str();
+        return copy;
+    }
+};
+template <>
+struct Held<tagAliRtcRemoteAudioStats> {
+    std::string userId;
+    int32_t quality, jitter, loss;
+    static Held read(const Reader& r, size_t i) {
+        napi_env e = r.env;
+        napi_value o = record(e, r.at(i));
+        return {fieldText(e, o, "userId"), field32(e, o, "quality"), field32(e, o, "jitterBufferDelay"),
+                field32(e, o, "lossRate")};
+    }
+    tagAliRtcRemoteAudioStats get() const { return {AliRtc::String(userId.c_str()), quality, jitter, loss}; }
+};
+template <>
+struct Held<VideoSample*> {
+    VideoSample sample;
+    std::vector<uint8_t> bytes;
+    std::shared_ptr<alirtcsim::TestPattern> pattern;
+    static Held read(const Reader& r, size_t i) {
+        napi_env e = r.env;
+        napi_value o = record(e, r.at(i));
+        Held h;
+        h.sample.width = field32(e, o, "width");
+        h.sample.height = field32(e, o, "height");
+        h.sample.extraValue = field32(e, o, "extraValue");
+        h.sample.format = field32(e, o, "format");
+        h.sample.timeStamp = field64(e, o, "timeStamp");
+        if (hasProperty(e, o, "i420")) {
+            size_t length = 0;
+            void* data = nullptr;
+            napi_typedarray_type type;
+            check(e, napi_get_typedarray_info(e, property(e, o, "i420"), &type, &length, &data, nullptr, nullptr));
+            const auto* b = static_cast<const uint8_t*>(data);
+            h.bytes.assign(b, b + length);
+        } else if (hasProperty(e, o, "pattern")) {
+            if (h.sample.width <= 0 || h.sample.height <= 0) throw JsError("the test pattern needs a size");
+            h.pattern = std::make_shared<alirtcsim::TestPattern>(h.sample.width, h.sample.height, field32(e, o, "tint"));
+            h.pattern->draw(fieldU64(e, o, "pattern"));
+        } else {
+            const size_t w = h.sample.width > 0 ? size_t(h.sample.width) : 0;
+            const size_t hh = h.sample.height > 0 ? size_t(h.sample.height) : 0;
+            h.bytes.assign(w * hh + 2 * ((w + 1) / 2) * ((hh + 1) / 2), 128);
+        }
+        h.sample.dataLength = hasProperty(e, o, "dataLength") ? field32(e, o, "dataLength")
+                                                              : static_cast<int32_t>(h.bytes.size());
+        return h;
+    }
+    // A fresh sample per delivery: the listener may not keep it.
+    VideoSample* get() const {
+        if (pattern) {
+            current = pattern->sample(sample.timeStamp);
+            current.extraValue = sample.extraValue;
+            current.format = sample.format;
+            return &current;
+        }
+        current = sample;
+        current.data = bytes.empty() ? nullptr : const_cast<uint8_t*>(bytes.data());
+        return &current;
+    }
+    mutable VideoSample current;
+};
+
+template <typename T>
+using HeldFor = Held<std::remove_const_t<std::remove_reference_t<T>>>;
+
+template <typename... A, size_t... I>
+Notify bindWith(void (AliRtcEventListener::*op)(A...), const Reader& r, std::index_sequence<I...>) {
+    if (r.size() < sizeof...(A)) throw JsError("too few arguments for the listener operation");
+    auto held = std::make_shared<std::tuple<HeldFor<A>...>>(HeldFor<A>::read(r, I)...);
+    return [op, held](AliRtcEventListener& l) { (l.*op)(std::get<I>(*held).get()...); };
+}
+
+template <typename... A>
+Notify bind(void (AliRtcEventListener::*op)(A...), const Reader& r) {
+    return bindWith(op, r, std::index_sequence_for<A...>{});
+}
+
+// onAudioVolumeCallback(shared, [{userId, value1, value2}...], count = entries)
+Notify volume(const Reader& r) {
+    napi_env e = r.env;
+    const int32_t shared = Held<int32_t>::read(r, 0).v;
+    napi_value list = r.at(1);
+    if (!isArray(e, list)) throw JsError("volume entries must be an Array");
+    struct Entry {
+        std::string userId;
+        int32_t value1, value2;
+    };
+    auto entries = std::make_shared<std::vector<Entry>>();
+    for (uint32_t i = 0, n = arrayLength(e, list); i < n; ++i) {
+        napi_value o = record(e, element(e, list, i));
+        entries->push_back({fieldText(e, o, "userId"), field32(e, o, "value1"), field32(e, o, "value2")});
+    }
+    const int32_t count = r.size() > 2 ? Held<int32_t>::read(r, 2).v : static_cast<int32_t>(entries->size());
+    return [shared, entries, count](AliRtcEventListener& l) {
+        std::vector<VolumeEntry> made;
+        for (const Entry& x : *entries) made.push_back({AliRtc::String(x.userId.c_str()), x.value1, x.value2});
+        l.onAudioVolumeCallback(shared, made.empty() ? nullptr : made.data(), count);
+    };
+}
+
+using Binder = std::function<Notify(const Reader&)>;
+
+template <typename Op>
+Binder binder(Op op) {
+    return [op](const Reader& r) { return bind(op, r); };
+}
+
+const std::map<std::string, Binder>& operations() {
+    using L = AliRtcEventListener;
+    static const std::map<std::string, Binder> table = {
+        {"onJoinChannelResult", binder(&L::onJoinChannelResult)},
+        {"onLeaveChannelResult", binder(&L::onLeaveChannelResult)},
+        {"onPublishChangedNotify", binder(&L::onPublishChangedNotify)},
+        {"onRemoteUserOnLineNotify", binder(&L::onRemoteUserOnLineNotify)},
+        {"onRemoteUserOffLineNotify", binder(&L::onRemoteUserOffLineNotify)},
+        {"onRemoteTrackAvailableNotify", binder(&L::onRemoteTrackAvailableNotify)},
+        {"onSubscribeChangedNotify", binder(&L::onSubscribeChangedNotify)},
+        {"onNetworkQualityChanged", binder(&L::onNetworkQualityChanged)},
+        {"onBye", binder(&L::onBye)},
+        {"onOccurWarning", binder(&L::onOccurWarning)},
+        {"onOccurError", binder(&L::onOccurError)},
+        {"onIgnoredNotify", binder(&L::onIgnoredNotify)},
+        {"onExternalDeviceStateChange", binder(&L::onExternalDeviceStateChange)},
+        {"onFirstPacketSent", binder(&L::onFirstPacketSent)},
+        {"onFirstPacketReceived", binder(&L::onFirstPacketReceived)},
+        {"onConnectionLost", binder(&L::onConnectionLost)},
+        {"onTryToReconnect", binder(&L::onTryToReconnect)},
+        {"onConnectionRecovery", binder(&L::onConnectionRecovery)},
+        {"onUpdateRoleNotify", binder(&L::onUpdateRoleNotify)},
+        {"onRTCStats", binder(&L::onRTCStats)},
+        {"onRTCLocalVideoStats", binder(&L::onRTCLocalVideoStats)},
+        {"onRTCRemoteVideoStats", binder(&L::onRTCRemoteVideoStats)},
+        {"onRTCRemoteAudioStats", binder(&L::onRTCRemoteAudioStats)},
+        {"onPerformanceLow", binder(&L::onPerformanceLow)},
+        {"onPermormanceRecovery", binder(&L::onPermormanceRecovery)},
+        {"onAudioSampleCallback", binder(&L::onAudioSampleCallback)},
+        {"onAudioVolumeCallback", volume},
+        {"onLastmileDetectResultWithQuality", binder(&L::onLastmileDetectResultWithQuality)},
+        {"onLocalVideoFrame", binder(&L::onLocalVideoFrame)},
+        {"onRemoteVideoFrame", binder(&L::onRemoteVideoFrame)},
+        {"onMediaRecordEvent", binder(&L::onMediaRecordEvent)},
+        {"onAudioDeviceRecordLevel", binder(&L::onAudioDeviceRecordLevel)},
+        {"onAudioDevicePlayoutLevel", binder(&L::onAudioDevicePlayoutLevel)},
+        {"onAudioDevicePlayoutEnd", binder(&L::onAudioDevicePlayoutEnd)},
+        {"onMediaExtensionMsgReceived", binder(&L::onMediaExtensionMsgReceived)},
+        {"onConnectionStatusChange", binder(&L::onConnectionStatusChange)},
+    };
+    return table;
+}
+
+}  // namespace
+
+Notify notification(napi_env env, const std::string& operation, napi_value args) {
+    const auto found = operations().find(operation);
+    if (found == operations().end()) throw JsError("the listener has no operation " + operation);
+    if (!isArray(env, args)) throw JsError("a listener operation's arguments must be an Array");
+    return found->second(Reader{env, args});
+}
+
+}  // namespace bridge

@@ -1,0 +1,47 @@
+// ActionScript values (as the JavaScript of the compiled tests holds them)
+// to the runtime stand-in's values and back, for one native-function call.
+#pragma once
+
+#include "air_sim.h"
+#include "napi_util.h"
+
+#include <utility>
+#include <vector>
+
+namespace bridge {
+
+// How the tests' ByteArray class is told apart, read, refilled and made:
+// {is(v), bytes(v) -> Uint8Array of its length, set(v, Uint8Array), make(Uint8Array)}.
+struct ByteArrayHooks {
+    napi_value is = nullptr;
+    napi_value bytes = nullptr;
+    napi_value set = nullptr;
+    napi_value make = nullptr;
+    static ByteArrayHooks from(napi_env env, napi_value object);
+};
+
+// One call's conversions. Every Array, Object and ByteArray converted in is
+// remembered with its JavaScript object, so that a value handed back or
+// nested again is the same object, and writeBack() can put into those
+// objects what the native side left in them.
+class CallValues {
+public:
+    CallValues(napi_env env, ByteArrayHooks hooks) : env_(env), hooks_(hooks) {}
+
+    airsim::Ref in(napi_value value);
+    napi_value out(const airsim::Ref& value);
+    void writeBack();
+
+private:
+    napi_value callHook(napi_value hook, std::vector<napi_value> args);
+    napi_value known(const airsim::Ref& value) const;
+    airsim::Ref knownRef(napi_value value) const;
+    airsim::Ref number(double v) const;
+
+    napi_env env_;
+    ByteArrayHooks hooks_;
+    std::vector<std::pair<airsim::Ref, napi_value>> seen_;
+    size_t passedIn_ = 0;  // seen_ entries made by in()
+};
+
+}  // namespace bridge

@@ -1,0 +1,132 @@
+// The workers that convert large frames in stripes: started by the first
+// large frame, none left once destroy or the context finalizer has returned,
+// nor after an idle second. Counted as the process's threads.
+#include "events_fixture.h"
+
+#include <chrono>
+#include <cstddef>
+#include <thread>
+
+#if defined(_WIN32)
+#include <windows.h>
+#include <tlhelp32.h>
+#else
+#include <filesystem>
+#endif
+
+namespace events {
+namespace {
+
+using anehost::Bool;
+using anehost::Int;
+using anehost::Str;
+using Clock = std::chrono::steady_clock;
+
+size_t processThreads() {
+    size_t count = 0;
+#if defined(_WIN32)
+    HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0);
+    if (snapshot == INVALID_HANDLE_VALUE) return 0;
+    THREADENTRY32 entry;
+    entry.dwSize = sizeof entry;
+    for (BOOL more = Thread32First(snapshot, &entry); more; more = Thread32Next(snapshot, &entry)) {
+        if (entry.th32OwnerProcessID == GetCurrentProcessId()) ++count;
+    }
+    CloseHandle(snapshot);
+#else
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        (void)task;
+        ++count;
+    }
+#endif
+    return count;
+}
+
+// A thread that has been joined may still be listed for a moment. Well
+// under the idle second, so that only an ended worker passes.
+bool threadsBackTo(size_t count, std::chrono::milliseconds within) {
+    const auto until = Clock::now() + within;
+    for (;;) {
+        if (processThreads() == count) return true;
+        if (Clock::now() > until) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
+constexpr std::chrono::milliseconds kJoined{300};
+constexpr std::chrono::milliseconds kIdleEnd{10000};
+
+// None are started where there is no core to spare.
+void expectWorkersRunning(size_t before) {
+    if (std::thread::hardware_concurrency() < 2) return;
+    EXPECT_GT(processThreads(), before);
+}
+
+class FrameWorkersTest : public EventsTest {
+protected:
+    // Converts one frame large enough for stripes; the bytes are checked
+    // later, by checkFetched(), as that is slow under the sanitizers and the
+    // workers must not have idled out by the time they are counted.
+    void fetchLargeFrame() {
+        remoteFrame("u7", 0, picture_);
+        fetched_.push_back(fetch("u7", 0));
+    }
+
+    void TearDown() override {
+        for (const auto& bytes : fetched_) EXPECT_TRUE(frames::isConversionOf(bytes, picture_));
+        EventsTest::TearDown();
+    }
+
+    std::vector<std::vector<uint8_t>> fetched_;
+
+    frames::I420Picture picture_ = frames::gradientPicture(1920, 1080);
+};
+
+TEST_F(FrameWorkersTest, NoneLeftOnceDestroyReturns) {
+    const size_t before = processThreads();
+    fetchLargeFrame();
+    expectWorkersRunning(before);
+    {
+        anehost::StdoutCapture quiet;
+        call("destroy");
+    }
+    EXPECT_TRUE(threadsBackTo(before, kJoined)) << processThreads() << " threads, " << before << " before";
+
+    // A new engine starts them afresh.
+    startEngine("me");
+    fetchLargeFrame();
+    expectWorkersRunning(before);
+}
+
+TEST_F(FrameWorkersTest, NoneLeftOnceTheContextFinalizerReturns) {
+    const size_t before = processThreads();
+    fetchLargeFrame();
+    expectWorkersRunning(before);
+    {
+        anehost::StdoutCapture quiet;
+        ext().finalizeContext();
+    }
+    EXPECT_TRUE(threadsBackTo(before, kJoined)) << processThreads() << " threads, " << before << " before";
+}
+
+TEST_F(FrameWorkersTest, EachEndsAfterAnIdleSecond) {
+    const size_t before = processThreads();
+    fetchLargeFrame();
+    expectWorkersRunning(before);
+    EXPECT_TRUE(threadsBackTo(before, kIdleEnd)) << processThreads() << " threads, " << before << " before";
+    // And come back when needed.
+    fetchLargeFrame();
+    expectWorkersRunning(before);
+}
+
+// Small frames stay on the runtime thread.
+TEST_F(FrameWorkersTest, SmallFramesStartNone) {
+    const size_t before = processThreads();
+    frames::I420Picture small = frames::gradientPicture(640, 480);
+    remoteFrame("u7", 0, small);
+    EXPECT_TRUE(frames::isConversionOf(fetch("u7", 0), small));
+    EXPECT_EQ(processThreads(), before);
+}
+
+}  // namespace
+}  // namespace events
