@@ -29,13 +29,10 @@ unsigned StripePool::runParts(Job& job) {
     return ran;
 }
 
-void StripePool::run(Part part, const void* context, unsigned count) {
+bool StripePool::share(Part part, const void* context, unsigned count) {
     Job job{part, context, count};
     const Clock::time_point start = Clock::now();
-    if (count < 2 || !offer(job)) {
-        runParts(job);
-        return;
-    }
+    if (count < 2 || !offer(job)) return false;
     const Clock::time_point ownStart = Clock::now();
     const unsigned ran = runParts(job);
     const Clock::time_point ownDone = Clock::now();
@@ -47,6 +44,7 @@ void StripePool::run(Part part, const void* context, unsigned count) {
     // it would have taken about `count` of its own parts.
     const bool helped = ran < count && (Clock::now() - start) * 10 < perPart * count * 9;
     backOff_ = helped ? backOff_ / 2 : std::min(kMostSkipped, std::max(1u, backOff_ * 2));
+    return true;
 }
 
 bool StripePool::offer(Job& job) {

@@ -34,10 +34,12 @@ public:
     // a few per thread only cost hand-overs.
     unsigned threads() const { return workerLimit() + 1; }
 
-    // Runs part(job, 0 .. count - 1), each once, and returns once all have
-    // returned. Workers that cannot be started leave the parts to this
-    // thread. One caller at a time (the runtime thread).
-    void run(Part part, const void* job, unsigned count);
+    // Runs part(job, 0 .. count - 1), each once, with the workers' help,
+    // and returns true once all have returned. Runs nothing and answers
+    // false when the job is better done alone, in one piece: workers that
+    // cannot be started, or that lately came too late. One caller at a time
+    // (the runtime thread).
+    bool share(Part part, const void* job, unsigned count);
 
     // Ends every worker and waits until each has returned. Same caller.
     void stop();

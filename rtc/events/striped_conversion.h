@@ -17,6 +17,7 @@ constexpr uint64_t kStripedFromPixels = 1280 * 720;
 // thread can take up those a busy worker has not claimed.
 constexpr unsigned kStripesPerThread = 4;
 
-// As convertI420ToArgb; in stripes across the pool from kStripedFromPixels on.
+// As convertI420ToArgb; in stripes across the pool from kStripedFromPixels
+// on, unless the pool leaves the frame to this thread.
 void convertI420ToArgbStriped(const uint8_t* data, const I420Layout& layout, uint8_t* argb,
                               StripePool& pool);
