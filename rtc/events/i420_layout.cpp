@@ -2,6 +2,7 @@
 
 #include <libyuv/convert_argb.h>
 
+#include <cstddef>
 #include <limits>
 
 std::optional<I420Layout> i420Layout(int32_t width, int32_t height) {
@@ -34,8 +35,15 @@ std::optional<I420Layout> i420Layout(int32_t width, int32_t height) {
 
 void convertI420ToArgb(const uint8_t* data, const I420Layout& layout, uint8_t* argb) {
     if (layout.byteLength == 0) return;
-    const int width = static_cast<int>(layout.width);
+    convertI420RowsToArgb(data, layout, argb, 0, layout.height);
+}
+
+void convertI420RowsToArgb(const uint8_t* data, const I420Layout& layout, uint8_t* argb, uint32_t top,
+                           uint32_t rows) {
+    const size_t width = layout.width;
+    const size_t chromaTop = size_t(top / 2) * layout.chromaStride;
     const int stride = static_cast<int>(layout.chromaStride);
-    libyuv::I420ToARGB(data, width, data + layout.uOffset, stride, data + layout.vOffset, stride,
-                       argb, width * 4, width, static_cast<int>(layout.height));
+    libyuv::I420ToARGB(data + top * width, static_cast<int>(width), data + layout.uOffset + chromaTop, stride,
+                       data + layout.vOffset + chromaTop, stride, argb + top * width * 4,
+                       static_cast<int>(width * 4), static_cast<int>(width), static_cast<int>(rows));
 }

@@ -31,3 +31,8 @@ std::optional<I420Layout> i420Layout(int32_t width, int32_t height);
 // (byteLength bytes, rows with no gap). Nothing is read or written for an
 // empty frame.
 void convertI420ToArgb(const uint8_t* data, const I420Layout& layout, uint8_t* argb);
+
+// The same for `rows` rows from row `top`, which must be even so that the
+// rows read chroma rows of their own; `argb` is the whole frame's.
+void convertI420RowsToArgb(const uint8_t* data, const I420Layout& layout, uint8_t* argb, uint32_t top,
+                           uint32_t rows);

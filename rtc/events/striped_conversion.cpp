@@ -2,8 +2,6 @@
 
 #include "core/stripe_pool.h"
 
-#include <libyuv/convert_argb.h>
-
 #include <algorithm>
 
 namespace {
@@ -17,17 +15,8 @@ struct StripedFrame {
 
 void convertStripe(const void* job, unsigned index) {
     const StripedFrame& f = *static_cast<const StripedFrame*>(job);
-    const I420Layout& layout = *f.layout;
     const uint32_t top = index * f.stripeRows;
-    const uint32_t rows = std::min(f.stripeRows, layout.height - top);
-    const size_t width = layout.width;
-    const size_t chromaTop = size_t(top / 2) * layout.chromaStride;
-    const int stride = static_cast<int>(layout.chromaStride);
-    libyuv::I420ToARGB(f.data + top * width, static_cast<int>(width),
-                       f.data + layout.uOffset + chromaTop, stride,
-                       f.data + layout.vOffset + chromaTop, stride, f.argb + top * width * 4,
-                       static_cast<int>(width * 4), static_cast<int>(width),
-                       static_cast<int>(rows));
+    convertI420RowsToArgb(f.data, *f.layout, f.argb, top, std::min(f.stripeRows, f.layout->height - top));
 }
 
 }  // namespace
