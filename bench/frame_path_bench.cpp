@@ -8,7 +8,14 @@
 //   fetch_cpu       the CPU time of the whole process (the stripe workers
 //                   included) over a delivery and a fetch, less that of
 //                   a delivery alone (deliver_cpu), against the CPU time
-//                   of I420ToARGB (conversion_cpu).
+//                   of I420ToARGB (conversion_cpu);
+//   split_wall, split_work
+//                   the machine's own floor for stripes: the frame split
+//                   among this thread and three that never sleep, as wall
+//                   time and as the sum of the stripes' times, against
+//                   I420ToARGB. No hand-over costs less; what the split
+//                   costs beyond one conversion is the cores' sharing of
+//                   memory.
 // The runtime thread and the CPU time are measured again with every other
 // core kept busy by spinning processes ("busy/..."), against I420ToARGB
 // measured under the same load. Prints the ratios per size, then the frame
@@ -35,6 +42,7 @@
 #endif
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -271,6 +279,81 @@ void bareConversionCpu(benchmark::State& state, Resolution r) {
     });
 }
 
+// Three threads that spin until they are given stripes, and this one.
+class SpinningSplit {
+public:
+    static constexpr unsigned kThreads = 4;
+    SpinningSplit(const std::vector<uint8_t>& i420, const Resolution& r, uint8_t* argb)
+        : i420_(i420), r_(r), argb_(argb) {
+        rows_ = std::max(2, (32 * 1024 / r.width + 1) & ~1);
+        count_ = (r.height + rows_ - 1) / rows_;
+        for (unsigned i = 1; i < kThreads; ++i) {
+            spinners_.emplace_back([this] {
+                uint64_t seen = 0;
+                while (!stop_.load()) {
+                    const uint64_t now = generation_.load(std::memory_order_acquire);
+                    if (now == seen) continue;
+                    seen = now;
+                    take();
+                }
+            });
+        }
+    }
+    ~SpinningSplit() {
+        stop_ = true;
+        for (std::thread& t : spinners_) t.join();
+    }
+    // Wall time of the split, and the sum of its stripes' times.
+    std::pair<double, double> convert() {
+        work_ = 0;
+        finished_ = 0;
+        next_ = 0;
+        const Clock::time_point start = Clock::now();
+        generation_.fetch_add(1, std::memory_order_release);
+        take();
+        while (finished_.load(std::memory_order_acquire) < count_) {
+        }
+        return {std::chrono::duration<double>(Clock::now() - start).count(), double(work_.load()) * 1e-9};
+    }
+
+private:
+    void take() {
+        for (int i; (i = next_.fetch_add(1)) < count_;) {
+            const Clock::time_point start = Clock::now();
+            const int top = i * rows_, rows = std::min(rows_, r_.height - top);
+            const size_t lumaAt = size_t(top) * size_t(r_.width), chromaAt = size_t(top / 2) * size_t(r_.width / 2);
+            const uint8_t* y = i420_.data();
+            const uint8_t* u = y + size_t(r_.width) * size_t(r_.height);
+            const uint8_t* v = y + size_t(r_.width) * size_t(r_.height) * 5 / 4;
+            libyuv::I420ToARGB(y + lumaAt, r_.width, u + chromaAt, r_.width / 2, v + chromaAt, r_.width / 2,
+                               argb_ + lumaAt * 4, r_.width * 4, r_.width, rows);
+            work_ += std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - start).count();
+            finished_.fetch_add(1, std::memory_order_release);
+        }
+    }
+    const std::vector<uint8_t>& i420_;
+    const Resolution r_;
+    uint8_t* const argb_;
+    int rows_ = 2, count_ = 0;
+    std::atomic<uint64_t> generation_{0};
+    std::atomic<int> next_{0}, finished_{0};
+    std::atomic<int64_t> work_{0};
+    std::atomic<bool> stop_{false};
+    std::vector<std::thread> spinners_;
+};
+
+template <bool kWork>
+void spinningSplit(benchmark::State& state, Resolution r) {
+    const std::vector<uint8_t> i420 = makeI420(r);
+    std::vector<uint8_t> argb(argbSize(r));
+    SpinningSplit split(i420, r, argb.data());
+    for (auto _ : state) {
+        const std::pair<double, double> times = split.convert();
+        benchmark::DoNotOptimize(argb.data());
+        state.SetIterationTime(kWork ? times.second : times.first);
+    }
+}
+
 // A delivery and a fetch of its frame, as CPU time of the process.
 void fetchCpu(benchmark::State& state, Resolution r) {
     Stream stream(r);
@@ -387,6 +470,8 @@ const Ratio kRatios[] = {
     {"runtime thread / ARGB copy", "runtime_thread", "", "copy", {}},
     {"runtime thread / conversion", "runtime_thread", "", "conversion", kRuntimeThreadBounds},
     {"fetch CPU, all threads / conversion CPU", "fetch_cpu", "deliver_cpu", "conversion_cpu", kFetchCpuBounds},
+    {"floor: split among 4 spinning threads, wall / conversion", "split_wall", "", "conversion", {}},
+    {"floor: split among 4 spinning threads, stripes' times / conversion", "split_work", "", "conversion", {}},
     {"frame path / (conversion + copy)", "frame_path", "", "conversion+copy", {{"720p", 0.75}, {"1080p", 0.75}}},
     {"busy: runtime thread / conversion", "busy/runtime_thread", "", "busy/conversion", kRuntimeThreadBounds},
     {"busy: fetch CPU, all threads / conversion CPU", "busy/fetch_cpu", "busy/deliver_cpu",
@@ -553,6 +638,7 @@ int main(int argc, char** argv) {
         {"runtime_thread", runtimeThread}, {"frame_path", framePath},
         {"fetch_cpu", fetchCpu},           {"deliver_cpu", deliverCpu},
         {"conversion_cpu", bareConversionCpu},
+        {"split_wall", spinningSplit<false>}, {"split_work", spinningSplit<true>},
     };
     const std::pair<const char*, Body> kBusyBenchmarks[] = {
         {"busy/conversion", bareConversion}, {"busy/runtime_thread", runtimeThread},

@@ -1,18 +1,56 @@
 #include "core/stripe_pool.h"
 
+#include "core/hand_over_costs.h"
+
 #include <algorithm>
-#include <atomic>
 #include <new>
 #include <utility>
 
-struct StripePool::Job {
-    Part part;
-    const void* context;
-    unsigned count;
-    std::atomic<unsigned> next{0};
-    std::atomic<unsigned> finished{0};
-    unsigned helping = 0;  // workers inside it, under mutex_
-};
+#if defined(__i386__) || defined(__x86_64__) || defined(_M_IX86) || defined(_M_X64)
+#include <immintrin.h>
+#define MIRELTA_CPU_RELAX() _mm_pause()
+#else
+#define MIRELTA_CPU_RELAX() ((void)0)
+#endif
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+uint64_t claimsOf(uint64_t generation, unsigned count) { return generation << 32 | uint64_t(count) << 16; }
+unsigned countOf(uint64_t claims) { return unsigned(claims >> 16) & 0xffff; }
+unsigned nextOf(uint64_t claims) { return unsigned(claims) & 0xffff; }
+
+int64_t ticksOf(Clock::time_point t) { return int64_t(t.time_since_epoch().count()); }
+
+double seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+// Spinning for the last parts longer than this costs more than a sleep.
+constexpr std::chrono::microseconds kMostSpin{100};
+
+}  // namespace
+
+void StripePool::Recent::add(Clock::duration value) {
+    values_[next_] = value;
+    next_ = (next_ + 1) % kKept;
+    count_ = std::min(count_ + 1, kKept);
+}
+
+Clock::duration StripePool::Recent::median() const {
+    if (count_ == 0) return Clock::duration::zero();
+    // Insertion into a sorted copy: five values at most.
+    Clock::duration sorted[kKept];
+    for (unsigned i = 0; i < count_; ++i) {
+        unsigned at = i;
+        for (; at > 0 && sorted[at - 1] > values_[i]; --at) sorted[at] = sorted[at - 1];
+        sorted[at] = values_[i];
+    }
+    return sorted[count_ / 2];
+}
+
+Clock::duration StripePool::Recent::latest() const {
+    return count_ == 0 ? Clock::duration::zero() : values_[(next_ + kKept - 1) % kKept];
+}
 
 unsigned StripePool::workerLimit() {
     // One core is the runtime thread's own; unknown counts as two cores.
@@ -20,118 +58,169 @@ unsigned StripePool::workerLimit() {
     return std::min(kMaxWorkers, cores - 1);
 }
 
-unsigned StripePool::runParts(Job& job) {
-    unsigned ran = 0;
-    for (unsigned index; (index = job.next.fetch_add(1, std::memory_order_relaxed)) < job.count; ++ran) {
-        job.part(job.context, index);
-        job.finished.fetch_add(1, std::memory_order_release);
+unsigned StripePool::workersToWake(unsigned count) {
+    const unsigned limit = workerLimit();
+    // Nothing learnt yet: all of them, to learn.
+    if (!partTime_.known() || !workerPartTime_.known() || !ringTime_.known() || !lateness_.known()) {
+        return limit;
     }
-    return ran;
-}
-
-bool StripePool::share(Part part, const void* context, unsigned count) {
-    Job job{part, context, count};
-    const Clock::time_point start = Clock::now();
-    if (count < 2 || !offer(job)) return false;
-    const Clock::time_point ownStart = Clock::now();
-    const unsigned ran = runParts(job);
-    const Clock::time_point ownDone = Clock::now();
-    const auto perPart = (ownDone - ownStart) / std::max(1u, ran);
-    withdraw(job, std::min<Clock::duration>(kMostSpin, perPart * 2));
-    // Workers that come late (a busy machine) save this thread too little
-    // for what waking them costs: leave the next jobs to it, for longer each
-    // time that happens again, and for less each time they do help. Alone
-    // it would have taken about `count` of its own parts.
-    const bool helped = ran < count && (Clock::now() - start) * 10 < perPart * count * 9;
-    backOff_ = helped ? backOff_ / 2 : std::min(kMostSkipped, std::max(1u, backOff_ * 2));
-    return true;
-}
-
-bool StripePool::offer(Job& job) {
-    std::unique_lock<std::mutex> lock(mutex_);
-    // Workers that all ended idle start afresh, and so does their record.
-    if (running_ == 0) backOff_ = 0;
+    HandOverCosts costs{seconds(partTime_.median()), seconds(workerPartTime_.median()),
+                        seconds(ringTime_.median()), seconds(lateness_.median())};
+    const unsigned worth = workersThatPay(costs, count, limit);
+    if (worth > 0) {
+        backOff_ = 0;
+        skipped_ = 0;
+        return worth;
+    }
+    // None pays: alone, with a look now and then, rarer each time nothing
+    // changed; soon again when the latest look promised better.
     if (skipped_ < backOff_) {
         ++skipped_;
-        return false;
+        return 0;
     }
     skipped_ = 0;
-    startWorkers(lock);
-    if (running_ == 0) return false;
-    job_ = &job;
-    ++generation_;
-    lock.unlock();
-    wake_.notify_all();
-    return true;
+    costs.lateness = seconds(lateness_.latest());
+    costs.workerPart = seconds(workerPartTime_.latest());
+    const bool promising = workersThatPay(costs, count, 1) > 0;
+    backOff_ = promising ? 0 : std::min(kMostSkipped, std::max(1u, backOff_ * 2));
+    return 1;
 }
 
-// Parts that workers still run end before the job leaves this frame. The
-// last ones take about one part's time: spinning that long is cheaper than
-// sleeping and being woken, unless their worker has lost its core.
-void StripePool::withdraw(Job& job, Clock::duration spin) {
-    const Clock::time_point spinUntil = Clock::now() + spin;
-    while (job.finished.load(std::memory_order_acquire) < job.count && Clock::now() < spinUntil) {
-        std::this_thread::yield();
+void StripePool::run(Part part, const void* job, unsigned count) {
+    const unsigned wake = count < 2 || count > kMostParts ? 0 : workersToWake(count);
+    if (wake == 0) {
+        for (unsigned index = 0; index < count; ++index) part(job, index);
+        return;
     }
-    std::unique_lock<std::mutex> lock(mutex_);
-    job_ = nullptr;
-    done_.wait(lock, [&] { return job.helping == 0; });
+    // No part of the last job can still be claimed: all have finished.
+    part_ = part;
+    job_ = job;
+    finished_.store(0, std::memory_order_relaxed);
+    const uint64_t generation = (claims_.load(std::memory_order_relaxed) >> 32) + 1;
+    claims_.store(claimsOf(generation, count), std::memory_order_release);
+
+    const Clock::time_point ringStart = Clock::now();
+    Reached reached[kMaxWorkers];
+    bool onlyWoken = true;
+    for (unsigned worker = 0; worker < wake; ++worker) {
+        reached[worker] = ring(worker);
+        onlyWoken = onlyWoken && reached[worker] == Reached::kWoken;
+    }
+    const Clock::time_point ownStart = Clock::now();
+    const unsigned ran = runParts();
+    const Clock::time_point ownEnd = Clock::now();
+    const Clock::duration perPart = ran > 0 ? (ownEnd - ownStart) / ran : Clock::duration::zero();
+    awaitParts(count, std::min<Clock::duration>(kMostSpin, perPart * 2));
+
+    // What this job showed. Only a wake is a ring's price; a start counts
+    // neither as a ring nor as lateness.
+    if (ran > 0) partTime_.add(perPart);
+    if (onlyWoken) ringTime_.add((ownStart - ringStart) / wake);
+    const Clock::time_point doneAt = Clock::now();
+    for (unsigned worker = 0; worker < wake; ++worker) {
+        if (reached[worker] == Reached::kNot || reached[worker] == Reached::kStarted) continue;
+        Worker& w = workers_[worker];
+        int64_t late = w.lateness.load(std::memory_order_relaxed);
+        // Not running yet: at least this late.
+        if (late < 0) late = ticksOf(doneAt) - w.rungAt.load(std::memory_order_relaxed);
+        lateness_.add(Clock::duration(late));
+        const int64_t part = w.partTime.exchange(-1, std::memory_order_relaxed);
+        if (part >= 0) workerPartTime_.add(Clock::duration(part));
+    }
 }
 
-void StripePool::startWorkers(std::unique_lock<std::mutex>& lock) {
-    const unsigned limit = workerLimit();
-    for (unsigned slot = 0; slot < limit; ++slot) {
-        Slot& s = slots_[slot];
-        if (s.running) continue;
-        // One that ended when idle has released the lock for good: joining
-        // waits only for its last instructions.
-        if (s.thread.joinable()) s.thread.join();
-        try {
-            s.thread = std::thread(&StripePool::work, this, slot, generation_);
-        } catch (...) {
-            // No thread (or no memory for one): the parts stay with the caller.
+StripePool::Reached StripePool::ring(unsigned index) {
+    Worker& worker = workers_[index];
+    if (worker.started) {
+        // Still holding an earlier ring: it has not run since.
+        if (worker.lateness.load(std::memory_order_relaxed) < 0) return Reached::kStillRung;
+        worker.lateness.store(-1, std::memory_order_relaxed);
+        worker.rungAt.store(ticksOf(Clock::now()), std::memory_order_relaxed);
+        if (worker.bell.ring() != Doorbell::Rang::kRetired) return Reached::kWoken;
+    }
+    // Never started, or it ended after an idle second: joining one that
+    // ended waits only for its last instructions.
+    if (worker.thread.joinable()) worker.thread.join();
+    worker.started = false;
+    worker.bell.reset();
+    worker.lateness.store(-1, std::memory_order_relaxed);
+    worker.rungAt.store(ticksOf(Clock::now()), std::memory_order_relaxed);
+    try {
+        worker.thread = std::thread(&StripePool::work, this, index);
+    } catch (...) {
+        // No thread (or no memory for one): its parts stay with the caller.
+        return Reached::kNot;
+    }
+    worker.started = true;
+    (void)worker.bell.ring();
+    return Reached::kStarted;
+}
+
+void StripePool::work(unsigned index) {
+    Worker& worker = workers_[index];
+    while (worker.bell.waitUntil(Clock::now() + kIdleEnd)) {
+        if (stopping_.load(std::memory_order_acquire)) return;
+        const Clock::time_point start = Clock::now();
+        worker.lateness.store(ticksOf(start) - worker.rungAt.load(std::memory_order_relaxed),
+                              std::memory_order_relaxed);
+        const unsigned ran = runParts();
+        if (ran > 0) {
+            worker.partTime.store((ticksOf(Clock::now()) - ticksOf(start)) / ran, std::memory_order_relaxed);
+        }
+    }
+}
+
+unsigned StripePool::runParts() {
+    unsigned ran = 0;
+    uint64_t claims = claims_.load(std::memory_order_acquire);
+    for (;;) {
+        const unsigned count = countOf(claims);
+        const unsigned index = nextOf(claims);
+        if (index >= count) return ran;
+        if (!claims_.compare_exchange_weak(claims, claims + 1, std::memory_order_acquire,
+                                           std::memory_order_acquire)) {
             continue;
         }
-        s.running = true;
-        ++running_;
+        part_(job_, index);
+        ++ran;
+        // The caller may be asleep waiting for the last part.
+        if (finished_.fetch_add(1) + 1 == count && awaited_.load()) (void)allDone_.ring();
+        claims = claims_.load(std::memory_order_acquire);
     }
-    (void)lock;
 }
 
-void StripePool::work(unsigned slot, uint64_t seen) {
-    std::unique_lock<std::mutex> lock(mutex_);
-    auto idleUntil = std::chrono::steady_clock::now() + kIdleEnd;
-    for (;;) {
-        const bool woken = wake_.wait_until(lock, idleUntil, [&] {
-            return stopping_ || (job_ != nullptr && generation_ != seen);
-        });
-        if (!woken || stopping_) break;
-        seen = generation_;
-        Job& job = *job_;
-        ++job.helping;
-        lock.unlock();
-        runParts(job);
-        lock.lock();
-        if (--job.helping == 0) done_.notify_all();
-        idleUntil = std::chrono::steady_clock::now() + kIdleEnd;
+// The last parts take about one part's time: spinning that long is cheaper
+// than sleeping and being woken, unless their worker has lost its core.
+void StripePool::awaitParts(unsigned count, Clock::duration spin) {
+    const Clock::time_point spinUntil = Clock::now() + spin;
+    while (finished_.load(std::memory_order_acquire) < count) {
+        if (Clock::now() >= spinUntil) {
+            awaited_.store(true);
+            // A ring left over from an earlier job only costs one more look.
+            while (finished_.load() < count) allDone_.wait();
+            awaited_.store(false);
+            return;
+        }
+        MIRELTA_CPU_RELAX();
     }
-    slots_[slot].running = false;
-    --running_;
 }
 
 void StripePool::stop() {
-    std::thread ending[kMaxWorkers];
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        stopping_ = true;
-        for (unsigned slot = 0; slot < kMaxWorkers; ++slot) ending[slot] = std::move(slots_[slot].thread);
+    stopping_.store(true, std::memory_order_release);
+    for (Worker& worker : workers_) {
+        if (worker.started) worker.bell.ring();
     }
-    wake_.notify_all();
-    for (std::thread& thread : ending) {
-        if (thread.joinable()) thread.join();
+    for (Worker& worker : workers_) {
+        if (worker.thread.joinable()) worker.thread.join();
+        worker.bell.reset();
+        worker.started = false;
+        worker.lateness.store(-1, std::memory_order_relaxed);
     }
-    std::lock_guard<std::mutex> lock(mutex_);
-    stopping_ = false;
+    stopping_.store(false, std::memory_order_release);
+    partTime_.clear();
+    workerPartTime_.clear();
+    ringTime_.clear();
+    lateness_.clear();
     backOff_ = 0;
     skipped_ = 0;
 }

@@ -1,28 +1,36 @@
 // A few workers that help the runtime thread with one job at a time: a job
 // is a number of parts that may run in any order on any thread. The calling
-// thread runs parts too and takes every part no worker has claimed; when
-// workers come too late to help (the cores are busy), it runs the next jobs
-// alone for a while.
+// thread runs parts too and takes every part no worker has claimed, so a
+// worker that comes late costs it nothing but the ring.
+//
+// Waking a sleeping thread has a price that differs by machine and load:
+// the ring on the caller's side, the sleeper's own wake, and the time
+// before the sleeper runs; and a worker's parts often take longer than the
+// caller's. The pool keeps what the latest jobs showed of each and wakes
+// only the workers that pay (core/hand_over_costs.h); when none would, the
+// caller runs the job alone and now and then wakes one to see whether the
+// machine has changed.
 //
 // Workers are started when first needed (never under the loader lock: only
 // from a native function), each ends after an idle second, and stop() ends
-// them all. The pool's lock is never held while a part runs, and is never
-// taken under another lock of ours.
+// them all. Claiming parts takes no lock, and no lock of the pool is held
+// while a part runs or taken under another lock of ours.
 #pragma once
 
+#include "core/doorbell.h"
+
+#include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <cstdint>
-#include <mutex>
 #include <thread>
 
 class StripePool {
 public:
     static constexpr unsigned kMaxWorkers = 3;
     static constexpr std::chrono::seconds kIdleEnd{1};
-    // Jobs run alone at most after workers failed to help in time.
+    static constexpr unsigned kMostParts = 0xffff;
+    // Jobs run alone at most between two looks at whether waking pays.
     static constexpr unsigned kMostSkipped = 64;
-    static constexpr std::chrono::microseconds kMostSpin{200};
 
     using Part = void (*)(const void* job, unsigned index);
 
@@ -30,46 +38,66 @@ public:
     StripePool(const StripePool&) = delete;
     StripePool& operator=(const StripePool&) = delete;
 
-    // Threads that may run parts of a job, this one included; parts beyond
-    // a few per thread only cost hand-overs.
-    unsigned threads() const { return workerLimit() + 1; }
+    // Runs part(job, 0 .. count - 1), each once, and returns once all have
+    // returned; workers help where that pays. Parts should cost about the
+    // same, as the pool judges a job by its count. One caller at a time (the
+    // runtime thread).
+    void run(Part part, const void* job, unsigned count);
 
-    // Runs part(job, 0 .. count - 1), each once, with the workers' help,
-    // and returns true once all have returned. Runs nothing and answers
-    // false when the job is better done alone, in one piece: workers that
-    // cannot be started, or that lately came too late. One caller at a time
-    // (the runtime thread).
-    bool share(Part part, const void* job, unsigned count);
-
-    // Ends every worker and waits until each has returned. Same caller.
+    // Ends every worker and waits until each has returned; what the pool
+    // learnt of the machine goes too. Same caller.
     void stop();
 
 private:
-    struct Job;
-    struct Slot {
-        std::thread thread;
-        bool running = false;  // under mutex_
-    };
-
     using Clock = std::chrono::steady_clock;
 
-    static unsigned workerLimit();
-    bool offer(Job& job);
-    void withdraw(Job& job, Clock::duration spin);
-    void startWorkers(std::unique_lock<std::mutex>& lock);
-    void work(unsigned slot, uint64_t seen);
-    static unsigned runParts(Job& job);  // how many it ran
+    // The median of the latest few durations.
+    class Recent {
+    public:
+        void add(Clock::duration value);
+        bool known() const { return count_ > 0; }
+        Clock::duration median() const;
+        Clock::duration latest() const;
+        void clear() { count_ = 0; }
 
-    std::mutex mutex_;
-    std::condition_variable wake_;  // a job offered, or stop
-    std::condition_variable done_;  // a worker left a job
-    Job* job_ = nullptr;
-    uint64_t generation_ = 0;  // of the latest job offered
-    bool stopping_ = false;
-    unsigned running_ = 0;
-    Slot slots_[kMaxWorkers];
-    // Jobs to run alone before offering again, and how many have been
-    // since; the caller's own.
+    private:
+        static constexpr unsigned kKept = 5;
+        Clock::duration values_[kKept]{};
+        unsigned count_ = 0;
+        unsigned next_ = 0;
+    };
+
+    struct Worker {
+        std::thread thread;
+        Doorbell bell;
+        bool started = false;  // the caller's
+        std::atomic<int64_t> rungAt{0};    // steady clock ticks
+        std::atomic<int64_t> lateness{-1};  // from ring to running; -1 until it runs
+        std::atomic<int64_t> partTime{-1};  // its latest, per part; -1 once read
+    };
+
+    static unsigned workerLimit();
+    unsigned workersToWake(unsigned count);
+    enum class Reached { kNot, kStarted, kWoken, kStillRung };
+    Reached ring(unsigned worker);
+    void work(unsigned worker);
+    unsigned runParts();  // how many it ran
+    void awaitParts(unsigned count, Clock::duration spin);
+
+    // Claims of the current job: generation << 32 | count << 16 | next.
+    std::atomic<uint64_t> claims_{0};
+    std::atomic<unsigned> finished_{0};
+    // Of the current job; written only while no part of it can be claimed.
+    Part part_ = nullptr;
+    const void* job_ = nullptr;
+
+    std::atomic<bool> stopping_{false};
+    std::atomic<bool> awaited_{false};  // the caller sleeps on allDone_
+    Doorbell allDone_;
+    Worker workers_[kMaxWorkers];
+
+    // What waking has cost lately; the caller's own.
+    Recent partTime_, workerPartTime_, ringTime_, lateness_;
     unsigned backOff_ = 0;
     unsigned skipped_ = 0;
 };

@@ -27,11 +27,10 @@ void convertI420ToArgbStriped(const uint8_t* data, const I420Layout& layout, uin
         convertI420ToArgb(data, layout, argb);
         return;
     }
-    const uint32_t wanted = pool.threads() * kStripesPerThread;
     // Rows per stripe rounded up to even; from that, how many stripes.
-    uint32_t stripeRows = (layout.height + wanted - 1) / wanted;
+    uint32_t stripeRows = std::max<uint32_t>(2, kStripePixels / layout.width);
     stripeRows += stripeRows % 2;
     const unsigned stripes = (layout.height + stripeRows - 1) / stripeRows;
     const StripedFrame frame{data, &layout, argb, stripeRows};
-    if (!pool.share(&convertStripe, &frame, stripes)) convertI420ToArgb(data, layout, argb);
+    pool.run(&convertStripe, &frame, stripes);
 }

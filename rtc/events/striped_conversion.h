@@ -13,11 +13,12 @@ class StripePool;
 // Below this many pixels handing stripes over costs more than it saves.
 constexpr uint64_t kStripedFromPixels = 1280 * 720;
 
-// Stripes per thread that may run them: small enough that the runtime
-// thread can take up those a busy worker has not claimed.
-constexpr unsigned kStripesPerThread = 4;
+// About this many pixels a stripe: a few microseconds each, so that the
+// runtime thread, which takes every stripe left, waits little for the last
+// one a worker runs.
+constexpr uint32_t kStripePixels = 32 * 1024;
 
 // As convertI420ToArgb; in stripes across the pool from kStripedFromPixels
-// on, unless the pool leaves the frame to this thread.
+// on.
 void convertI420ToArgbStriped(const uint8_t* data, const I420Layout& layout, uint8_t* argb,
                               StripePool& pool);

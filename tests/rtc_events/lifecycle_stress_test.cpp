@@ -39,7 +39,9 @@ constexpr auto kPatience = std::chrono::seconds(30);
 struct Size {
     int32_t width, height;
 };
-constexpr Size kSizes[] = {{8, 4}, {10, 6}, {12, 4}, {6, 8}};
+// 1280 x 720 is converted in stripes by the extension's workers, which
+// destroy must end while frames of that size keep coming.
+constexpr Size kSizes[] = {{8, 4}, {10, 6}, {12, 4}, {6, 8}, {1280, 720}};
 constexpr int kSizeCount = int(sizeof kSizes / sizeof kSizes[0]);
 
 const std::set<std::string> kKnownCodes = {

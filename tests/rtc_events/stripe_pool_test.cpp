@@ -1,0 +1,133 @@
+// The stripe pool on its own: every part of a job runs once and has
+// returned when run() does, whoever ran it; and the choice of how many
+// workers to wake from what waking has cost.
+#include "core/hand_over_costs.h"
+#include "core/stripe_pool.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <memory>
+#include <thread>
+#include <vector>
+
+namespace {
+
+struct Counted {
+    std::unique_ptr<std::atomic<int>[]> runs;
+};
+
+void countRun(const void* job, unsigned index) {
+    const Counted& counted = *static_cast<const Counted*>(job);
+    counted.runs[index].fetch_add(1, std::memory_order_relaxed);
+}
+
+TEST(StripePoolTest, EveryPartRunsOnceAndHasReturnedWhenRunDoes) {
+    StripePool pool;
+    // Many jobs in a row, so that workers come late to some and early to
+    // others; the largest count is the most the claims can hold, one more
+    // is run by the caller alone.
+    for (const unsigned count : {0u, 1u, 2u, 3u, 60u, 500u, StripePool::kMostParts, StripePool::kMostParts + 1}) {
+        for (int repeat = 0; repeat < 20; ++repeat) {
+            Counted counted;
+            counted.runs = std::make_unique<std::atomic<int>[]>(count + 1);
+            pool.run(&countRun, &counted, count);
+            unsigned wrong = 0;
+            for (unsigned i = 0; i < count; ++i) wrong += counted.runs[i].load() != 1;
+            ASSERT_EQ(wrong, 0u) << count << " parts, repeat " << repeat;
+        }
+    }
+    pool.stop();
+    // Stopped, it starts again when needed.
+    Counted counted;
+    counted.runs = std::make_unique<std::atomic<int>[]>(64);
+    pool.run(&countRun, &counted, 64);
+    for (unsigned i = 0; i < 64; ++i) EXPECT_EQ(counted.runs[i].load(), 1);
+    pool.stop();
+}
+
+// Parts that take a while, so that workers do arrive: a part's writes are
+// seen by the caller once run() has returned (the sanitizers check the
+// order), and other threads ran some where there are cores to spare.
+struct Slow {
+    std::vector<uint64_t> sums;
+    std::vector<std::thread::id> ranOn;
+};
+
+void slowPart(const void* job, unsigned index) {
+    Slow& slow = *static_cast<Slow*>(const_cast<void*>(job));
+    uint64_t sum = index;
+    for (unsigned i = 0; i < 20000; ++i) sum = sum * 6364136223846793005ull + 1442695040888963407ull;
+    slow.sums[index] = sum;
+    slow.ranOn[index] = std::this_thread::get_id();
+}
+
+TEST(StripePoolTest, WorkersWritesAreSeenAfterRun) {
+    StripePool pool;
+    constexpr unsigned kParts = 48;
+    bool helped = false;
+    for (int repeat = 0; repeat < 30; ++repeat) {
+        Slow slow{std::vector<uint64_t>(kParts, 0), std::vector<std::thread::id>(kParts)};
+        pool.run(&slowPart, &slow, kParts);
+        for (unsigned index = 0; index < kParts; ++index) {
+            uint64_t sum = index;
+            for (unsigned i = 0; i < 20000; ++i) sum = sum * 6364136223846793005ull + 1442695040888963407ull;
+            ASSERT_EQ(slow.sums[index], sum) << index;
+            helped = helped || slow.ranOn[index] != std::this_thread::get_id();
+        }
+    }
+    pool.stop();
+    if (std::thread::hardware_concurrency() >= 2) {
+        EXPECT_TRUE(helped) << "no worker ever ran a part";
+    }
+}
+
+constexpr double kMicro = 1e-6;
+
+HandOverCosts costsOf(double callerPart, double workerPart, double ring, double lateness) {
+    return {callerPart * kMicro, workerPart * kMicro, ring * kMicro, lateness * kMicro};
+}
+
+TEST(HandOverCostsTest, WakesOnlyTheWorkersThatPay) {
+    struct Case {
+        const char* what;
+        HandOverCosts costs;
+        unsigned parts;
+        unsigned limit;
+        unsigned expected;
+    };
+    const Case cases[] = {
+        {"wakes as cheap as on a quiet desktop", costsOf(6, 6, 2, 10), 60, 3, 3},
+        {"no more than the limit", costsOf(6, 6, 2, 10), 60, 1, 1},
+        {"no core to spare", costsOf(6, 6, 2, 10), 60, 0, 0},
+        {"a worker that comes when the job is done", costsOf(6, 6, 2, 400), 60, 3, 0},
+        {"a ring that costs the caller the whole job", costsOf(6, 6, 400, 10), 60, 3, 0},
+        {"a short job does not pay for dear wakes", costsOf(6, 6, 15, 50), 4, 3, 0},
+        {"a long one does", costsOf(6, 6, 15, 50), 120, 3, 3},
+        {"workers five times as slow add more than they save", costsOf(6, 30, 2, 10), 60, 3, 0},
+        {"nothing measured", costsOf(0, 0, 0, 0), 60, 3, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(workersThatPay(c.costs, c.parts, c.limit), c.expected) << c.what;
+    }
+}
+
+// More parts never make fewer workers pay, and dearer wakes never more.
+TEST(HandOverCostsTest, MoreWorkOrCheaperWakesNeverWakeFewer) {
+    for (const double lateness : {5.0, 30.0, 70.0, 150.0}) {
+        unsigned byParts = 0;
+        for (const unsigned parts : {2u, 8u, 28u, 60u, 240u}) {
+            const unsigned now = workersThatPay(costsOf(6, 8, 12, lateness), parts, 3);
+            EXPECT_GE(now, byParts) << parts << " parts, " << lateness << " us late";
+            byParts = now;
+        }
+        unsigned byRing = 3;
+        for (const double ring : {1.0, 5.0, 15.0, 40.0, 120.0}) {
+            const unsigned now = workersThatPay(costsOf(6, 8, ring, lateness), 60, 3);
+            EXPECT_LE(now, byRing) << ring << " us a ring, " << lateness << " us late";
+            byRing = now;
+        }
+    }
+}
+
+}  // namespace
