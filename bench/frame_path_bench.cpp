@@ -9,10 +9,10 @@
 //                   included) over a delivery and a fetch, less that of
 //                   a delivery alone (deliver_cpu), against the CPU time
 //                   of I420ToARGB (conversion_cpu);
-//   split_wall, split_work
+//   split2_wall, split2_work, split4_wall, split4_work
 //                   the machine's own floor for stripes: the frame split
-//                   among this thread and three that never sleep, as wall
-//                   time and as the sum of the stripes' times, against
+//                   among this thread and one or three that never sleep, as
+//                   wall time and as the sum of the stripes' times, against
 //                   I420ToARGB. No hand-over costs less; what the split
 //                   costs beyond one conversion is the cores' sharing of
 //                   memory.
@@ -279,15 +279,14 @@ void bareConversionCpu(benchmark::State& state, Resolution r) {
     });
 }
 
-// Three threads that spin until they are given stripes, and this one.
+// Threads that spin until they are given stripes, and this one.
 class SpinningSplit {
 public:
-    static constexpr unsigned kThreads = 4;
-    SpinningSplit(const std::vector<uint8_t>& i420, const Resolution& r, uint8_t* argb)
+    SpinningSplit(unsigned threads, const std::vector<uint8_t>& i420, const Resolution& r, uint8_t* argb)
         : i420_(i420), r_(r), argb_(argb) {
         rows_ = std::max(2, (32 * 1024 / r.width + 1) & ~1);
         count_ = (r.height + rows_ - 1) / rows_;
-        for (unsigned i = 1; i < kThreads; ++i) {
+        for (unsigned i = 1; i < threads; ++i) {
             spinners_.emplace_back([this] {
                 uint64_t seen = 0;
                 while (!stop_.load()) {
@@ -342,11 +341,11 @@ private:
     std::vector<std::thread> spinners_;
 };
 
-template <bool kWork>
+template <unsigned kThreads, bool kWork>
 void spinningSplit(benchmark::State& state, Resolution r) {
     const std::vector<uint8_t> i420 = makeI420(r);
     std::vector<uint8_t> argb(argbSize(r));
-    SpinningSplit split(i420, r, argb.data());
+    SpinningSplit split(kThreads, i420, r, argb.data());
     for (auto _ : state) {
         const std::pair<double, double> times = split.convert();
         benchmark::DoNotOptimize(argb.data());
@@ -470,8 +469,10 @@ const Ratio kRatios[] = {
     {"runtime thread / ARGB copy", "runtime_thread", "", "copy", {}},
     {"runtime thread / conversion", "runtime_thread", "", "conversion", kRuntimeThreadBounds},
     {"fetch CPU, all threads / conversion CPU", "fetch_cpu", "deliver_cpu", "conversion_cpu", kFetchCpuBounds},
-    {"floor: split among 4 spinning threads, wall / conversion", "split_wall", "", "conversion", {}},
-    {"floor: split among 4 spinning threads, stripes' times / conversion", "split_work", "", "conversion", {}},
+    {"floor: split between 2 spinning threads, wall / conversion", "split2_wall", "", "conversion", {}},
+    {"floor: split between 2 spinning threads, stripes' times / conversion", "split2_work", "", "conversion", {}},
+    {"floor: split among 4 spinning threads, wall / conversion", "split4_wall", "", "conversion", {}},
+    {"floor: split among 4 spinning threads, stripes' times / conversion", "split4_work", "", "conversion", {}},
     {"frame path / (conversion + copy)", "frame_path", "", "conversion+copy", {{"720p", 0.75}, {"1080p", 0.75}}},
     {"busy: runtime thread / conversion", "busy/runtime_thread", "", "busy/conversion", kRuntimeThreadBounds},
     {"busy: fetch CPU, all threads / conversion CPU", "busy/fetch_cpu", "busy/deliver_cpu",
@@ -638,7 +639,8 @@ int main(int argc, char** argv) {
         {"runtime_thread", runtimeThread}, {"frame_path", framePath},
         {"fetch_cpu", fetchCpu},           {"deliver_cpu", deliverCpu},
         {"conversion_cpu", bareConversionCpu},
-        {"split_wall", spinningSplit<false>}, {"split_work", spinningSplit<true>},
+        {"split2_wall", spinningSplit<2, false>}, {"split2_work", spinningSplit<2, true>},
+        {"split4_wall", spinningSplit<4, false>}, {"split4_work", spinningSplit<4, true>},
     };
     const std::pair<const char*, Body> kBusyBenchmarks[] = {
         {"busy/conversion", bareConversion}, {"busy/runtime_thread", runtimeThread},

@@ -32,7 +32,7 @@ DWORD millisecondsUntil(Doorbell::Clock::time_point until) {
 
 }  // namespace
 
-Doorbell::Doorbell() {
+Doorbell::Doorbell() noexcept {
     InitializeSRWLock(srw(lock_));
     InitializeConditionVariable(condition(woken_));
 }
@@ -75,7 +75,7 @@ void Doorbell::reset() {
 
 #else
 
-Doorbell::Doorbell() = default;
+Doorbell::Doorbell() noexcept = default;
 
 Doorbell::Rang Doorbell::ring() {
     {

@@ -18,7 +18,7 @@ class Doorbell {
 public:
     using Clock = std::chrono::steady_clock;
 
-    Doorbell();
+    Doorbell() noexcept;
     Doorbell(const Doorbell&) = delete;
     Doorbell& operator=(const Doorbell&) = delete;
 

@@ -7,7 +7,7 @@
 #include <utility>
 
 #if defined(__i386__) || defined(__x86_64__) || defined(_M_IX86) || defined(_M_X64)
-#include <immintrin.h>
+#include <emmintrin.h>
 #define MIRELTA_CPU_RELAX() _mm_pause()
 #else
 #define MIRELTA_CPU_RELAX() ((void)0)
@@ -124,8 +124,8 @@ void StripePool::run(Part part, const void* job, unsigned count) {
         // Not running yet: at least this late.
         if (late < 0) late = ticksOf(doneAt) - w.rungAt.load(std::memory_order_relaxed);
         lateness_.add(Clock::duration(late));
-        const int64_t part = w.partTime.exchange(-1, std::memory_order_relaxed);
-        if (part >= 0) workerPartTime_.add(Clock::duration(part));
+        const int64_t itsPart = w.partTime.exchange(-1, std::memory_order_relaxed);
+        if (itsPart >= 0) workerPartTime_.add(Clock::duration(itsPart));
     }
 }
 

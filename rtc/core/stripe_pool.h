@@ -34,7 +34,7 @@ public:
 
     using Part = void (*)(const void* job, unsigned index);
 
-    StripePool() = default;
+    StripePool() noexcept = default;
     StripePool(const StripePool&) = delete;
     StripePool& operator=(const StripePool&) = delete;
 

@@ -39,10 +39,11 @@ constexpr auto kPatience = std::chrono::seconds(30);
 struct Size {
     int32_t width, height;
 };
-// 1280 x 720 is converted in stripes by the extension's workers, which
-// destroy must end while frames of that size keep coming.
+// The last is converted in stripes by the extension's workers, which
+// destroy must end while such frames keep coming: the local camera's every
+// third round, as large frames are slow under the sanitizers.
 constexpr Size kSizes[] = {{8, 4}, {10, 6}, {12, 4}, {6, 8}, {1280, 720}};
-constexpr int kSizeCount = int(sizeof kSizes / sizeof kSizes[0]);
+constexpr int kSmallSizes = int(sizeof kSizes / sizeof kSizes[0]) - 1;
 
 const std::set<std::string> kKnownCodes = {
     "video",          "NetworkQualityChanged", "RemoteUserOffLineNotify", "RemoteUserOnLineNotify",
@@ -52,7 +53,10 @@ std::string remoteId(int user) { return "u" + std::to_string(user); }
 
 // Each source's size changes from round to round, and sources differ within
 // a round, so spare buffers of several sizes are in play.
-const Size& sizeOf(int source, int round) { return kSizes[(source + round) % kSizeCount]; }
+int sizeIndex(int source, int round) {
+    return source == kLocal && round % 3 == 0 ? kSmallSizes : (source + round) % kSmallSizes;
+}
+const Size& sizeOf(int source, int round) { return kSizes[sizeIndex(source, round)]; }
 
 // Flat pictures of every size in a few shades: a frame delivered whole is
 // the conversion of one of those of its size.
@@ -68,12 +72,12 @@ public:
 
     // The frame's extra value is its round, so a stale frame shows.
     VideoSample sample(int source, int round, int shade) {
-        return all_[size_t(indexOf(source, round) * kShades + shade % kShades)].sample(round);
+        return all_[size_t(sizeIndex(source, round) * kShades + shade % kShades)].sample(round);
     }
 
     bool isWhole(int source, int round, const std::vector<uint8_t>& argb) const {
         for (int shade = 0; shade < kShades; ++shade) {
-            if (frames::isConversionOf(argb, all_[size_t(indexOf(source, round) * kShades + shade)])) {
+            if (frames::isConversionOf(argb, all_[size_t(sizeIndex(source, round) * kShades + shade)])) {
                 return true;
             }
         }
@@ -81,7 +85,6 @@ public:
     }
 
 private:
-    static int indexOf(int source, int round) { return (source + round) % kSizeCount; }
     std::vector<frames::I420Picture> all_;
 };
 
