@@ -460,8 +460,10 @@ struct Ratio {
     Bounds bounds;
 };
 
-// 720p and up is converted in stripes; below it as one conversion.
+// 720p and up is converted in stripes; below it as one conversion. With
+// every other core busy the stripes must only not make it worse.
 const Bounds kRuntimeThreadBounds = {{"480p", 1.05}, {"720p", 0.6}, {"1080p", 0.5}};
+const Bounds kBusyRuntimeThreadBounds = {{"480p", 1.05}, {"720p", 1.0}, {"1080p", 1.0}};
 const Bounds kFetchCpuBounds = {{"480p", 1.15}, {"720p", 1.15}, {"1080p", 1.15}};
 
 const Ratio kRatios[] = {
@@ -474,7 +476,7 @@ const Ratio kRatios[] = {
     {"floor: split among 4 spinning threads, wall / conversion", "split4_wall", "", "conversion", {}},
     {"floor: split among 4 spinning threads, stripes' times / conversion", "split4_work", "", "conversion", {}},
     {"frame path / (conversion + copy)", "frame_path", "", "conversion+copy", {{"720p", 0.75}, {"1080p", 0.75}}},
-    {"busy: runtime thread / conversion", "busy/runtime_thread", "", "busy/conversion", kRuntimeThreadBounds},
+    {"busy: runtime thread / conversion", "busy/runtime_thread", "", "busy/conversion", kBusyRuntimeThreadBounds},
     {"busy: fetch CPU, all threads / conversion CPU", "busy/fetch_cpu", "busy/deliver_cpu",
      "busy/conversion_cpu", kFetchCpuBounds},
 };

@@ -86,12 +86,9 @@ unsigned StripePool::workersToWake(unsigned count) {
     return 1;
 }
 
-void StripePool::run(Part part, const void* job, unsigned count) {
+bool StripePool::share(Part part, const void* job, unsigned count) {
     const unsigned wake = count < 2 || count > kMostParts ? 0 : workersToWake(count);
-    if (wake == 0) {
-        for (unsigned index = 0; index < count; ++index) part(job, index);
-        return;
-    }
+    if (wake == 0) return false;
     // No part of the last job can still be claimed: all have finished.
     part_ = part;
     job_ = job;
@@ -127,6 +124,7 @@ void StripePool::run(Part part, const void* job, unsigned count) {
         const int64_t itsPart = w.partTime.exchange(-1, std::memory_order_relaxed);
         if (itsPart >= 0) workerPartTime_.add(Clock::duration(itsPart));
     }
+    return true;
 }
 
 StripePool::Reached StripePool::ring(unsigned index) {

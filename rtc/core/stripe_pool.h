@@ -38,11 +38,13 @@ public:
     StripePool(const StripePool&) = delete;
     StripePool& operator=(const StripePool&) = delete;
 
-    // Runs part(job, 0 .. count - 1), each once, and returns once all have
-    // returned; workers help where that pays. Parts should cost about the
-    // same, as the pool judges a job by its count. One caller at a time (the
-    // runtime thread).
-    void run(Part part, const void* job, unsigned count);
+    // Runs part(job, 0 .. count - 1), each once, with the workers' help, and
+    // returns true once all have returned. Runs nothing and answers false
+    // when no worker would pay (or none can be started), so that the caller
+    // does the job in one piece, which is cheaper than its parts in a row.
+    // Parts should cost about the same, as the pool judges a job by its
+    // count. One caller at a time (the runtime thread).
+    bool share(Part part, const void* job, unsigned count);
 
     // Ends every worker and waits until each has returned; what the pool
     // learnt of the machine goes too. Same caller.

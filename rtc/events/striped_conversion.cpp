@@ -32,5 +32,5 @@ void convertI420ToArgbStriped(const uint8_t* data, const I420Layout& layout, uin
     stripeRows += stripeRows % 2;
     const unsigned stripes = (layout.height + stripeRows - 1) / stripeRows;
     const StripedFrame frame{data, &layout, argb, stripeRows};
-    pool.run(&convertStripe, &frame, stripes);
+    if (!pool.share(&convertStripe, &frame, stripes)) convertI420ToArgb(data, layout, argb);
 }

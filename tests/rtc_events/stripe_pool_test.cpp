@@ -1,6 +1,7 @@
-// The stripe pool on its own: every part of a job runs once and has
-// returned when run() does, whoever ran it; and the choice of how many
-// workers to wake from what waking has cost.
+// The stripe pool on its own: every part of a job it shares runs once and
+// has returned when share() does, whoever ran it, and none of a job it
+// leaves to the caller; and the choice of how many workers to wake from
+// what waking has cost.
 #include "core/hand_over_costs.h"
 #include "core/stripe_pool.h"
 
@@ -22,32 +23,37 @@ void countRun(const void* job, unsigned index) {
     counted.runs[index].fetch_add(1, std::memory_order_relaxed);
 }
 
-TEST(StripePoolTest, EveryPartRunsOnceAndHasReturnedWhenRunDoes) {
+// Runs a job of `count` parts through the pool: each part once if shared,
+// none if not. Answers whether it was shared.
+bool shareCounted(StripePool& pool, unsigned count, int repeat) {
+    Counted counted;
+    counted.runs = std::make_unique<std::atomic<int>[]>(count + 1);
+    const bool shared = pool.share(&countRun, &counted, count);
+    unsigned wrong = 0;
+    for (unsigned i = 0; i < count; ++i) wrong += counted.runs[i].load() != (shared ? 1 : 0);
+    EXPECT_EQ(wrong, 0u) << count << " parts, repeat " << repeat << (shared ? ", shared" : ", not shared");
+    return shared;
+}
+
+TEST(StripePoolTest, EveryPartOfASharedJobRunsOnceAndHasReturned) {
     StripePool pool;
     // Many jobs in a row, so that workers come late to some and early to
     // others; the largest count is the most the claims can hold, one more
-    // is run by the caller alone.
-    for (const unsigned count : {0u, 1u, 2u, 3u, 60u, 500u, StripePool::kMostParts, StripePool::kMostParts + 1}) {
-        for (int repeat = 0; repeat < 20; ++repeat) {
-            Counted counted;
-            counted.runs = std::make_unique<std::atomic<int>[]>(count + 1);
-            pool.run(&countRun, &counted, count);
-            unsigned wrong = 0;
-            for (unsigned i = 0; i < count; ++i) wrong += counted.runs[i].load() != 1;
-            ASSERT_EQ(wrong, 0u) << count << " parts, repeat " << repeat;
-        }
+    // and fewer than two are left to the caller.
+    for (const unsigned count : {2u, 3u, 60u, 500u, StripePool::kMostParts}) {
+        for (int repeat = 0; repeat < 20; ++repeat) shareCounted(pool, count, repeat);
+    }
+    for (const unsigned count : {0u, 1u, StripePool::kMostParts + 1}) {
+        EXPECT_FALSE(shareCounted(pool, count, 0)) << count;
     }
     pool.stop();
-    // Stopped, it starts again when needed.
-    Counted counted;
-    counted.runs = std::make_unique<std::atomic<int>[]>(64);
-    pool.run(&countRun, &counted, 64);
-    for (unsigned i = 0; i < 64; ++i) EXPECT_EQ(counted.runs[i].load(), 1);
+    // Stopped, it knows nothing of the machine and tries its workers again.
+    EXPECT_TRUE(shareCounted(pool, 64, 0));
     pool.stop();
 }
 
 // Parts that take a while, so that workers do arrive: a part's writes are
-// seen by the caller once run() has returned (the sanitizers check the
+// seen by the caller once share() has returned (the sanitizers check the
 // order), and other threads ran some where there are cores to spare.
 struct Slow {
     std::vector<uint64_t> sums;
@@ -68,7 +74,9 @@ TEST(StripePoolTest, WorkersWritesAreSeenAfterRun) {
     bool helped = false;
     for (int repeat = 0; repeat < 30; ++repeat) {
         Slow slow{std::vector<uint64_t>(kParts, 0), std::vector<std::thread::id>(kParts)};
-        pool.run(&slowPart, &slow, kParts);
+        if (!pool.share(&slowPart, &slow, kParts)) {
+            for (unsigned index = 0; index < kParts; ++index) slowPart(&slow, index);
+        }
         for (unsigned index = 0; index < kParts; ++index) {
             uint64_t sum = index;
             for (unsigned i = 0; i < 20000; ++i) sum = sum * 6364136223846793005ull + 1442695040888963407ull;
