@@ -25,6 +25,8 @@
 #include "alirtc_sim.h"
 #include "ane_host.h"
 #include "events/frame_store.h"
+#include "events/i420_layout.h"
+#include "events/striped_conversion.h"
 
 #include <benchmark/benchmark.h>
 #include <libyuv/convert_argb.h>
@@ -279,13 +281,15 @@ void bareConversionCpu(benchmark::State& state, Resolution r) {
     });
 }
 
-// Threads that spin until they are given stripes, and this one.
+// Threads that spin until they are given stripes, and this one. The
+// stripes are the extension's: of about kStripePixels, from even rows.
 class SpinningSplit {
 public:
     SpinningSplit(unsigned threads, const std::vector<uint8_t>& i420, const Resolution& r, uint8_t* argb)
-        : i420_(i420), r_(r), argb_(argb) {
-        rows_ = std::max(2, (32 * 1024 / r.width + 1) & ~1);
-        count_ = (r.height + rows_ - 1) / rows_;
+        : i420_(i420), layout_(*i420Layout(r.width, r.height)), argb_(argb) {
+        rows_ = std::max<uint32_t>(2, kStripePixels / layout_.width);
+        rows_ += rows_ % 2;
+        count_ = int((layout_.height + rows_ - 1) / rows_);
         for (unsigned i = 1; i < threads; ++i) {
             spinners_.emplace_back([this] {
                 uint64_t seen = 0;
@@ -319,21 +323,17 @@ private:
     void take() {
         for (int i; (i = next_.fetch_add(1)) < count_;) {
             const Clock::time_point start = Clock::now();
-            const int top = i * rows_, rows = std::min(rows_, r_.height - top);
-            const size_t lumaAt = size_t(top) * size_t(r_.width), chromaAt = size_t(top / 2) * size_t(r_.width / 2);
-            const uint8_t* y = i420_.data();
-            const uint8_t* u = y + size_t(r_.width) * size_t(r_.height);
-            const uint8_t* v = y + size_t(r_.width) * size_t(r_.height) * 5 / 4;
-            libyuv::I420ToARGB(y + lumaAt, r_.width, u + chromaAt, r_.width / 2, v + chromaAt, r_.width / 2,
-                               argb_ + lumaAt * 4, r_.width * 4, r_.width, rows);
+            const uint32_t top = uint32_t(i) * rows_;
+            convertI420RowsToArgb(i420_.data(), layout_, argb_, top, std::min(rows_, layout_.height - top));
             work_ += std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - start).count();
             finished_.fetch_add(1, std::memory_order_release);
         }
     }
     const std::vector<uint8_t>& i420_;
-    const Resolution r_;
+    const I420Layout layout_;
     uint8_t* const argb_;
-    int rows_ = 2, count_ = 0;
+    uint32_t rows_ = 2;
+    int count_ = 0;
     std::atomic<uint64_t> generation_{0};
     std::atomic<int> next_{0}, finished_{0};
     std::atomic<int64_t> work_{0};
