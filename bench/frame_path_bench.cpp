@@ -282,13 +282,12 @@ void bareConversionCpu(benchmark::State& state, Resolution r) {
 }
 
 // Threads that spin until they are given stripes, and this one. The
-// stripes are the extension's: of about kStripePixels, from even rows.
+// stripes are the extension's.
 class SpinningSplit {
 public:
     SpinningSplit(unsigned threads, const std::vector<uint8_t>& i420, const Resolution& r, uint8_t* argb)
         : i420_(i420), layout_(*i420Layout(r.width, r.height)), argb_(argb) {
-        rows_ = std::max<uint32_t>(2, kStripePixels / layout_.width);
-        rows_ += rows_ % 2;
+        rows_ = stripeRows(layout_.width);
         count_ = int((layout_.height + rows_ - 1) / rows_);
         for (unsigned i = 1; i < threads; ++i) {
             spinners_.emplace_back([this] {

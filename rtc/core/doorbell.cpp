@@ -37,15 +37,15 @@ Doorbell::Doorbell() noexcept {
     InitializeConditionVariable(condition(woken_));
 }
 
-Doorbell::Rang Doorbell::ring() {
+bool Doorbell::ring() {
     {
         Held held(lock_);
-        if (retired_) return Rang::kRetired;
-        if (rung_) return Rang::kAlreadyRung;
+        if (retired_) return false;
+        if (rung_) return true;
         rung_ = true;
     }
     WakeConditionVariable(condition(woken_));
-    return Rang::kKept;
+    return true;
 }
 
 bool Doorbell::waitUntil(Clock::time_point until) {
@@ -77,15 +77,15 @@ void Doorbell::reset() {
 
 Doorbell::Doorbell() noexcept = default;
 
-Doorbell::Rang Doorbell::ring() {
+bool Doorbell::ring() {
     {
         std::lock_guard<std::mutex> held(lock_);
-        if (retired_) return Rang::kRetired;
-        if (rung_) return Rang::kAlreadyRung;
+        if (retired_) return false;
+        if (rung_) return true;
         rung_ = true;
     }
     woken_.notify_one();
-    return Rang::kKept;
+    return true;
 }
 
 bool Doorbell::waitUntil(Clock::time_point until) {

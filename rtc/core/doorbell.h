@@ -22,12 +22,9 @@ public:
     Doorbell(const Doorbell&) = delete;
     Doorbell& operator=(const Doorbell&) = delete;
 
-    enum class Rang {
-        kRetired,     // nobody will answer: the ring is not kept
-        kKept,        // a new ring
-        kAlreadyRung  // the last one was not taken yet
-    };
-    Rang ring();
+    // False when the sleeper has retired: nobody will answer, and the ring
+    // is not kept. A ring not taken yet stands for this one too.
+    bool ring();
 
     // True once rung (taking the ring); false when `until` passes first,
     // which retires the sleeper.

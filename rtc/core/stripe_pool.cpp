@@ -129,20 +129,16 @@ bool StripePool::share(Part part, const void* job, unsigned count) {
 
 StripePool::Reached StripePool::ring(unsigned index) {
     Worker& worker = workers_[index];
-    if (worker.started) {
-        // Still holding an earlier ring: it has not run since.
-        if (worker.lateness.load(std::memory_order_relaxed) < 0) return Reached::kStillRung;
-        worker.lateness.store(-1, std::memory_order_relaxed);
-        worker.rungAt.store(ticksOf(Clock::now()), std::memory_order_relaxed);
-        if (worker.bell.ring() != Doorbell::Rang::kRetired) return Reached::kWoken;
-    }
+    // Still holding an earlier ring: it has not run since.
+    if (worker.started && worker.lateness.load(std::memory_order_relaxed) < 0) return Reached::kStillRung;
+    worker.lateness.store(-1, std::memory_order_relaxed);
+    worker.rungAt.store(ticksOf(Clock::now()), std::memory_order_relaxed);
+    if (worker.started && worker.bell.ring()) return Reached::kWoken;
     // Never started, or it ended after an idle second: joining one that
     // ended waits only for its last instructions.
     if (worker.thread.joinable()) worker.thread.join();
     worker.started = false;
     worker.bell.reset();
-    worker.lateness.store(-1, std::memory_order_relaxed);
-    worker.rungAt.store(ticksOf(Clock::now()), std::memory_order_relaxed);
     try {
         worker.thread = std::thread(&StripePool::work, this, index);
     } catch (...) {

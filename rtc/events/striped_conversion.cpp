@@ -10,13 +10,13 @@ struct StripedFrame {
     const uint8_t* data;
     const I420Layout* layout;
     uint8_t* argb;
-    uint32_t stripeRows;  // even; the last stripe may be shorter
+    uint32_t rows;  // a stripe's: even; the last may be shorter
 };
 
 void convertStripe(const void* job, unsigned index) {
     const StripedFrame& f = *static_cast<const StripedFrame*>(job);
-    const uint32_t top = index * f.stripeRows;
-    convertI420RowsToArgb(f.data, *f.layout, f.argb, top, std::min(f.stripeRows, f.layout->height - top));
+    const uint32_t top = index * f.rows;
+    convertI420RowsToArgb(f.data, *f.layout, f.argb, top, std::min(f.rows, f.layout->height - top));
 }
 
 }  // namespace
@@ -27,10 +27,8 @@ void convertI420ToArgbStriped(const uint8_t* data, const I420Layout& layout, uin
         convertI420ToArgb(data, layout, argb);
         return;
     }
-    // Rows per stripe rounded up to even; from that, how many stripes.
-    uint32_t stripeRows = std::max<uint32_t>(2, kStripePixels / layout.width);
-    stripeRows += stripeRows % 2;
-    const unsigned stripes = (layout.height + stripeRows - 1) / stripeRows;
-    const StripedFrame frame{data, &layout, argb, stripeRows};
+    const uint32_t rows = stripeRows(layout.width);
+    const unsigned stripes = (layout.height + rows - 1) / rows;
+    const StripedFrame frame{data, &layout, argb, rows};
     if (!pool.share(&convertStripe, &frame, stripes)) convertI420ToArgb(data, layout, argb);
 }

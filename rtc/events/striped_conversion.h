@@ -18,6 +18,13 @@ constexpr uint64_t kStripedFromPixels = 1280 * 720;
 // one a worker runs.
 constexpr uint32_t kStripePixels = 32 * 1024;
 
+// Rows of each stripe of a frame `width` (> 0) wide: about kStripePixels,
+// rounded up to even; the last stripe may be shorter.
+constexpr uint32_t stripeRows(uint32_t width) {
+    const uint32_t rows = kStripePixels / width < 2 ? 2 : kStripePixels / width;
+    return rows + rows % 2;
+}
+
 // As convertI420ToArgb; in stripes across the pool from kStripedFromPixels
 // on.
 void convertI420ToArgbStriped(const uint8_t* data, const I420Layout& layout, uint8_t* argb,

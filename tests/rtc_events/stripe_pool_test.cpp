@@ -60,11 +60,16 @@ struct Slow {
     std::vector<std::thread::id> ranOn;
 };
 
-void slowPart(const void* job, unsigned index) {
-    Slow& slow = *static_cast<Slow*>(const_cast<void*>(job));
+// Some microseconds of arithmetic that depend on the part.
+uint64_t scrambled(unsigned index) {
     uint64_t sum = index;
     for (unsigned i = 0; i < 20000; ++i) sum = sum * 6364136223846793005ull + 1442695040888963407ull;
-    slow.sums[index] = sum;
+    return sum;
+}
+
+void slowPart(const void* job, unsigned index) {
+    Slow& slow = *static_cast<Slow*>(const_cast<void*>(job));
+    slow.sums[index] = scrambled(index);
     slow.ranOn[index] = std::this_thread::get_id();
 }
 
@@ -78,9 +83,7 @@ TEST(StripePoolTest, WorkersWritesAreSeenAfterRun) {
             for (unsigned index = 0; index < kParts; ++index) slowPart(&slow, index);
         }
         for (unsigned index = 0; index < kParts; ++index) {
-            uint64_t sum = index;
-            for (unsigned i = 0; i < 20000; ++i) sum = sum * 6364136223846793005ull + 1442695040888963407ull;
-            ASSERT_EQ(slow.sums[index], sum) << index;
+            ASSERT_EQ(slow.sums[index], scrambled(index)) << index;
             helped = helped || slow.ranOn[index] != std::this_thread::get_id();
         }
     }
