@@ -7,6 +7,11 @@
 # mingw-w64's time.h and libstdc++'s thread layer include pass, once: their
 # include guards keep them from being read again.
 #
+# shadow/minwindef.h: Microsoft's defines min and max as macros unless
+# NOMINMAX is defined, in C++ too; mingw-w64's does so for C only. Ours
+# defines them as Microsoft's does, so that a source reading std::min or
+# std::max after <windows.h> without NOMINMAX fails here as with cl.exe.
+#
 # prelude.h, forced into every source: mingw-w64 declares ssize_t, Microsoft
 # does not; and -fgnuc-version makes GNU attributes, keywords and builtins
 # legal, which cl.exe rejects. Each is made a deprecated macro that expands
@@ -32,6 +37,19 @@ foreach(line ${shadowed})
 #endif
 " @ONLY)
 endforeach()
+
+file(CONFIGURE OUTPUT ${check_headers}/shadow/minwindef.h CONTENT
+"/* Written by cmake/toolchains/clang-cl-check-headers.cmake. */
+#include_next <minwindef.h>
+#ifndef NOMINMAX
+#ifndef max
+#define max(a, b) (((a) > (b)) ? (a) : (b))
+#endif
+#ifndef min
+#define min(a, b) (((a) < (b)) ? (a) : (b))
+#endif
+#endif
+" @ONLY)
 
 set(gnu_keywords __attribute__ __extension__ __typeof__ __typeof __asm__ __int128 __restrict__)
 set(gnu_builtins
@@ -65,6 +83,11 @@ foreach(name ${gnu_keywords} ${gnu_builtins})
   string(APPEND prelude "#define ${name} ANE_GNU${name}\n#define ANE_GNU${name} ${name}\n"
     "#pragma clang deprecated(ANE_GNU${name}, \"${name} is a GNU extension, which cl.exe rejects\")\n")
 endforeach()
+# GCC's name of the function, a predefined identifier that clang knows too.
+string(APPEND prelude "#define __PRETTY_FUNCTION__ ANE_GNU__PRETTY_FUNCTION__\n"
+  "#define ANE_GNU__PRETTY_FUNCTION__ __PRETTY_FUNCTION__\n"
+  "#pragma clang deprecated(ANE_GNU__PRETTY_FUNCTION__, \"__PRETTY_FUNCTION__ is GCC's, which cl.exe does not know (C2065): "
+  "use __func__, or __FUNCSIG__ under _MSC_VER\")\n")
 foreach(name ${compiler_macros})
   string(APPEND prelude "#ifdef ${name}\n#pragma clang deprecated(${name}, \"cl.exe does not define ${name}; "
     "the check does, for mingw-w64's headers, and would take another branch than cl.exe: test _MSC_VER\")\n#endif\n")

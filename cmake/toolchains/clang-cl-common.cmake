@@ -58,5 +58,12 @@ set(CMAKE_CXX_FLAGS_INIT "${shim_flags} ${check_flags} /imsvc ${cxx_include} /im
 set(CMAKE_INCLUDE_SYSTEM_FLAG_C "/imsvc ")
 set(CMAKE_INCLUDE_SYSTEM_FLAG_CXX "/imsvc ")
 
+# Each compile is followed by a look at the source as cl.exe sees it, for
+# what clang takes silently and cl.exe rejects under /W4 /WX (#pragma GCC,
+# a constant sizeof condition): scripts/windows/msvc-source-scan.
+get_filename_component(source_scan "${CMAKE_CURRENT_LIST_DIR}/../../scripts/windows/msvc-source-scan" ABSOLUTE)
+set(CMAKE_C_COMPILER_LAUNCHER ${source_scan})
+set(CMAKE_CXX_COMPILER_LAUNCHER ${source_scan})
+
 # libyuv's headers (compile only: no library) from Debian's libyuv-dev.
 set(CMAKE_INCLUDE_PATH /usr/include)
