@@ -35,8 +35,43 @@ else()
 endif()
 add_library(deps::yuv ALIAS yuv_dep)
 
+# GoogleTest: built from its source by this same run when
+# GOOGLETEST_SOURCE_DIR names it (a Visual Studio build, with the
+# extensions' runtime library); headers only when nothing links (a copy, as
+# for libyuv); else an installed one (Debian's, or through CMAKE_PREFIX_PATH).
+set(GOOGLETEST_SOURCE_DIR "" CACHE PATH "GoogleTest source folder to build the tests with (optional)")
 if(ANE_TESTS AND ANE_STANDIN)
-  find_package(GTest REQUIRED)
+  if(GOOGLETEST_SOURCE_DIR)
+    if(NOT EXISTS ${GOOGLETEST_SOURCE_DIR}/googletest/include/gtest/gtest.h)
+      message(FATAL_ERROR "GOOGLETEST_SOURCE_DIR=${GOOGLETEST_SOURCE_DIR} is not a GoogleTest source folder "
+        "(no googletest/include/gtest/gtest.h)")
+    endif()
+    # /MD as the extensions, not GoogleTest's own /MT; no install rules.
+    set(gtest_force_shared_crt ON CACHE BOOL "" FORCE)
+    set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+    get_directory_property(ane_compile_options COMPILE_OPTIONS)
+    set_directory_properties(PROPERTIES COMPILE_OPTIONS "")
+    add_subdirectory(${GOOGLETEST_SOURCE_DIR} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+    set_directory_properties(PROPERTIES COMPILE_OPTIONS "${ane_compile_options}")
+    foreach(lib gtest gtest_main gmock)
+      if(NOT TARGET GTest::${lib})
+        add_library(GTest::${lib} ALIAS ${lib})
+      endif()
+    endforeach()
+  elseif(ANE_COMPILE_ONLY)
+    find_path(GTEST_HEADERS_DIR gtest/gtest.h REQUIRED)
+    find_path(GMOCK_HEADERS_DIR gmock/gmock.h REQUIRED)
+    file(COPY ${GTEST_HEADERS_DIR}/gtest ${GMOCK_HEADERS_DIR}/gmock DESTINATION ${CMAKE_BINARY_DIR}/gtest-headers)
+    foreach(lib gtest gtest_main gmock)
+      add_library(GTest::${lib} INTERFACE IMPORTED)
+      target_include_directories(GTest::${lib} SYSTEM INTERFACE ${CMAKE_BINARY_DIR}/gtest-headers)
+      # libstdc++ would make GoogleTest read <cxxabi.h>, which Microsoft's
+      # library has not; and see the check's prelude.
+      target_compile_definitions(GTest::${lib} INTERFACE GTEST_HAS_CXXABI_H_=0 ANE_MSVC_CHECK_GTEST)
+    endforeach()
+  else()
+    find_package(GTest REQUIRED)
+  endif()
 endif()
 if(ANE_BENCH AND ANE_STANDIN)
   find_package(benchmark REQUIRED)

@@ -2,7 +2,7 @@
 # library that exports its entry points and nothing else.
 function(ane_extension target)
   cmake_parse_arguments(ARG "" "DEF" "SOURCES" ${ARGN})
-  if(ANE_COMPILE_ONLY)
+  if(ANE_COMPILE_ONLY AND NOT ANE_STANDIN)
     # Objects only, for the MSVC-ABI check: nothing can link there. The
     # import lists are read from them; the .def names the exports.
     add_library(${target} OBJECT ${ARG_SOURCES})

@@ -80,8 +80,18 @@ set(prelude "/* Written by cmake/toolchains/clang-cl-check-headers.cmake. */
 ")
 foreach(name ${gnu_keywords} ${gnu_builtins})
   # A keyword cannot be deprecated itself, so through a second macro.
-  string(APPEND prelude "#define ${name} ANE_GNU${name}\n#define ANE_GNU${name} ${name}\n"
+  # GoogleTest's macros, expanded in the tests, spell __attribute__ where
+  # they see __GNUC__ (with cl.exe they are empty): its targets in the check
+  # define ANE_MSVC_CHECK_GTEST.
+  set(guard "")
+  if(name STREQUAL "__attribute__")
+    set(guard "#ifndef ANE_MSVC_CHECK_GTEST\n")
+  endif()
+  string(APPEND prelude "${guard}#define ${name} ANE_GNU${name}\n#define ANE_GNU${name} ${name}\n"
     "#pragma clang deprecated(ANE_GNU${name}, \"${name} is a GNU extension, which cl.exe rejects\")\n")
+  if(guard)
+    string(APPEND prelude "#endif\n")
+  endif()
 endforeach()
 # GCC's name of the function, a predefined identifier that clang knows too.
 string(APPEND prelude "#define __PRETTY_FUNCTION__ ANE_GNU__PRETTY_FUNCTION__\n"

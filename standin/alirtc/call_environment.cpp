@@ -21,7 +21,7 @@ const char* variable(const char* name) {
 // asked for, and the developer would not know why.
 class Refusals {
 public:
-    explicit Refusals(std::vector<std::string>* lines) : lines(lines) {}
+    explicit Refusals(std::vector<std::string>* into) : lines(into) {}
     void add(const char* name, const char* value, const char* accepted, const std::string& used) const {
         if (lines == nullptr) return;
         lines->push_back(std::string(name) + "=" + value + " refused (" + accepted + "); using " + used);

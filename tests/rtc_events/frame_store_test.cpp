@@ -77,7 +77,7 @@ TEST_F(FrameStoreTest, DeliversExactlyWhatI420ToArgbGivesForTheSameInput) {
 
 TEST_F(FrameStoreTest, KeepsTheNewestTwoAndDeliversTheOlderFirst) {
     std::vector<I420Picture> pictures;
-    for (uint8_t luma : {40, 120, 200}) pictures.push_back(flatPicture(4, 2, luma));
+    for (uint8_t luma : {uint8_t{40}, uint8_t{120}, uint8_t{200}}) pictures.push_back(flatPicture(4, 2, luma));
     for (I420Picture& p : pictures) remoteFrame("u7", 1, p);
 
     EXPECT_TRUE(frames::isConversionOf(fetch("u7", 1), pictures[1]));

@@ -121,7 +121,7 @@ TEST_P(ListenerEventsTest, PrintsItsLineAndRaisesItsEvent) {
 
 INSTANTIATE_TEST_SUITE_P(EveryOperation, ListenerEventsTest,
                          ::testing::ValuesIn(notificationCases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST_F(EventsTest, LinesArePrintedWithDiagnosticsOn) {
     {

@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "\nMirelta:-setChannelProfile   model=1" + kNotInit, -100},
         NotInitCase{"setClientRole", {Int(2)}, kNotInit,
                     "\nMirelta:-setClientRole   role=2" + kNotInit, -100}),
-    [](const auto& info) { return std::string(info.param.command); });
+    [](const auto& instance) { return std::string(instance.param.command); });
 
 // These read their argument before the guard, so a failed conversion shows
 // ahead of the guard line even with diagnostics off.

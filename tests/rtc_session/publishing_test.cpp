@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "subscribeAudioData(-4)", false, true},
         PublishingCase{"unsubscribeAudioData", {Int(65536)}, "unsubscribeAudioData",
                        "unsubscribeAudioData(65536)", false, true}),
-    [](const auto& info) { return std::string(info.param.command) + std::to_string(info.index); });
+    [](const auto& instance) { return std::string(instance.param.command) + std::to_string(instance.index); });
 
 // The guard comes first: an int that would not convert prints nothing.
 TEST_F(SessionTest, IntArgumentsAreNotReadWithoutAnEngine) {
