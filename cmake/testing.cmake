@@ -2,7 +2,9 @@
 # program run by CTest from the output folder. Under a cross build CTest runs
 # it through CMAKE_CROSSCOMPILING_EMULATOR (wine); there the ANSI code page
 # is the process's own, so a program that lists CODEPAGES runs once for
-# each, in a locale that gives that code page.
+# each, in a locale that gives that code page. The programs find the
+# libraries beside themselves (bin/Release under Visual Studio) and read
+# their data from bin/.
 include(GoogleTest)
 set(ANE_CODEPAGE_LOCALE_936 "zh_CN.UTF-8")
 set(ANE_CODEPAGE_LOCALE_1252 "en_US.UTF-8")
@@ -37,7 +39,8 @@ function(ane_test target)
   if(MINGW)
     target_link_options(${target} PRIVATE -static)
   endif()
-  if(WIN32 AND ARG_CODEPAGES)
+  # On Windows itself the code page is the machine's: one run, with its cases.
+  if(WIN32 AND CMAKE_CROSSCOMPILING AND ARG_CODEPAGES)
     foreach(cp ${ARG_CODEPAGES})
       if(NOT ANE_CODEPAGE_LOCALE_${cp})
         message(FATAL_ERROR "${target}: no locale known for code page ${cp}")
