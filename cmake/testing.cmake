@@ -2,10 +2,22 @@
 # program run by CTest from the output folder. Under a cross build CTest runs
 # it through CMAKE_CROSSCOMPILING_EMULATOR (wine); there the ANSI code page
 # is the process's own, so a program that lists CODEPAGES runs once for
-# each, in a locale that gives that code page. The programs find the
-# libraries beside themselves (bin/Release under Visual Studio) and read
-# their data from bin/.
+# each, in a locale that gives that code page.
 include(GoogleTest)
+# Where the test programs are, with the data they read beside them: bin/,
+# or under Visual Studio (a multi-config generator) bin/<configuration>, of
+# which the presets build one.
+get_property(ane_multi_config GLOBAL PROPERTY GENERATOR_IS_MULTI_CONFIG)
+if(ane_multi_config)
+  list(LENGTH CMAKE_CONFIGURATION_TYPES ane_configurations)
+  if(ANE_TESTS AND NOT ane_configurations EQUAL 1)
+    message(FATAL_ERROR "The tests read their data beside them: build one configuration "
+      "(CMAKE_CONFIGURATION_TYPES=Release, as the vs-simulator presets do)")
+  endif()
+  set(ANE_TEST_BIN_DIR ${CMAKE_BINARY_DIR}/bin/${CMAKE_CONFIGURATION_TYPES})
+else()
+  set(ANE_TEST_BIN_DIR ${CMAKE_BINARY_DIR}/bin)
+endif()
 set(ANE_CODEPAGE_LOCALE_936 "zh_CN.UTF-8")
 set(ANE_CODEPAGE_LOCALE_1252 "en_US.UTF-8")
 # Once per code page: does wine really give that locale's ANSI code page? The
@@ -20,7 +32,7 @@ function(ane_codepage_probe cp)
   get_property(probed GLOBAL PROPERTY ANE_CODEPAGES_PROBED)
   if(NOT cp IN_LIST probed)
     set_property(GLOBAL APPEND PROPERTY ANE_CODEPAGES_PROBED ${cp})
-    add_test(NAME wine_code_page_${cp} COMMAND code_page_probe WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+    add_test(NAME wine_code_page_${cp} COMMAND code_page_probe WORKING_DIRECTORY ${ANE_TEST_BIN_DIR})
     set_tests_properties(wine_code_page_${cp} PROPERTIES FIXTURES_SETUP wine_code_page_${cp}
       ENVIRONMENT "LANG=${ANE_CODEPAGE_LOCALE_${cp}};LC_ALL=${ANE_CODEPAGE_LOCALE_${cp}};ANE_EXPECT_CODEPAGE=${cp}")
   endif()
@@ -46,11 +58,11 @@ function(ane_test target)
         message(FATAL_ERROR "${target}: no locale known for code page ${cp}")
       endif()
       ane_codepage_probe(${cp})
-      add_test(NAME ${target}_cp${cp} COMMAND ${target} WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+      add_test(NAME ${target}_cp${cp} COMMAND ${target} WORKING_DIRECTORY ${ANE_TEST_BIN_DIR})
       set_tests_properties(${target}_cp${cp} PROPERTIES FIXTURES_REQUIRED wine_code_page_${cp}
         ENVIRONMENT "LANG=${ANE_CODEPAGE_LOCALE_${cp}};LC_ALL=${ANE_CODEPAGE_LOCALE_${cp}};ANE_EXPECT_CODEPAGE=${cp}")
     endforeach()
   else()
-    add_test(NAME ${target} COMMAND ${target} WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+    add_test(NAME ${target} COMMAND ${target} WORKING_DIRECTORY ${ANE_TEST_BIN_DIR})
   endif()
 endfunction()
