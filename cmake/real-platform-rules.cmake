@@ -34,15 +34,10 @@ set(NLS_SDK_LIB_DIR "" CACHE PATH "Folder of nlsCppSdk.lib for this build's mach
 # these are two small headers that include the vendors' own, kept here.
 set(ANE_SDK_HEADERS_DIR "" CACHE PATH "Folder with alirtc_sdk.h and nls_sdk.h for the real SDKs")
 
-# Set by the Visual Studio presets, which read the folders from environment
-# variables and set them again on every configure: the messages then name
-# what to set.
-set(ANE_PRESET "" CACHE STRING "The preset that configured this build (messages name the variables it reads)")
-
 if(NOT ANE_COMPILE_ONLY)
   foreach(dir AIR_SDK_DIR ALIRTC_SDK_DIR NLS_SDK_DIR ANE_SDK_HEADERS_DIR)
     if(NOT ${dir})
-      if(ANE_PRESET)
+      if(ANE_PRESET)  # the preset reads the folders from the environment
         message(FATAL_ERROR "ANE_STANDIN=OFF needs ${dir}: the ${ANE_PRESET} preset reads it from the "
           "environment variable ${dir} (a -D${dir} is set again by the preset): set ${dir}=<folder> "
           "and configure again")
