@@ -826,6 +826,35 @@ public final class PackageTool {
             return t;
         }
 
+        /**
+         * An .ane: its entries by the central directory, as the runtime
+         * reads them, and its first entry from the first local header.
+         */
+        static Tree ofZipFile(Path file) throws IOException {
+            Tree t = new Tree();
+            try (java.util.zip.ZipFile zip = new java.util.zip.ZipFile(file.toFile())) {
+                for (ZipEntry e : Collections.list(zip.entries())) {
+                    String name = e.getName();
+                    if (e.isDirectory()) { t.folders.add(name.replaceAll("/+$", "")); continue; }
+                    try (InputStream in = zip.getInputStream(e)) { t.files.put(name, in.readAllBytes()); }
+                    for (int slash = name.lastIndexOf('/'); slash > 0; slash = name.lastIndexOf('/', slash - 1)) {
+                        t.folders.add(name.substring(0, slash));
+                    }
+                }
+            }
+            byte[] head = new byte[30];
+            try (InputStream in = Files.newInputStream(file)) {
+                if (in.readNBytes(head, 0, 30) == 30) {
+                    ByteBuffer b = ByteBuffer.wrap(head).order(ByteOrder.LITTLE_ENDIAN);
+                    if (b.getInt(0) == 0x04034b50) {
+                        t.firstMethod = b.getShort(8) & 0xffff;
+                        t.firstEntry = new String(in.readNBytes(b.getShort(26) & 0xffff), StandardCharsets.UTF_8);
+                    }
+                }
+            }
+            return t;
+        }
+
         static Tree ofZip(byte[] zip) throws IOException {
             Tree t = new Tree();
             try (ZipInputStream in = new ZipInputStream(new ByteArrayInputStream(zip))) {
@@ -879,7 +908,9 @@ public final class PackageTool {
             DocumentBuilderFactory f = DocumentBuilderFactory.newInstance();
             f.setNamespaceAware(true);
             f.setFeature("http://apache.org/xml/features/disallow-doctype-decl", true);
-            Document doc = f.newDocumentBuilder().parse(new ByteArrayInputStream(xml));
+            javax.xml.parsers.DocumentBuilder builder = f.newDocumentBuilder();
+            builder.setErrorHandler(new org.xml.sax.helpers.DefaultHandler());  // the message is ours to print
+            Document doc = builder.parse(new ByteArrayInputStream(xml));
             Element root = doc.getDocumentElement();
             Descriptor d = new Descriptor();
             d.namespace = root.getNamespaceURI() == null ? "" : root.getNamespaceURI();
@@ -946,7 +977,7 @@ public final class PackageTool {
                 if (Files.isDirectory(path)) {
                     tree = Tree.ofFolder(path);
                 } else if (Files.isRegularFile(path)) {
-                    tree = Tree.ofZip(Files.readAllBytes(path));
+                    tree = Tree.ofZipFile(path);
                     ane = true;
                 } else {
                     fail("no such folder or file");
