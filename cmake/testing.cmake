@@ -18,6 +18,15 @@ if(ane_multi_config)
 else()
   set(ANE_TEST_BIN_DIR ${CMAKE_BINARY_DIR}/bin)
 endif()
+# Every test gets a time limit: a test that hangs, on a deadlock while a DLL
+# loads or an event that never comes, then fails as CTest's "Timeout" with
+# its output so far, which names the step it was in. The programs run in
+# seconds; the limit leaves room for the sanitizers and wine on a busy
+# machine.
+set(ANE_TEST_TIMEOUT 600 CACHE STRING "Seconds after which CTest stops a test")
+function(ane_time_limit)
+  set_tests_properties(${ARGN} PROPERTIES TIMEOUT ${ANE_TEST_TIMEOUT})
+endfunction()
 set(ANE_CODEPAGE_LOCALE_936 "zh_CN.UTF-8")
 set(ANE_CODEPAGE_LOCALE_1252 "en_US.UTF-8")
 # Once per code page: does wine really give that locale's ANSI code page? The
@@ -33,6 +42,7 @@ function(ane_codepage_probe cp)
   if(NOT cp IN_LIST probed)
     set_property(GLOBAL APPEND PROPERTY ANE_CODEPAGES_PROBED ${cp})
     add_test(NAME wine_code_page_${cp} COMMAND code_page_probe WORKING_DIRECTORY ${ANE_TEST_BIN_DIR})
+    ane_time_limit(wine_code_page_${cp})
     set_tests_properties(wine_code_page_${cp} PROPERTIES FIXTURES_SETUP wine_code_page_${cp}
       ENVIRONMENT "LANG=${ANE_CODEPAGE_LOCALE_${cp}};LC_ALL=${ANE_CODEPAGE_LOCALE_${cp}};ANE_EXPECT_CODEPAGE=${cp}")
   endif()
@@ -59,10 +69,12 @@ function(ane_test target)
       endif()
       ane_codepage_probe(${cp})
       add_test(NAME ${target}_cp${cp} COMMAND ${target} WORKING_DIRECTORY ${ANE_TEST_BIN_DIR})
+      ane_time_limit(${target}_cp${cp})
       set_tests_properties(${target}_cp${cp} PROPERTIES FIXTURES_REQUIRED wine_code_page_${cp}
         ENVIRONMENT "LANG=${ANE_CODEPAGE_LOCALE_${cp}};LC_ALL=${ANE_CODEPAGE_LOCALE_${cp}};ANE_EXPECT_CODEPAGE=${cp}")
     endforeach()
   else()
     add_test(NAME ${target} COMMAND ${target} WORKING_DIRECTORY ${ANE_TEST_BIN_DIR})
+    ane_time_limit(${target})
   endif()
 endfunction()
