@@ -22,6 +22,13 @@ std::string programDir();
 // <that folder>\Mirelta\META-INF\ANE\Windows-x86[-64]\Mirelta.dll.
 std::string libraryPath(const std::string& name);
 
+// Whether the library at that path is mapped in this process (loaded by
+// anyone), without loading it.
+bool isLoaded(const std::string& path);
+
+// Threads of this process that are running now.
+size_t threadCount();
+
 class Extension {
 public:
     // Loads the library with the platform's loader and resolves the two
@@ -54,6 +61,9 @@ public:
 
     void finalizeContext();
     void finalizeExtension();
+    // The destructor then unloads the library without finalizing anything,
+    // as a runtime that goes without its finalizers does.
+    void skipFinalizers() { contextLive_ = extensionLive_ = false; }
 
 private:
     void* module_ = nullptr;
