@@ -5,6 +5,7 @@
 #else
 #include <dlfcn.h>
 #include <pthread.h>
+#include <sys/auxv.h>
 #endif
 
 namespace {
@@ -30,6 +31,13 @@ void releaseModule(void* module) { FreeLibrary(static_cast<HMODULE>(module)); }
 void* acquireModule() {
     Dl_info info;
     if (dladdr(&kAnchor, &info) == 0 || info.dli_fname == nullptr) return nullptr;
+    // Built into a program (the tests of the pool), which is never unloaded:
+    // its own handle, whose dlclose does nothing.
+    Dl_info program;
+    const auto programHeaders = reinterpret_cast<const void*>(getauxval(AT_PHDR));
+    if (dladdr(programHeaders, &program) != 0 && program.dli_fbase == info.dli_fbase) {
+        return dlopen(nullptr, RTLD_NOW);
+    }
     // Loaded already: this only counts one more reference.
     return dlopen(info.dli_fname, RTLD_NOW | RTLD_NOLOAD);
 }
