@@ -9,6 +9,7 @@
 
 #include <libyuv/convert_argb.h>
 
+#include <chrono>
 #include <string>
 #include <thread>
 #include <vector>
@@ -297,7 +298,8 @@ TEST_F(MireltaEntryFailureTest, DestroyOutOfMemoryEndsTheWorkersAndListeners) {
         failingNew().failFrom(0);
         EXPECT_EQ(answer, "Boolean true");
         EXPECT_EQ(printed, "");
-        EXPECT_EQ(anehost::threadCount(), threadsBefore);
+        EXPECT_TRUE(anehost::threadsBackTo(threadsBefore, std::chrono::milliseconds(300)))
+            << anehost::threadCount() << " threads, " << threadsBefore << " before";
         if (!failed) break;
     }
 }

@@ -6,6 +6,7 @@
 #include "air_sim.h"
 #include "fre.h"
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,9 @@ bool isLoaded(const std::string& path);
 
 // Threads of this process that are running now.
 size_t threadCount();
+// Whether threadCount() comes back to `count` within that time: a thread
+// that has been joined may still be listed for a moment.
+bool threadsBackTo(size_t count, std::chrono::milliseconds within);
 
 class Extension {
 public:

@@ -1,6 +1,8 @@
 // What the loader and the scheduler know of this process.
 #include "ane_host.h"
 
+#include <thread>
+
 #ifdef _WIN32
 #include <windows.h>
 #include <tlhelp32.h>
@@ -42,6 +44,15 @@ size_t threadCount() {
     closedir(tasks);
 #endif
     return count;
+}
+
+bool threadsBackTo(size_t count, std::chrono::milliseconds within) {
+    const auto until = std::chrono::steady_clock::now() + within;
+    for (;;) {
+        if (threadCount() == count) return true;
+        if (std::chrono::steady_clock::now() > until) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
 }
 
 }  // namespace anehost
