@@ -1,10 +1,13 @@
 // Diagnostics switch, engine creation and destruction, and the SDK's
 // process-wide settings.
 #include "commands/commands.h"
+#include "core/module_reference.h"
 #include "core/stripe_pool.h"
 #include "events/listener.h"
 
 #include <memory>
+#include <new>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -14,6 +17,16 @@ namespace {
 std::vector<std::unique_ptr<ANEAliRtcEventListener>>& retiredListeners() {
     static std::vector<std::unique_ptr<ANEAliRtcEventListener>> retired;
     return retired;
+}
+
+// Held from sharedInstance to destroy: the engine calls the listener from
+// threads of its own, and an application that never calls destroy lets the
+// runtime unload the library under them. Never destroyed, so that nothing
+// is released at process exit (on Windows, under the loader lock).
+ModuleReference& engineReference() {
+    alignas(ModuleReference) static unsigned char storage[sizeof(ModuleReference)];
+    static ModuleReference* const reference = new (storage) ModuleReference();
+    return *reference;
 }
 
 int32_t mappedLogLevel(int32_t level) { return (level >= 0 && level <= 6) ? level : 7; }
@@ -54,6 +67,14 @@ MIRELTA_COMMAND(sharedInstance) {
     std::vector<std::unique_ptr<ANEAliRtcEventListener>>& retired = retiredListeners();
     if (RtcGlobals.listener != nullptr) retired.reserve(retired.size() + 1);
 
+    // Taken before the SDK holds the listener; given back (we are inside a
+    // call of the runtime) unless an engine comes of it.
+    ModuleReference reference;
+    if (!engineReference().held() && !reference.acquire()) {
+        printLine("\n%s-%s", kPrefix, "sharedInstance failed");
+        return fre::newBool(false);
+    }
+
     AliRtcEngine* engine = AliRtcEngine::sharedInstance(listener.get(), AliRtc::String(""));
     if (engine == nullptr) {
         // Nothing to call postCreate on; what was held before stays held.
@@ -63,6 +84,7 @@ MIRELTA_COMMAND(sharedInstance) {
     if (RtcGlobals.listener != nullptr) retired.emplace_back(RtcGlobals.listener);
     RtcGlobals.listener = listener.release();
     RtcGlobals.engine.store(engine);
+    if (reference.held()) engineReference() = std::move(reference);
     engine->postCreate();
     return constantTrue();
 }
@@ -72,14 +94,18 @@ MIRELTA_COMMAND(destroy) {
     // finds no engine rather than one being destroyed.
     RtcGlobals.engine.store(nullptr);
     AliRtcEngine::destroy();
-    // The SDK notifies no listener once destroy has returned.
+    // The SDK notifies no listener once destroy has returned. Nothing below
+    // allocates or throws, so that a destroy short of memory still ends all
+    // that belonged to the engine.
     std::unique_ptr<ANEAliRtcEventListener> listener(RtcGlobals.listener);
     RtcGlobals.listener = nullptr;
     if (listener) listener->clearFrameStore();
     listener.reset();
     retiredListeners().clear();
-    // No thread of ours outlives the engine: the library may be unloaded next.
     stripePool().stop();
+    // No code of ours runs any more but this call, and the runtime holds the
+    // library until it returns: it may be unloaded next.
+    engineReference().release();
     return constantTrue();
 }
 

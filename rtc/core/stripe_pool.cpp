@@ -1,6 +1,7 @@
 #include "core/stripe_pool.h"
 
 #include "core/hand_over_costs.h"
+#include "core/module_reference.h"
 
 #include <algorithm>
 #include <new>
@@ -140,7 +141,14 @@ StripePool::Reached StripePool::ring(unsigned index) {
     worker.started = false;
     worker.bell.reset();
     try {
-        worker.thread = std::thread(&StripePool::work, this, index);
+        // The worker keeps the library loaded until it has ended, so that
+        // one idle when the runtime unloads the library still has its code.
+        ModuleReference reference;
+        if (!reference.acquire()) return Reached::kNot;
+        worker.thread = std::thread([this, index, reference = std::move(reference)]() mutable {
+            work(index);
+            reference.endThread();
+        });
     } catch (...) {
         // No thread (or no memory for one): its parts stay with the caller.
         return Reached::kNot;

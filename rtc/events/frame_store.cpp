@@ -31,12 +31,15 @@ void FrameStore::store(const std::string& key, int32_t videoKind, VideoFrame fra
         spares_.give(std::move(frame.picture), released);
         return;
     }
+    // What may fail for want of memory (the entry, room in the queue) comes
+    // before anything is dropped: then the new frame goes, and the kept ones
+    // stay as they were.
     Queue& queue = entries_[key].queues[static_cast<size_t>(videoKind)];
-    while (queue.size() >= kKeptPerQueue) {
+    queue.push_back(std::move(frame));
+    while (queue.size() > kKeptPerQueue) {
         spares_.give(std::move(queue.front().picture), released);
         queue.pop_front();
     }
-    queue.push_back(std::move(frame));
 }
 
 std::optional<VideoFrame> FrameStore::take(const std::string& key, int32_t videoKind) {
@@ -51,18 +54,18 @@ std::optional<VideoFrame> FrameStore::take(const std::string& key, int32_t video
     return frame;
 }
 
-void FrameStore::recycle(VideoFrame frame) {
+void FrameStore::recycle(VideoFrame frame) noexcept {
     SpareBuffers::Released released;
     std::lock_guard<std::mutex> lock(storeMutex);
     // The last user may have left while the frame was out.
     if (entries_.empty()) {
-        released.push_back(std::move(frame.picture));
+        released.add(std::move(frame.picture));
         return;
     }
     spares_.give(std::move(frame.picture), released);
 }
 
-void FrameStore::dropUser(const std::string& key) {
+void FrameStore::dropUser(const std::string& key) noexcept {
     decltype(entries_)::node_type dropped;
     SpareBuffers::Released released;
     std::lock_guard<std::mutex> lock(storeMutex);
@@ -70,11 +73,21 @@ void FrameStore::dropUser(const std::string& key) {
     if (entries_.empty()) spares_.releaseAll(released);
 }
 
-void FrameStore::clear() {
-    decltype(entries_) dropped;
+void FrameStore::clear() noexcept {
+    // Frames freed after the lock, when an empty map can be had: some
+    // libraries allocate even for that, and then they are freed under it.
+    std::optional<Entries> dropped;
+    try {
+        dropped.emplace();
+    } catch (...) {
+    }
     SpareBuffers::Released released;
     std::lock_guard<std::mutex> lock(storeMutex);
-    dropped.swap(entries_);
+    if (dropped) {
+        dropped->swap(entries_);
+    } else {
+        entries_.clear();
+    }
     spares_.releaseAll(released);
 }
 

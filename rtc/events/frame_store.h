@@ -35,8 +35,11 @@ public:
     // when the memory is not there.
     std::optional<VideoFrame> newFrame(const I420Layout& layout);
 
-    // Appends the frame to its queue, first dropping the oldest while two or
-    // more are kept. A kind outside 0..2 is not kept (the buffer is spared).
+    // Appends the frame to its queue, then drops the oldest while more than
+    // two are kept. A kind outside 0..2 is not kept (the buffer is spared).
+    // Throws std::bad_alloc when there is no memory for the entry or the
+    // queue: the frame is not kept, and the store is as it was (but for a
+    // new, empty entry).
     void store(const std::string& key, int32_t videoKind, VideoFrame frame);
 
     // The oldest frame of that queue, removed; nothing when there is none.
@@ -44,10 +47,10 @@ public:
     std::optional<VideoFrame> take(const std::string& key, int32_t videoKind);
 
     // Hands back a frame that left the store; its buffer may serve again.
-    void recycle(VideoFrame frame);
+    void recycle(VideoFrame frame) noexcept;
 
-    void dropUser(const std::string& key);
-    void clear();
+    void dropUser(const std::string& key) noexcept;
+    void clear() noexcept;
 
     struct Usage {
         size_t entries = 0;
@@ -63,8 +66,9 @@ private:
     struct FrameQueues {
         std::array<Queue, kKinds> queues;
     };
+    using Entries = std::map<std::string, FrameQueues>;
 
     mutable std::mutex storeMutex;
-    std::map<std::string, FrameQueues> entries_;  // bytewise order of std::string
+    Entries entries_;  // bytewise order of std::string
     SpareBuffers spares_;
 };

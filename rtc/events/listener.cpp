@@ -16,7 +16,7 @@ const std::string kNoData = "event";
 ANEAliRtcEventListener::ANEAliRtcEventListener() = default;
 ANEAliRtcEventListener::~ANEAliRtcEventListener() = default;
 
-void ANEAliRtcEventListener::clearFrameStore() { frameStore.clear(); }
+void ANEAliRtcEventListener::clearFrameStore() noexcept { frameStore.clear(); }
 
 void ANEAliRtcEventListener::raise(const char* code, const std::string& payload) const {
     raiseStatusEvent(context, code, payload);

@@ -20,7 +20,7 @@ public:
     const std::string separator = "||";
 
     // Releases every stored frame (destroy, after the engine is gone).
-    void clearFrameStore();
+    void clearFrameStore() noexcept;
 
     void onJoinChannelResult(int32_t result) override;
     void onLeaveChannelResult(int32_t result) override;

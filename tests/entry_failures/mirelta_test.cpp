@@ -9,6 +9,7 @@
 
 #include <libyuv/convert_argb.h>
 
+#include <chrono>
 #include <string>
 #include <thread>
 #include <vector>
@@ -207,6 +208,99 @@ TEST_F(MireltaEntryFailureTest, ListenerOperationsRaiseNothingAndKeepNoFrame) {
                 }
             });
         EXPECT_GT(failedRuns, 0) << "no allocation of its own to fail";
+    }
+}
+
+// A frame that runs out of memory while its full queue makes room for it is
+// dropped cleanly: the two frames kept before it stay whole and are
+// delivered in turn, in one piece or in stripes.
+TEST_F(MireltaEntryFailureTest, FullQueueOutOfMemoryKeepsItsFramesWhole) {
+    struct Case {
+        const char* what;
+        int32_t width, height;
+    };
+    startEngine("me");
+    const std::string uid = longText("u");
+    for (const Case& c : {Case{"converted in one piece", 64, 48}, Case{"converted in stripes", 1280, 720}}) {
+        SCOPED_TRACE(c.what);
+        std::vector<frames::I420Picture> pictures = {frames::flatPicture(c.width, c.height, 60),
+                                                     frames::flatPicture(c.width, c.height, 120),
+                                                     frames::flatPicture(c.width, c.height, 180)};
+        std::vector<std::vector<uint8_t>> argb;
+        for (const frames::I420Picture& picture : pictures) argb.push_back(frames::referenceArgb(picture));
+        frames::I420Picture other = frames::flatPicture(32, 24, 90);
+        const auto frame = [&](const std::string& user, int32_t kind, frames::I420Picture& picture) {
+            VideoSample sample = picture.sample();
+            return deliver([&](AliRtcEventListener& l) {
+                l.onRemoteVideoFrame(AliRtc::String(user.c_str()), kind, &sample);
+            });
+        };
+        int failedRuns = 0;
+        for (uint64_t nth = 1; nth <= 100; ++nth) {
+            SCOPED_TRACE("allocations failing from number " + std::to_string(nth));
+            // The spare buffers all of another size, so that making room
+            // for the new frame has to let one of them go.
+            for (int32_t kind : {1, 2}) {
+                for (int n = 0; n < 2; ++n) frame("other", kind, other);
+            }
+            for (int32_t kind : {1, 2}) {
+                for (int n = 0; n < 2; ++n) fetch("other", kind);
+            }
+            frame(uid, 0, pictures[0]);
+            frame(uid, 0, pictures[1]);
+            raised();
+            failingNew().failFrom(nth);
+            const std::string printed = frame(uid, 0, pictures[2]);
+            const bool failed = failingNew().counted() >= nth;
+            failingNew().failFrom(0);
+            const std::vector<Raised> events = raised();
+            // The older of the two kept, then the other.
+            const size_t first = failed ? 0 : 1;
+            if (failed) {
+                expectFailureLine(printed, "onRemoteVideoFrame");
+                EXPECT_EQ(events, std::vector<Raised>{});
+            } else {
+                EXPECT_EQ(printed, "");
+                EXPECT_EQ(events.size(), 1u);
+            }
+            EXPECT_EQ(frames::firstMismatch(fetch(uid, 0), argb[first], 2), -1);
+            EXPECT_EQ(frames::firstMismatch(fetch(uid, 0), argb[first + 1], 2), -1);
+            EXPECT_EQ(fetch(uid, 0), (std::vector<uint8_t>{0xde, 0xad}));
+            if (!failed) break;
+            ++failedRuns;
+        }
+        EXPECT_GT(failedRuns, 0);
+    }
+}
+
+// A destroy that runs out of memory still ends everything of the engine's:
+// the stripe workers and the listeners it replaced; it answers true and
+// prints nothing.
+TEST_F(MireltaEntryFailureTest, DestroyOutOfMemoryEndsTheWorkersAndListeners) {
+    frames::I420Picture picture = frames::gradientPicture(1920, 1080);
+    const size_t threadsBefore = anehost::threadCount();
+    for (uint64_t nth = 1; nth <= 100; ++nth) {
+        SCOPED_TRACE("allocations failing from number " + std::to_string(nth));
+        startEngine("first");
+        startEngine(longText("second"));
+        // Workers started, a frame kept and spare buffers held.
+        for (int n = 0; n < 4; ++n) {
+            VideoSample sample = picture.sample();
+            deliver([&](AliRtcEventListener& l) { l.onRemoteVideoFrame(AliRtc::String("u7"), 0, &sample); });
+        }
+        raised();
+        fetch("u7", 0);
+        failingNew().failFrom(nth);
+        StdoutCapture capture;
+        const std::string answer = show(call("destroy"));
+        const std::string printed = capture.stop();
+        const bool failed = failingNew().counted() >= nth;
+        failingNew().failFrom(0);
+        EXPECT_EQ(answer, "Boolean true");
+        EXPECT_EQ(printed, "");
+        EXPECT_TRUE(anehost::threadsBackTo(threadsBefore, std::chrono::milliseconds(300)))
+            << anehost::threadCount() << " threads, " << threadsBefore << " before";
+        if (!failed) break;
     }
 }
 

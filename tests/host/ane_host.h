@@ -6,6 +6,7 @@
 #include "air_sim.h"
 #include "fre.h"
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,16 @@ std::string programDir();
 // ANE_EXTENSIONS_DIR set, where an installed application keeps it:
 // <that folder>\Mirelta\META-INF\ANE\Windows-x86[-64]\Mirelta.dll.
 std::string libraryPath(const std::string& name);
+
+// Whether the library at that path is mapped in this process (loaded by
+// anyone), without loading it.
+bool isLoaded(const std::string& path);
+
+// Threads of this process that are running now.
+size_t threadCount();
+// Whether threadCount() comes back to `count` within that time: a thread
+// that has been joined may still be listed for a moment.
+bool threadsBackTo(size_t count, std::chrono::milliseconds within);
 
 class Extension {
 public:
@@ -54,6 +65,9 @@ public:
 
     void finalizeContext();
     void finalizeExtension();
+    // The destructor then unloads the library without finalizing anything,
+    // as a runtime that goes without its finalizers does.
+    void skipFinalizers() { contextLive_ = extensionLive_ = false; }
 
 private:
     void* module_ = nullptr;

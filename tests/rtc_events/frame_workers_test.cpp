@@ -7,51 +7,12 @@
 #include <cstddef>
 #include <thread>
 
-#if defined(_WIN32)
-#include <windows.h>
-#include <tlhelp32.h>
-#else
-#include <filesystem>
-#endif
-
 namespace events {
 namespace {
 
 using anehost::Bool;
 using anehost::Int;
 using anehost::Str;
-using Clock = std::chrono::steady_clock;
-
-size_t processThreads() {
-    size_t count = 0;
-#if defined(_WIN32)
-    HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0);
-    if (snapshot == INVALID_HANDLE_VALUE) return 0;
-    THREADENTRY32 entry;
-    entry.dwSize = sizeof entry;
-    for (BOOL more = Thread32First(snapshot, &entry); more; more = Thread32Next(snapshot, &entry)) {
-        if (entry.th32OwnerProcessID == GetCurrentProcessId()) ++count;
-    }
-    CloseHandle(snapshot);
-#else
-    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
-        (void)task;
-        ++count;
-    }
-#endif
-    return count;
-}
-
-// A thread that has been joined may still be listed for a moment. Well
-// under the idle second, so that only an ended worker passes.
-bool threadsBackTo(size_t count, std::chrono::milliseconds within) {
-    const auto until = Clock::now() + within;
-    for (;;) {
-        if (processThreads() == count) return true;
-        if (Clock::now() > until) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-}
 
 constexpr std::chrono::milliseconds kJoined{300};
 constexpr std::chrono::milliseconds kIdleEnd{10000};
@@ -59,7 +20,7 @@ constexpr std::chrono::milliseconds kIdleEnd{10000};
 // None are started where there is no core to spare.
 void expectWorkersRunning(size_t before) {
     if (std::thread::hardware_concurrency() < 2) return;
-    EXPECT_GT(processThreads(), before);
+    EXPECT_GT(anehost::threadCount(), before);
 }
 
 class FrameWorkersTest : public EventsTest {
@@ -83,14 +44,14 @@ protected:
 };
 
 TEST_F(FrameWorkersTest, NoneLeftOnceDestroyReturns) {
-    const size_t before = processThreads();
+    const size_t before = anehost::threadCount();
     fetchLargeFrame();
     expectWorkersRunning(before);
     {
         anehost::StdoutCapture quiet;
         call("destroy");
     }
-    EXPECT_TRUE(threadsBackTo(before, kJoined)) << processThreads() << " threads, " << before << " before";
+    EXPECT_TRUE(anehost::threadsBackTo(before, kJoined)) << anehost::threadCount() << " threads, " << before << " before";
 
     // A new engine starts them afresh.
     startEngine("me");
@@ -99,21 +60,21 @@ TEST_F(FrameWorkersTest, NoneLeftOnceDestroyReturns) {
 }
 
 TEST_F(FrameWorkersTest, NoneLeftOnceTheContextFinalizerReturns) {
-    const size_t before = processThreads();
+    const size_t before = anehost::threadCount();
     fetchLargeFrame();
     expectWorkersRunning(before);
     {
         anehost::StdoutCapture quiet;
         ext().finalizeContext();
     }
-    EXPECT_TRUE(threadsBackTo(before, kJoined)) << processThreads() << " threads, " << before << " before";
+    EXPECT_TRUE(anehost::threadsBackTo(before, kJoined)) << anehost::threadCount() << " threads, " << before << " before";
 }
 
 TEST_F(FrameWorkersTest, EachEndsAfterAnIdleSecond) {
-    const size_t before = processThreads();
+    const size_t before = anehost::threadCount();
     fetchLargeFrame();
     expectWorkersRunning(before);
-    EXPECT_TRUE(threadsBackTo(before, kIdleEnd)) << processThreads() << " threads, " << before << " before";
+    EXPECT_TRUE(anehost::threadsBackTo(before, kIdleEnd)) << anehost::threadCount() << " threads, " << before << " before";
     // And come back when needed.
     fetchLargeFrame();
     expectWorkersRunning(before);
@@ -121,11 +82,11 @@ TEST_F(FrameWorkersTest, EachEndsAfterAnIdleSecond) {
 
 // Small frames stay on the runtime thread.
 TEST_F(FrameWorkersTest, SmallFramesStartNone) {
-    const size_t before = processThreads();
+    const size_t before = anehost::threadCount();
     frames::I420Picture small = frames::gradientPicture(640, 480);
     remoteFrame("u7", 0, small);
     EXPECT_TRUE(frames::isConversionOf(fetch("u7", 0), small));
-    EXPECT_EQ(processThreads(), before);
+    EXPECT_EQ(anehost::threadCount(), before);
 }
 
 }  // namespace

@@ -1,0 +1,145 @@
+// The runtime may unload a library once its finalizers have returned, or
+// without running them. The library stays loaded while anything of it can
+// still run: an engine that was never destroyed (its threads call the
+// listener), a stripe worker that has not ended yet.
+#include "alirtc_sim.h"
+#include "ane_host.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <stdexcept>
+#include <string>
+#include <thread>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <dlfcn.h>
+#endif
+
+// Workers that end after the library has gone without its finalizers are
+// never joined: nothing is left to join them. That costs their thread
+// records, not a crash; ThreadSanitizer would report it as a leak.
+extern "C" const char* __tsan_default_options() { return "report_thread_leaks=0"; }
+
+namespace {
+
+using anehost::Extension;
+using anehost::StdoutCapture;
+using anehost::Str;
+
+const char* const kInit = "MireltaExtInitializer";
+const char* const kFinal = "MireltaExtFinalizer";
+
+// Until the library at `path` is unloaded, or `limit` passes.
+bool unloadedWithin(const std::string& path, std::chrono::seconds limit) {
+    const auto until = std::chrono::steady_clock::now() + limit;
+    while (anehost::isLoaded(path)) {
+        if (std::chrono::steady_clock::now() >= until) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return true;
+}
+
+class UnloadTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        airsim::reset();
+        alirtcsim::reset();
+    }
+    void TearDown() override { alirtcsim::reset(); }
+};
+
+// Both finalizers run, as always, while an SDK thread keeps calling the
+// listener; the runtime unloads the library. It stays loaded, and later
+// notifications still find the listener's code, until the application's
+// next run of the extension destroys the engine.
+TEST_F(UnloadTest, EngineNeverDestroyedKeepsTheLibraryLoaded) {
+    const std::string path = anehost::libraryPath("Mirelta");
+    std::atomic<bool> calling{true};
+    std::string finalizers;
+    {
+        Extension ext(path, kInit, kFinal);
+        ext.initialize();
+        {
+            StdoutCapture quiet;
+            ext.call("sharedInstance", {Str("me")});
+        }
+        alirtcsim::deliverOnThread(0, [&](AliRtcEventListener& l) {
+            while (calling.load()) l.onIgnoredNotify(0, 0);
+        });
+        StdoutCapture capture;
+        ext.finalizeContext();
+        ext.finalizeExtension();
+        finalizers = capture.stop();
+    }
+    EXPECT_EQ(finalizers, "\nMirelta:,MireltaContextFinalizer\xA3\xBArelease()\nMirelta:,MireltaExtFinalizer");
+    EXPECT_TRUE(anehost::isLoaded(path)) << "unloaded while the engine calls it";
+
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    calling = false;
+    StdoutCapture capture;
+    alirtcsim::deliverOnThread(1, [](AliRtcEventListener& l) { l.onAudioSampleCallback(0, 0); });
+    alirtcsim::waitIdle();
+    EXPECT_EQ(capture.stop(), "\n onAudioSampleCallback");
+
+    {
+        Extension again(path, kInit, kFinal);
+        again.initialize();
+        StdoutCapture quiet;
+        again.call("destroy");
+        again.finalizeExtension();
+    }
+    EXPECT_FALSE(anehost::isLoaded(path)) << "still loaded once the engine is gone";
+}
+
+// The same runtime without the finalizers: the library goes at once once
+// the engine is gone.
+TEST_F(UnloadTest, DestroyedEngineLetsTheLibraryGo) {
+    const std::string path = anehost::libraryPath("Mirelta");
+    {
+        Extension ext(path, kInit, kFinal);
+        ext.initialize();
+        StdoutCapture quiet;
+        ext.call("sharedInstance", {Str("me")});
+        ext.call("sharedInstance", {Str("again")});
+        ext.call("destroy");
+        ext.skipFinalizers();
+    }
+    EXPECT_FALSE(anehost::isLoaded(path));
+}
+
+#ifdef _WIN32
+void* openLibrary(const std::string& path) { return reinterpret_cast<void*>(LoadLibraryA(path.c_str())); }
+void closeLibrary(void* module) { FreeLibrary(reinterpret_cast<HMODULE>(module)); }
+void (*symbol(void* module, const char* name))() {
+    return reinterpret_cast<void (*)()>(GetProcAddress(reinterpret_cast<HMODULE>(module), name));
+}
+#else
+void* openLibrary(const std::string& path) { return dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL); }
+void closeLibrary(void* module) { dlclose(module); }
+void (*symbol(void* module, const char* name))() { return reinterpret_cast<void (*)()>(dlsym(module, name)); }
+#endif
+
+// Stripe workers idle after a job when the library is unloaded without
+// any finalizer: each keeps it loaded until it ends after its idle second,
+// and the last one lets it go.
+TEST_F(UnloadTest, IdleWorkersKeepTheLibraryLoadedUntilTheyEnd) {
+    if (std::thread::hardware_concurrency() < 2) GTEST_SKIP() << "no worker without a core to spare";
+    const std::string path = anehost::libraryPath("PoolLibrary");
+    void* module = openLibrary(path);
+    ASSERT_NE(module, nullptr);
+    using Share = unsigned (*)(unsigned);
+    const auto share = reinterpret_cast<Share>(symbol(module, "poolShare"));
+    ASSERT_NE(share, nullptr);
+    EXPECT_EQ(share(8), 8u) << "the first job goes to every worker";
+    closeLibrary(module);
+    EXPECT_TRUE(anehost::isLoaded(path)) << "unloaded under its idle workers";
+    // Past the idle second, when the workers wake and end, unloaded or not.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    EXPECT_TRUE(unloadedWithin(path, std::chrono::seconds(10))) << "the workers keep it loaded for good";
+}
+
+}  // namespace
