@@ -41,7 +41,32 @@ internal final class SharedContext {
         var context:ExtensionContext = contexts[k];
         delete contexts[k];
         delete holders[k];
-        context.dispose();
+        if (context != null) context.dispose();
+    }
+
+    /** The context the holders share now (made when none is); null when the runtime makes none. */
+    public static function current(extensionID:String):ExtensionContext {
+        return existing(extensionID);
+    }
+
+    /** Whether the holders share this context now. */
+    public static function shares(extensionID:String, context:ExtensionContext):Boolean {
+        return context != null && contexts[key(extensionID)] === context;
+    }
+
+    /**
+     * Takes the shared context out of the sharing, for the caller to give
+     * back; the holders share a new one from now on. Null, and the context
+     * stays shared, when the runtime makes no other.
+     */
+    public static function retire(extensionID:String):ExtensionContext {
+        var k:String = key(extensionID);
+        var context:ExtensionContext = contexts[k];
+        if (context == null) return null;
+        delete contexts[k];
+        if (existing(extensionID) != null) return context;
+        contexts[k] = context;
+        return null;
     }
 
     private static function existing(extensionID:String):ExtensionContext {
@@ -53,7 +78,7 @@ internal final class SharedContext {
         } catch (e:Error) {}
         if (context == null) return null;
         contexts[k] = context;
-        holders[k] = 0;
+        if (!holders.hasOwnProperty(k)) holders[k] = 0;
         return context;
     }
 
