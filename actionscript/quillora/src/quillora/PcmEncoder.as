@@ -136,9 +136,13 @@ public class PcmEncoder {
     }
 
     /**
-     * @private As if <code>inputSample</code> samples of silence had been
-     * written and all their output taken, the next output sample at the
-     * time of that input sample; only before the first write.
+     * @private The next output sample at the time of input sample
+     * <code>inputSample</code>, with silence before it; only before the
+     * first write. That is what writing that many samples of silence and
+     * taking all their output would give when <code>inputSample</code> is a
+     * multiple of the resampling period (<code>inputRate</code> divided by
+     * the greatest common divisor of the two rates); for other counts a real
+     * stream's next output falls between input samples.
      */
     encoder_position function startAt(inputSample:Number):void {
         received = historyStart = nextBase = inputSample;
