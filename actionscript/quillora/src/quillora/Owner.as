@@ -35,7 +35,7 @@ internal final class Owner {
     internal function startWaiting():void {
         state = WAITING;
         Transcriptions.waits(this, true);
-        waitIsOver();
+        if (!waitIsOver()) Transcriptions.settle();
     }
 
     /** Ends a wait whose transcriptions are over; whether it did. */

@@ -116,8 +116,11 @@ public class Quillora extends EventDispatcher {
         Transcriptions.held = null;
         var made:Boolean = context.call("createNlsTranscriberSyncRequest", appKey, token, format, sampleRate, intermediateResult,
             punctuationPrediction, inverseTextNormalization, customizationId, vocabularyId, maxSentenceSilence) === true;
-        if (made) owner.mine.push(Transcriptions.made(owner));
-        return made;
+        if (!made) return false;
+        // Only those finish() would still wait for are kept.
+        owner.mine = owner.mine.filter(function (t:Transcription, i:int, a:Array):Boolean { return t.awaited; });
+        owner.mine.push(Transcriptions.made(owner));
+        return true;
     }
 
     /**

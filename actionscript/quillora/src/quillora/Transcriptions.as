@@ -43,7 +43,7 @@ internal final class Transcriptions {
         if (!on && at >= 0) waiters.splice(at, 1);
     }
 
-    /** Instances that have not ended. */
+    /** Instances neither finished nor disposed. */
     internal static function get live():int { return instances.length; }
 
     /** The extension just made a request for `owner`. */
