@@ -3,12 +3,14 @@ import flash.external.ExtensionContext;
 
 /**
  * @private
- * The one context of an extension in this process. The native side serves
- * one context per extension: a context made beside it takes the engine's
- * events away from it, and giving one back prints the finalizer's line. So
- * every instance shares this one, the availability check keeps the one it
- * made for the next instance, and the context is given back only when the
- * last instance that holds it lets go.
+ * The context an extension's instances share in this process. Mirelta's
+ * native side serves one context: a context made beside it takes the
+ * engine's events away from it, and giving one back prints the finalizer's
+ * line. So every instance shares this one, the availability check keeps
+ * the one it made for the next instance, and the context is given back only
+ * when the last instance that holds it lets go. (Quillora's library takes a
+ * shared context out of the sharing, with retire, while a transcription's
+ * events are still on their way on it.)
  *
  * This file is copied into each extension's package by the build.
  */

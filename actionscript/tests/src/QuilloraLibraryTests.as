@@ -329,6 +329,8 @@ public class QuilloraLibraryTests {
                     // A waits for a "Close" that does not come; B transcribes
                     // and finishes in the same turn, then C comes and goes.
                     a = new Quillora();
+                    first.length = 0;
+                    record(a, first);
                     request(a);
                     a.sendSyncAudio(chunkOf(320), 320, Quillora.LAST_CHUNK, false);
                     a.finish();
@@ -347,7 +349,10 @@ public class QuilloraLibraryTests {
             function ():void {
                 Check.same(requests.join(","), "0,0", "requests left by the finish() and dispose() of later instances while one waits");
                 Check.same(second.join(","), "TranscriptionStarted," + heardOf("b"), "the second instance's events");
-                Quiet.run(function ():void { a.dispose(); });
+                Check.same(first.join(","), "", "the waiting instance hears none of them");
+                // The second's events came after all of the first's: its wait
+                // ended, and every context went (the third's with the last holder).
+                Check.same(Quiet.count(out[1] + out[0], FINALIZER), 4, "contexts given back");
             }
         ]);
     }
