@@ -3,12 +3,14 @@ import flash.external.ExtensionContext;
 
 /**
  * @private
- * The one context of an extension in this process. The native side serves
- * one context per extension: a context made beside it takes the engine's
- * events away from it, and giving one back prints the finalizer's line. So
- * every instance shares this one, the availability check keeps the one it
- * made for the next instance, and the context is given back only when the
- * last instance that holds it lets go.
+ * The context an extension's instances share in this process. Mirelta's
+ * native side serves one context: a context made beside it takes the
+ * engine's events away from it, and giving one back prints the finalizer's
+ * line. So every instance shares this one, the availability check keeps
+ * the one it made for the next instance, and the context is given back only
+ * when the last instance that holds it lets go. (Quillora's library takes a
+ * shared context out of the sharing, with retire, while a transcription's
+ * events are still on their way on it.)
  *
  * This file is copied into each extension's package by the build.
  */
@@ -41,7 +43,32 @@ internal final class SharedContext {
         var context:ExtensionContext = contexts[k];
         delete contexts[k];
         delete holders[k];
-        context.dispose();
+        if (context != null) context.dispose();
+    }
+
+    /** The context the holders share now (made when none is); null when the runtime makes none. */
+    public static function current(extensionID:String):ExtensionContext {
+        return existing(extensionID);
+    }
+
+    /** Whether the holders share this context now. */
+    public static function shares(extensionID:String, context:ExtensionContext):Boolean {
+        return context != null && contexts[key(extensionID)] === context;
+    }
+
+    /**
+     * Takes the shared context out of the sharing, for the caller to give
+     * back; the holders share a new one from now on. Null, and the context
+     * stays shared, when the runtime makes no other.
+     */
+    public static function retire(extensionID:String):ExtensionContext {
+        var k:String = key(extensionID);
+        var context:ExtensionContext = contexts[k];
+        if (context == null) return null;
+        delete contexts[k];
+        if (existing(extensionID) != null) return context;
+        contexts[k] = context;
+        return null;
     }
 
     private static function existing(extensionID:String):ExtensionContext {
@@ -53,7 +80,7 @@ internal final class SharedContext {
         } catch (e:Error) {}
         if (context == null) return null;
         contexts[k] = context;
-        holders[k] = 0;
+        if (!holders.hasOwnProperty(k)) holders[k] = 0;
         return context;
     }
 

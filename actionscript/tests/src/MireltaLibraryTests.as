@@ -4,6 +4,8 @@ import bridge.Engine;
 import flash.display.BitmapData;
 import flash.errors.IllegalOperationError;
 import flash.events.Event;
+import flash.events.StatusEvent;
+import flash.external.ExtensionContext;
 import flash.utils.ByteArray;
 import mirelta.CallEvent;
 import mirelta.Mirelta;
@@ -43,6 +45,7 @@ public class MireltaLibraryTests {
         engineStatuses();
         eventMetadata();
         aCall();
+        rawContexts();
         Run.start("Mirelta library");
     }
 
@@ -51,6 +54,38 @@ public class MireltaLibraryTests {
         for each (var type:String in TYPES) {
             m.addEventListener(type, function (e:MireltaEvent):void { into.push(e.code + " " + e.level); });
         }
+    }
+
+    // The native layer beneath the library, as the reference tells it.
+    private function rawContexts():void {
+        var contexts:Array = [];
+        var heard:Array = [];
+        Run.test("the native layer: the engine's events go to the context made last before sharedInstance", [
+            function ():void {
+                Engine.reset();
+                Quiet.run(function ():void {
+                    for (var i:int = 0; i < 3; i++) {
+                        var context:ExtensionContext = ExtensionContext.createExtensionContext("Mirelta", "");
+                        context.addEventListener(StatusEvent.STATUS, function (n:int):Function {
+                            return function (e:StatusEvent):void { heard.push(n + " " + e.code); };
+                        }(i));
+                        contexts.push(context);
+                        // Called on the first, after the second was made.
+                        if (i == 1) contexts[0].call("sharedInstance", "me");
+                    }
+                    Engine.deliver("onJoinChannelResult", [0]);
+                });
+            },
+            function ():void {
+                Check.same(heard.join(","), "1 JoinChannelResult", "the contexts that heard the engine");
+                Check.isTrue(reference.indexOf("Its events go to the context that\nwas made (initialised) last before `sharedInstance` ran, whichever context\n`sharedInstance` was called on.") >= 0,
+                    "the reference says where the engine's events go");
+                Quiet.run(function ():void {
+                    contexts[0].call("destroy");
+                    for each (var context:ExtensionContext in contexts) context.dispose();
+                });
+            }
+        ]);
     }
 
     private function withoutTheExtension():void {

@@ -258,6 +258,13 @@ public class MireltaTests {
             [{sharedValue: -7, userId: "u7", value1: 12, value2: 1}, {sharedValue: -7, userId: "me", value1: 40, value2: 0},
              {sharedValue: -7, userId: "x,y", value1: MIN, value2: MAX}, {sharedValue: -7, userId: "a||b", value1: -1, value2: 0},
              {sharedValue: -7, userId: "", value1: 0, value2: 0}]]);
+        // Ids that read as whole entries only one way, or as more of them one way.
+        rows.push(["onAudioVolumeCallback", [5, [{userId: "u||1||2,7||y", value1: 3, value2: 4}]], {},
+            [{sharedValue: 5, userId: "u||1||2,7||y", value1: 3, value2: 4}]]);
+        rows.push(["onAudioVolumeCallback", [7, [{userId: "u||1||2,3", value1: 9, value2: 9}]], {},
+            [{sharedValue: 7, userId: "u||1||2,3", value1: 9, value2: 9}]]);
+        rows.push(["onAudioVolumeCallback", [7, [{userId: "a,7||b", value1: 1, value2: 2}, {userId: "c,", value1: 3, value2: 4}]], {},
+            [{sharedValue: 7, userId: "a,7||b", value1: 1, value2: 2}, {sharedValue: 7, userId: "c,", value1: 3, value2: 4}]]);
         // Frames: remote and local, every kind, a kind outside 0 to 2, an
         // empty one, a negative extra value.
         var frames:Array = [["u7", 0, 4, 2, 90], ["u7", 2, 2, 4, -1], ["", 1, 6, 2, MAX], ["a||b", 5, 2, 2, MIN], ["u7", -1, 0, 2, 0]];

@@ -34,6 +34,9 @@ public class QuilloraLibraryTests {
         withoutTheExtension();
         oneContext();
         finishing();
+        eventsOfEachTranscription();
+        finishEnds();
+        finishWithoutLastChunk();
         taskIdsAndTexts();
         referenceExample();
         eventMetadata();
@@ -169,11 +172,10 @@ public class QuilloraLibraryTests {
                 printed = Quiet.run(function ():void {
                     q = new Quillora();
                     q.createNlsTranscriberSyncRequest("k", "t", "pcm", 16000, true, true, false, "", "", 800);
-                    q.sendSyncAudio(chunkOf(320), 320, Quillora.FIRST_CHUNK, false);
-                    // No last chunk sent: nothing to wait for.
+                    // No chunk sent: nothing to wait for.
                     q.finish();
                 });
-                Check.same(Quiet.count(printed, FINALIZER), 1, "finish() with no last chunk awaiting its close");
+                Check.same(Quiet.count(printed, FINALIZER), 1, "finish() with no chunk sent");
                 printed = Quiet.run(function ():void {
                     // Another instance comes and goes while one waits for its close.
                     q = new Quillora();
@@ -185,10 +187,199 @@ public class QuilloraLibraryTests {
                     other.createNlsTranscriberSyncRequest("k", "t", "pcm", 16000, true, true, false, "", "", 800);
                     other.dispose();
                 });
-                Check.same(Speech.liveRequests(), 1, "the request stays while an instance waits");
+                Check.same(Speech.liveRequests(), 0, "the other's request goes with it while one waits");
+            }
+        ]);
+    }
+
+    /** Captures standard output while the events raised so far arrive: a step's wait, then `out[0]`. */
+    private static function printedWhileDelivered(out:Array):Function {
+        Bridge.captureOutput();
+        return function ():Boolean { out[0] = Bridge.capturedOutput(); return true; };
+    }
+
+    private static function request(q:Quillora):void {
+        q.createNlsTranscriberSyncRequest("k", "t", "pcm", 16000, true, true, false, "", "", 800);
+    }
+
+    /** A transcription of `q` in one turn: a first chunk that starts it, a last one that ends it with sentence `taskId`. */
+    private static function transcribe(q:Quillora, taskId:String):void {
+        request(q);
+        Speech.queueEvents([event(5)]);
+        q.sendSyncAudio(chunkOf(320), 320, Quillora.FIRST_CHUNK, false);
+        Speech.queueEvents([event(8, taskId, "said " + taskId, 1, 900, 100, 0.5), event(9), event(14)]);
+        q.sendSyncAudio(chunkOf(320), 320, Quillora.LAST_CHUNK, false);
+    }
+
+    private static function heardOf(taskId:String):String {
+        return "TranscriptionStarted,SentenceEnd " + taskId + "||1||900||said " + taskId + "||100||0.5,TranscriptionCompleted,Close";
+    }
+
+    private function eventsOfEachTranscription():void {
+        var heard:Array = [[], [], [], []];
+        var out:Array = [];
+        var late:Quillora;
+        Run.test("each transcription's events reach the instance that made it, and only it", [
+            function ():Function {
+                Speech.reset();
+                Quiet.run(function ():void {
+                    // Three instances, each transcribing and finishing in one turn.
+                    for (var i:int = 0; i < 3; i++) {
+                        var q:Quillora = new Quillora();
+                        record(q, heard[i]);
+                        transcribe(q, "t" + i);
+                        q.finish();
+                    }
+                    // One made after the others' finish(), before their events arrive.
+                    late = new Quillora();
+                    record(late, heard[3]);
+                });
+                return printedWhileDelivered(out);
+            },
+            function ():Function {
+                for (var i:int = 0; i < 3; i++) Check.same(heard[i].join(","), heardOf("t" + i), "instance " + i + " of three");
+                Check.same(heard[3].join(","), "", "an instance made after their finish()");
+                Check.same(Speech.liveRequests(), 0, "requests left");
+                // One per transcription made while the one before still had
+                // events on their way; the last stays with the late instance.
+                out[0] += Quiet.run(function ():void { late.dispose(); });
+                Check.same(Quiet.count(out[0], FINALIZER), 3, "contexts given back once their events arrived");
+                heard = [[]];
+                Quiet.run(function ():void {
+                    // One instance, two transcriptions, then finish().
+                    var q:Quillora = new Quillora();
+                    record(q, heard[0]);
+                    transcribe(q, "first");
+                    q.disposeTranscriberSyncRequest();
+                    transcribe(q, "second");
+                    q.finish();
+                });
+                return printedWhileDelivered(out);
             },
             function ():void {
-                Check.same(Speech.liveRequests(), 0, "the request goes with the last instance, after its close");
+                Check.same(heard[0].join(","), heardOf("first") + "," + heardOf("second"), "two transcriptions of one instance");
+                Check.same(Quiet.count(out[0], FINALIZER), 2, "both contexts given back once the second's events arrived");
+            }
+        ]);
+    }
+
+    private function finishEnds():void {
+        var first:Array = [], second:Array = [];
+        var out:Array = [];
+        var a:Quillora, b:Quillora;
+        var requests:Array = [];
+        Run.test("finish() ends on its last chunk's refusal or its TaskFailed, and holds no later instance's request", [
+            function ():Function {
+                Speech.reset();
+                out[1] = Quiet.run(function ():void {
+                    a = new Quillora();
+                    record(a, first);
+                    request(a);
+                    a.sendSyncAudio(chunkOf(320), 320, Quillora.FIRST_CHUNK, false);
+                    Speech.setSendResult(-10);
+                    requests.push(a.sendSyncAudio(chunkOf(320), 320, Quillora.LAST_CHUNK, false));
+                    a.finish();
+                    Speech.setSendResult(0);
+                });
+                return printedWhileDelivered(out);
+            },
+            function ():Function {
+                Check.same(requests.join(","), "-10", "the refused last chunk's result");
+                Check.same(Quiet.count(out[1] + out[0], FINALIZER), 1, "the context given back after a refused last chunk");
+                Check.same(Speech.liveRequests(), 0, "requests left");
+                out[1] = Quiet.run(function ():void {
+                    b = new Quillora();
+                    record(b, second);
+                    transcribe(b, "b");
+                    b.dispose();
+                    // A last chunk that fails the task and raises no "Close".
+                    a = new Quillora();
+                    first.length = 0;
+                    record(a, first);
+                    request(a);
+                    a.sendSyncAudio(chunkOf(320), 320, Quillora.FIRST_CHUNK, false);
+                    Speech.queueEvents([event(0)]);
+                    a.sendSyncAudio(chunkOf(320), 320, Quillora.LAST_CHUNK, false);
+                    a.finish();
+                });
+                return printedWhileDelivered(out);
+            },
+            function ():Function {
+                Check.same(first.join(","), "TaskFailed", "the finished instance's TaskFailed");
+                Check.same(second.join(","), "", "the disposed second instance");
+                // The second's at its dispose(), the finished one's after its TaskFailed.
+                Check.same(Quiet.count(out[1] + out[0], FINALIZER), 2, "contexts given back");
+                first.length = 0;
+                second.length = 0;
+                out[1] = Quiet.run(function ():void {
+                    b = new Quillora();
+                    record(b, second);
+                    Speech.queueEvents([event(5)]);
+                    request(b);
+                    b.sendSyncAudio(chunkOf(320), 320, Quillora.FIRST_CHUNK, false);
+                });
+                return printedWhileDelivered(out);
+            },
+            function ():Function {
+                Check.same(first.join(","), "", "the instance that finished after a TaskFailed hears no later transcription");
+                Check.same(second.join(","), "TranscriptionStarted", "the later instance hears its own");
+                requests.length = 0;
+                out[1] = Quiet.run(function ():void {
+                    b.dispose();
+                    // A waits for a "Close" that does not come; B transcribes
+                    // and finishes in the same turn, then C comes and goes.
+                    a = new Quillora();
+                    first.length = 0;
+                    record(a, first);
+                    request(a);
+                    a.sendSyncAudio(chunkOf(320), 320, Quillora.LAST_CHUNK, false);
+                    a.finish();
+                    b = new Quillora();
+                    record(b, second);
+                    transcribe(b, "b");
+                    b.finish();
+                    requests.push(Speech.liveRequests());
+                    var c:Quillora = new Quillora();
+                    request(c);
+                    c.dispose();
+                    requests.push(Speech.liveRequests());
+                });
+                return printedWhileDelivered(out);
+            },
+            function ():void {
+                Check.same(requests.join(","), "0,0", "requests left by the finish() and dispose() of later instances while one waits");
+                Check.same(second.join(","), "TranscriptionStarted," + heardOf("b"), "the second instance's events");
+                Check.same(first.join(","), "", "the waiting instance hears none of them");
+                // The second's events came after all of the first's: its wait
+                // ended, and every context went (the third's with the last holder).
+                Check.same(Quiet.count(out[1] + out[0], FINALIZER), 4, "contexts given back");
+            }
+        ]);
+    }
+
+    private function finishWithoutLastChunk():void {
+        var heard:Array = [];
+        var out:Array = [];
+        Run.test("finish() without a last chunk: what earlier chunks raised in the same turn arrives, and the stream is ended", [
+            function ():Function {
+                Speech.reset();
+                out[1] = Quiet.run(function ():void {
+                    var q:Quillora = new Quillora();
+                    record(q, heard);
+                    request(q);
+                    Speech.queueEvents([event(8, "t1", "first", 1, 900, 100, 0.9)]);
+                    q.sendSyncAudio(chunkOf(320), 320, Quillora.FIRST_CHUNK, false);
+                    // What the transcriber raises as its stream ends.
+                    Speech.queueEvents([event(9), event(14)]);
+                    q.finish();
+                });
+                return printedWhileDelivered(out);
+            },
+            function ():void {
+                Check.same(heard.join(","), "SentenceEnd t1||1||900||first||100||0.9,TranscriptionCompleted,Close", "events");
+                Check.same(statuses(), "1:320 2:0", "position:bytes of each chunk sent");
+                Check.same(Quiet.count(out[1] + out[0], FINALIZER), 1, "the context given back after the close");
+                Check.same(Speech.liveRequests(), 0, "requests left");
             }
         ]);
     }

@@ -36,6 +36,7 @@ public class QuilloraTests {
         Run.test("PcmEncoder: sines at every Microphone rate to 16 kHz", [encoderSines]);
         Run.test("PcmEncoder: tones above 8 kHz do not fold back", [encoderAliasing]);
         Run.test("PcmEncoder: chunks of exactly the chosen duration", [encoderChunks]);
+        Run.test("PcmEncoder: chunks of chunkBytes but the last, whatever the order of writes, reads and finish()", [encoderChunkOrder]);
         Run.test("PcmEncoder: clipping at -1.0 and 1.0", [encoderClipping]);
         Run.start("Quillora");
     }
@@ -389,6 +390,39 @@ public class QuilloraTests {
             Check.same(sizes[sizes.length - 1], total * 2 - (sizes.length - 1) * rows[r][3], what + ": the last chunk holds the rest");
             Check.same(e.done, true, what + ": done");
             Check.same(e.nextChunk(), null, what + ": nothing after the last chunk");
+        }
+    }
+
+    // Each row: input rate, output rate, chunk ms, input samples, piece size
+    // (0: one write), and when chunks are read: "end" only after finish(),
+    // "each" after every write and after finish().
+    private function encoderChunkOrder():void {
+        var rows:Array = [
+            [16000, 16000, 100, 16000, 0, "end"], [16000, 16000, 100, 48000, 0, "end"], [22050, 8000, 100, 22050, 0, "end"],
+            [44100, 16000, 100, 44100, 2048, "end"], [8000, 16000, 100, 2407, 0, "each"], [8000, 16000, 100, 2407, 2048, "each"]
+        ];
+        // Draining after every write: a few lengths around two chunks per rate.
+        for each (var rate:int in [5512, 8000, 11025, 22050, 44100]) {
+            for (var n:int = Math.floor(rate / 5) - 24; n <= Math.floor(rate / 5) + 24; n += 3) rows.push([rate, 16000, 100, n, 512, "each"]);
+        }
+        for each (var row:Array in rows) {
+            var e:PcmEncoder = new PcmEncoder(row[0], row[1], row[2]);
+            var what:String = row.join(" ");
+            var sizes:Array = [];
+            var input:Array = sine(row[0], 300, 0.2, row[3] / row[0]).slice(0, row[3]);
+            var piece:int = row[4] == 0 ? input.length : row[4];
+            for (var at:int = 0; at < input.length; at += piece) {
+                e.write(floats(input.slice(at, at + piece)));
+                if (row[5] == "each") drain(e, [], sizes);
+            }
+            e.finish();
+            drain(e, [], sizes);
+            var total:int = 2 * Math.ceil(input.length * row[1] / row[0]);
+            var whole:int = Math.floor(total / e.chunkBytes);
+            var expected:Array = [];
+            for (var i:int = 0; i < whole; i++) expected.push(e.chunkBytes);
+            if (total > whole * e.chunkBytes) expected.push(total - whole * e.chunkBytes);
+            Check.same(sizes.join(" "), expected.join(" "), what + ": chunk sizes");
         }
     }
 

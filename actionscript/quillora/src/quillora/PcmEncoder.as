@@ -51,7 +51,6 @@ public class PcmEncoder {
     private var nextBase:Number = 0;
     private var nextPhase:int = 0;
     private var pending:ByteArray = newPcm();
-    private var last:ByteArray;
     private var finished:Boolean;
 
     /**
@@ -108,50 +107,42 @@ public class PcmEncoder {
         produce(false);
     }
 
-    /** Ends the stream: the samples still in the filter become output, and the last, shorter chunk is ready. */
+    /** Ends the stream: the samples still in the filter become output, the last of them a chunk that may be shorter. */
     public function finish():void {
         if (finished) return;
         finished = true;
         produce(true);
-        if (pending.bytesAvailable > 0) {
-            last = newPcm();
-            last.writeBytes(pending, pending.position, pending.bytesAvailable);
-            last.position = 0;
-        }
-        pending = newPcm();
     }
 
     /**
      * The next chunk: exactly <code>chunkBytes</code> bytes, little-endian,
-     * position 0; after <code>finish()</code> the remaining samples as a
-     * last chunk that may be shorter; null when none is ready.
+     * position 0; after <code>finish()</code>, once fewer remain, the rest
+     * as a last chunk that may be shorter; null when none is ready.
      */
     public function nextChunk():ByteArray {
-        if (pending.bytesAvailable >= _chunkBytes) {
-            var chunk:ByteArray = newPcm();
-            chunk.writeBytes(pending, pending.position, _chunkBytes);
-            pending.position += _chunkBytes;
-            chunk.position = 0;
-            if (pending.position >= 65536 || pending.bytesAvailable == 0) {
-                var rest:ByteArray = newPcm();
-                if (pending.bytesAvailable > 0) rest.writeBytes(pending, pending.position, pending.bytesAvailable);
-                rest.position = 0;
-                pending = rest;
-            }
-            return chunk;
+        var size:int = Math.min(_chunkBytes, pending.bytesAvailable);
+        if (size == 0 || (size < _chunkBytes && !finished)) return null;
+        var chunk:ByteArray = newPcm();
+        chunk.writeBytes(pending, pending.position, size);
+        pending.position += size;
+        chunk.position = 0;
+        if (pending.position >= 65536 || pending.bytesAvailable == 0) {
+            var rest:ByteArray = newPcm();
+            if (pending.bytesAvailable > 0) rest.writeBytes(pending, pending.position, pending.bytesAvailable);
+            rest.position = 0;
+            pending = rest;
         }
-        if (last != null) {
-            var tail:ByteArray = last;
-            last = null;
-            return tail;
-        }
-        return null;
+        return chunk;
     }
 
     /**
-     * @private As if <code>inputSample</code> samples of silence had been
-     * written and all their output taken, the next output sample at the
-     * time of that input sample; only before the first write.
+     * @private The next output sample at the time of input sample
+     * <code>inputSample</code>, with silence before it; only before the
+     * first write. That is what writing that many samples of silence and
+     * taking all their output would give when <code>inputSample</code> is a
+     * multiple of the resampling period (<code>inputRate</code> divided by
+     * the greatest common divisor of the two rates); for other counts a real
+     * stream's next output falls between input samples.
      */
     encoder_position function startAt(inputSample:Number):void {
         received = historyStart = nextBase = inputSample;
@@ -160,7 +151,7 @@ public class PcmEncoder {
 
     /** Whether <code>finish()</code> was called and every chunk has been taken. */
     public function get done():Boolean {
-        return finished && last == null && pending.bytesAvailable == 0;
+        return finished && pending.bytesAvailable == 0;
     }
 
     private static function newPcm():ByteArray {

@@ -1,7 +1,6 @@
 package quillora {
 import flash.errors.IllegalOperationError;
 import flash.events.EventDispatcher;
-import flash.events.StatusEvent;
 import flash.external.ExtensionContext;
 import flash.utils.ByteArray;
 
@@ -24,25 +23,29 @@ import flash.utils.ByteArray;
 
 /**
  * Real-time speech transcription: the <code>Quillora</code> native
- * extension, one method per native function. Recognition results arrive as
- * <code>TranscriptionEvent</code>s while <code>sendSyncAudio</code> runs.
+ * extension, one method per native function. <code>sendSyncAudio</code>
+ * raises the recognition events the SDK has ready, and the runtime
+ * dispatches them later, in order, as <code>TranscriptionEvent</code>s.
  * <code>PcmEncoder</code> turns microphone samples into the chunks it wants.
  *
- * <p>After <code>dispose()</code> every method throws an
- * <code>IllegalOperationError</code>.</p>
+ * <p>After <code>dispose()</code> or <code>finish()</code> every method
+ * throws an <code>IllegalOperationError</code>.</p>
  *
- * <p>The runtime delivers the events some time after
- * <code>sendSyncAudio</code> raised them. To finish a transcription, send
- * its last chunk with <code>LAST_CHUNK</code>, then call
- * <code>finish()</code>: the context stays until the transcriber's "Close"
- * has been dispatched, so the last "SentenceEnd", "TranscriptionCompleted"
- * and "Close" still arrive. (To keep the instance for the next
- * transcription, call <code>disposeTranscriberSyncRequest()</code> instead;
- * the events arrive all the same.) <code>dispose()</code> lets go at once,
- * and what is still on its way is lost.</p>
+ * <p>To finish a transcription, send its last chunk with
+ * <code>LAST_CHUNK</code>, then call <code>finish()</code>: the instance
+ * dispatches what is still on its way, up to the transcriber's "Close",
+ * so the last "SentenceEnd", "TranscriptionCompleted" and "Close" still
+ * arrive. (To keep the instance for the next transcription, call
+ * <code>disposeTranscriberSyncRequest()</code> instead; the events arrive
+ * all the same.) <code>dispose()</code> lets go at once, and what is still
+ * on its way is lost.</p>
  *
- * <p>The extension has one context per process, and every instance shares
- * it (and the one request): each live instance receives every event.</p>
+ * <p>The extension has one transcriber request per process, shared by
+ * every instance. Each request made through
+ * <code>createNlsTranscriberSyncRequest</code> is a transcription of the
+ * instance that made it: that instance alone dispatches its events,
+ * whichever instance sent the audio; a new instance hears nothing of
+ * transcriptions made before it.</p>
  */
 public class Quillora extends EventDispatcher {
     /** The extension id, as in the extension descriptor. */
@@ -62,10 +65,7 @@ public class Quillora extends EventDispatcher {
 
     private static const DISPOSED:String = "Quillora: this instance was disposed; make a new Quillora";
 
-    private var context:ExtensionContext;
-    // Listening on after dispose(), until the last chunk's "Close".
-    private var closing:ExtensionContext;
-    private var awaitingClose:Boolean;
+    private var owner:Owner;
 
     /**
      * Takes the extension's context, shared with every other live instance.
@@ -73,9 +73,9 @@ public class Quillora extends EventDispatcher {
      * available on this platform (see <code>available</code>).
      */
     public function Quillora() {
-        context = SharedContext.hold(EXTENSION_ID);
-        if (context == null) throw new IllegalOperationError("Quillora: the native extension is not available on this platform");
-        context.addEventListener(StatusEvent.STATUS, onStatus);
+        owner = new Owner(this);
+        if (SharedContext.hold(EXTENSION_ID) == null) throw new IllegalOperationError("Quillora: the native extension is not available on this platform");
+        Transcriptions.joined(owner);
     }
 
     /**
@@ -88,7 +88,7 @@ public class Quillora extends EventDispatcher {
     }
 
     /** Whether <code>dispose()</code> was called. */
-    public function get disposed():Boolean { return context == null; }
+    public function get disposed():Boolean { return owner.state != Owner.LIVE; }
 
     /** The extension's own answer: true. */
     public function isSupported():Boolean {
@@ -111,14 +111,23 @@ public class Quillora extends EventDispatcher {
     public function createNlsTranscriberSyncRequest(appKey:String, token:String, format:String, sampleRate:int,
             intermediateResult:Boolean, punctuationPrediction:Boolean, inverseTextNormalization:Boolean,
             customizationId:String, vocabularyId:String, maxSentenceSilence:int):Boolean {
-        return live.call("createNlsTranscriberSyncRequest", appKey, token, format, sampleRate, intermediateResult,
+        var context:ExtensionContext = live;
+        // The extension gives a held request back before it makes one.
+        Transcriptions.held = null;
+        var made:Boolean = context.call("createNlsTranscriberSyncRequest", appKey, token, format, sampleRate, intermediateResult,
             punctuationPrediction, inverseTextNormalization, customizationId, vocabularyId, maxSentenceSilence) === true;
+        if (!made) return false;
+        // Only those finish() would still wait for are kept.
+        owner.mine = owner.mine.filter(function (t:Transcription, i:int, a:Array):Boolean { return t.awaited; });
+        owner.mine.push(Transcriptions.made(owner));
+        return true;
     }
 
     /**
-     * Sends the first <code>byteCount</code> bytes of <code>audio</code>;
-     * every recognition event the SDK has ready is raised by this call and
-     * dispatched later, in order.
+     * Sends the first <code>byteCount</code> bytes of <code>audio</code>
+     * through the held request; the recognition events the SDK has ready
+     * are raised by this call and dispatched later, in order, by the
+     * instance that made the request.
      * @param position <code>FIRST_CHUNK</code>, <code>LAST_CHUNK</code> or
      * <code>MIDDLE_CHUNK</code>. After a last chunk the transcriber closes
      * the stream ("Close"), which <code>finish()</code> waits for.
@@ -127,25 +136,30 @@ public class Quillora extends EventDispatcher {
      * <code>BAD_AUDIO</code> when nothing was sent.
      */
     public function sendSyncAudio(audio:ByteArray, byteCount:int, position:int, flag:Boolean):int {
-        var answer:Object = live.call("sendSyncAudio", audio, byteCount, position, flag);
-        var result:int = answer is Number ? int(answer) : 0;
-        if (position == LAST_CHUNK && result != NO_REQUEST && result != BAD_AUDIO && result != FAILED) awaitingClose = true;
-        return result;
+        var context:ExtensionContext = live;
+        var t:Transcription = Transcriptions.held;
+        return send(t != null ? t.context : context, t, audio, byteCount, position, flag);
     }
 
     /** Gives the request back; false when none was held. */
     public function disposeTranscriberSyncRequest():Boolean {
-        return live.call("disposeTranscriberSyncRequest") === true;
+        var context:ExtensionContext = live;
+        Transcriptions.held = null;
+        return context.call("disposeTranscriberSyncRequest") === true;
     }
 
     /**
      * Ends the transcription and this instance, and delivers its last
-     * events: the last live instance gives the request back at once, and
-     * when a last chunk was sent whose "Close" has not been dispatched yet,
-     * the events still on their way are dispatched as they arrive, up to
-     * that "Close"; then the context goes (at once when nothing awaits it).
-     * Every method throws an <code>IllegalOperationError</code> from now
-     * on; <code>dispose()</code> stops the waiting.
+     * events. The request this instance made is given back at once (the
+     * last live instance gives back any held request); when no chunk was
+     * marked <code>LAST_CHUNK</code>, an empty one ends the stream first.
+     * The events of this instance's transcriptions still on their way are
+     * then dispatched as they arrive, until each has had its "Close" or its
+     * "TaskFailed", or its last chunk was refused (a negative result); then
+     * the instance lets go of the context (at once when nothing is awaited).
+     * A waiting instance holds no request and no later transcription's
+     * events. Every method throws an <code>IllegalOperationError</code>
+     * from now on; <code>dispose()</code> stops the waiting.
      */
     public function finish():void {
         end(true);
@@ -153,54 +167,51 @@ public class Quillora extends EventDispatcher {
 
     /**
      * Lets go of the extension context at once; events still on their way
-     * are lost (see <code>finish()</code>). The last live instance gives a
-     * held request back first (it would outlive the context otherwise).
-     * Afterwards every method throws an <code>IllegalOperationError</code>;
-     * calling <code>dispose()</code> again does nothing.
+     * are lost (see <code>finish()</code>). The request this instance made
+     * is given back first (the last live instance gives back any held
+     * request), as it would outlive the context otherwise. Afterwards every
+     * method throws an <code>IllegalOperationError</code>; calling
+     * <code>dispose()</code> again does nothing.
      */
     public function dispose():void {
         end(false);
     }
 
     private function end(waitForClose:Boolean):void {
-        if (context == null) {
-            if (!waitForClose && closing != null) stopClosing(true);
-            return;
-        }
-        closing = context;
-        context = null;
-        giveRequestBackIfLast();
-        if (!waitForClose || !awaitingClose) stopClosing(false);
-    }
-
-    private function stopClosing(waited:Boolean):void {
-        // Others may have made a request and let go while this one waited.
-        if (waited) giveRequestBackIfLast();
-        closing.removeEventListener(StatusEvent.STATUS, onStatus);
-        closing = null;
-        SharedContext.release(EXTENSION_ID);
-    }
-
-    // The request would outlive the context otherwise.
-    private function giveRequestBackIfLast():void {
-        if (SharedContext.holderCount(EXTENSION_ID) != 1) return;
+        if (owner.state == Owner.WAITING && !waitForClose) owner.stop();
+        if (owner.state != Owner.LIVE) return;
+        var context:ExtensionContext = SharedContext.current(EXTENSION_ID);
+        Transcriptions.left(owner);
+        var t:Transcription = Transcriptions.held;
         try {
-            closing.call("disposeTranscriberSyncRequest");
+            if (t != null && t.owner == owner && waitForClose && t.sent > 0 && t.end == Transcription.OPEN) {
+                // Without a last chunk nothing would mark the end of what it raised.
+                send(t.context, t, new ByteArray(), 0, LAST_CHUNK, false);
+            }
+            // Its own request goes now; so does any the last live instance leaves.
+            if (t != null && (t.owner == owner || Transcriptions.live == 0) && context != null) {
+                Transcriptions.held = null;
+                context.call("disposeTranscriberSyncRequest");
+            }
         } catch (e:Error) {
             // A context the runtime already gave up cannot reach the request.
         }
+        if (waitForClose) owner.startWaiting();
+        else owner.stop();
+    }
+
+    private function send(context:ExtensionContext, t:Transcription, audio:ByteArray, byteCount:int, position:int, flag:Boolean):int {
+        var answer:Object = context.call("sendSyncAudio", audio, byteCount, position, flag);
+        var result:int = answer is Number ? int(answer) : 0;
+        if (t != null) Transcriptions.sent(t, position, result);
+        return result;
     }
 
     private function get live():ExtensionContext {
-        if (context == null) throw new IllegalOperationError(DISPOSED);
+        if (owner.state != Owner.LIVE) throw new IllegalOperationError(DISPOSED);
+        var context:ExtensionContext = SharedContext.current(EXTENSION_ID);
+        if (context == null) throw new IllegalOperationError("Quillora: the native extension is not available on this platform");
         return context;
-    }
-
-    private function onStatus(status:StatusEvent):void {
-        dispatchEvent(TranscriptionEvent.fromStatus(status.code, status.level));
-        if (status.code != TranscriptionEvent.CLOSE) return;
-        awaitingClose = false;
-        if (closing != null) stopClosing(true);
     }
 }
 }
