@@ -51,6 +51,24 @@ std::optional<VideoFrame> FrameStore::take(const std::string& key, int32_t video
     return frame;
 }
 
+std::optional<VideoFrame> FrameStore::takeFitting(const std::string& key, int32_t videoKind, uint32_t width,
+                                                  uint32_t height, std::optional<FrameFacts>& oldest) {
+    oldest.reset();
+    if (!isKeptKind(videoKind)) return std::nullopt;
+    std::lock_guard<std::mutex> lock(storeMutex);
+    auto it = entries_.find(key);
+    if (it == entries_.end()) return std::nullopt;
+    Queue& queue = it->second.queues[static_cast<size_t>(videoKind)];
+    if (queue.empty()) return std::nullopt;
+    const VideoFrame& front = queue.front();
+    oldest = FrameFacts::of(front);
+    const bool fits = front.layout.width == width && front.layout.height == height;
+    if (!fits && front.layout.byteLength > 0) return std::nullopt;
+    VideoFrame frame = std::move(queue.front());
+    queue.pop_front();
+    return frame;
+}
+
 void FrameStore::recycle(VideoFrame frame) {
     SpareBuffers::Released released;
     std::lock_guard<std::mutex> lock(storeMutex);
