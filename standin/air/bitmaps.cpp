@@ -55,6 +55,9 @@ namespace {
 // The held bitmap `object` names, or the broken rule's code.
 FREResult resolveHeld(Gate& gate, FREObject object, Ref& bitmap) {
     if (FREResult r = gate.resolve(object, bitmap)) return r;
+    if (gate.held() != nullptr && gate.held()->kind != Kind::BitmapData) {
+        return gate.broken(FRE_ILLEGAL_STATE, "called while a ByteArray is acquired");
+    }
     if (bitmap->kind != Kind::BitmapData) {
         if (gate.held() != nullptr) return gate.broken(FRE_ILLEGAL_STATE, "called while a BitmapData is acquired");
         return FRE_TYPE_MISMATCH;
