@@ -143,8 +143,8 @@ void Gate::releaseHeld() {
 }
 
 uint32_t* Gate::lendPixels() {
-    // Rows are invalidated in storage order, as the lent block is laid out.
-    const std::vector<uint32_t>& storage = thread_->held->bitmap.storage;
+    std::vector<uint32_t>& storage = thread_->held->bitmap.storage;
+    if (thread_->held->bitmap.lentDirectly) return storage.data();
     thread_->lent.reset(new uint32_t[storage.size() + 1]);
     std::copy(storage.begin(), storage.end(), thread_->lent.get());
     return thread_->lent.get();

@@ -44,6 +44,10 @@ struct AIRSIM_API Bitmap {
     uint32_t lineStride32 = 0;
     bool invertedY = false;
     bool disposed = false;      // dispose() was called: acquiring fails
+    // The storage itself is lent, as the runtime lends its own: nothing is
+    // copied, and neither the rectangles nor a use after the release are
+    // checked. For benchmarks, which measure the extension, not the checks.
+    bool lentDirectly = false;
     std::vector<uint32_t> storage;
 
     // Index into storage of the image's pixel (x, y).
