@@ -70,6 +70,9 @@ private:
         std::array<Queue, kKinds> queues;
     };
 
+    // The non-empty queue of a kept kind; storeMutex held.
+    Queue* keptQueue(const std::string& key, int32_t videoKind);
+
     mutable std::mutex storeMutex;
     std::map<std::string, FrameQueues> entries_;  // bytewise order of std::string
     SpareBuffers spares_;
