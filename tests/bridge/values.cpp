@@ -88,6 +88,7 @@ Ref CallValues::bitmapIn(napi_value value) {
     b.transparent = toBool(env_, property(env_, record, "transparent"));
     b.invertedY = toBool(env_, property(env_, record, "invertedY"));
     b.disposed = toBool(env_, property(env_, record, "disposed"));
+    b.lentDirectly = hasProperty(env_, record, "lentDirectly") && toBool(env_, property(env_, record, "lentDirectly"));
     const size_t values = size_t(b.lineStride32) * b.height;
     const uint32_t* pixels = storageOf(env_, record, values);
     b.storage.assign(pixels, pixels + values);

@@ -14,7 +14,7 @@ namespace bridge {
 // {is(v), bytes(v) -> Uint8Array of its length, set(v, Uint8Array), make(Uint8Array)};
 // and, optionally, the BitmapData class: bitmap(v) -> null for anything
 // else, or {width, height, transparent, lineStride32, invertedY, disposed,
-// pixels: Uint32Array}, the bitmap's own storage.
+// pixels: Uint32Array, lentDirectly (optional)}, the bitmap's own storage.
 struct ByteArrayHooks {
     napi_value is = nullptr;
     napi_value bytes = nullptr;

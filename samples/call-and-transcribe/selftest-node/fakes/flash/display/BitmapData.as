@@ -52,10 +52,14 @@ public class BitmapData {
         var p:uint = words[y * _width + x];
         return _transparent ? p : uint((p | 0xFF000000) >>> 0);
     }
-    /** What the bridge passes the runtime stand-in: the storage itself, rows top to bottom with no padding. */
+    /**
+     * What the bridge passes the runtime stand-in: the storage itself, rows
+     * top to bottom with no padding, lent as the runtime lends it (without
+     * the stand-in's checking copies, which the libraries' tests keep).
+     */
     bridge_internal function storage():Object {
         return {width: _width, height: _height, transparent: _transparent, lineStride32: _width, invertedY: false,
-            disposed: _width == 0, pixels: words};
+            disposed: _width == 0, pixels: words, lentDirectly: true};
     }
     public function dispose():void {
         words = new Uint32Array(0);
