@@ -3,6 +3,8 @@
 // it; only the rectangles it invalidated reach the bitmap.
 #include "call_state.h"
 
+#include <new>
+
 using airsim::Kind;
 using airsim::Ref;
 using airsim::detail::Gate;
@@ -38,7 +40,14 @@ FREResult FRE_CALL FREAcquireBitmapData2(FREObject object, FREBitmapData2* descr
     // A disposed bitmap has no storage left: ActionScript's doing, not a
     // broken rule.
     if (bitmap->bitmap.disposed) return FRE_INVALID_OBJECT;
+    uint32_t* pixels = nullptr;
     gate.hold(bitmap.get());
+    try {
+        pixels = gate.lendPixels();
+    } catch (const std::bad_alloc&) {
+        gate.releaseHeld();
+        return FRE_INSUFFICIENT_MEMORY;
+    }
     const airsim::Bitmap& b = bitmap->bitmap;
     descriptorToSet->width = b.width;
     descriptorToSet->height = b.height;
@@ -46,7 +55,7 @@ FREResult FRE_CALL FREAcquireBitmapData2(FREObject object, FREBitmapData2* descr
     descriptorToSet->isPremultiplied = b.premultiplied ? 1 : 0;
     descriptorToSet->lineStride32 = b.lineStride32;
     descriptorToSet->isInvertedY = b.invertedY ? 1 : 0;
-    descriptorToSet->bits32 = gate.lendPixels();
+    descriptorToSet->bits32 = pixels;
     return FRE_OK;
 }
 

@@ -53,10 +53,6 @@ void returnPixels(ThreadCalls& calls) {
     calls.invalidated.clear();
 }
 
-}  // namespace
-
-namespace {
-
 struct State {
     std::mutex mutex;
     std::unordered_map<std::thread::id, ThreadCalls> threads;
