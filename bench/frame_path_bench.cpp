@@ -620,6 +620,60 @@ void reportLibraryMemory(const Resolution& r) {
 }
 #endif
 
+
+// ---- The drawn frame: from a kept frame to pixels in a bitmap ----------
+// Per frame, on the runtime thread: getVideoData into a BitmapData of the
+// frame's size, against getVideoData into a ByteArray followed by the
+// cheapest conceivable setPixels (one memcpy of the ARGB frame into the
+// bitmap's storage). Medians of interleaved rounds, each fetch taking a frame
+// delivered untimed just before it. Both roads share the stripe pool; with
+// the pool held to one piece both are one conversion.
+const Bounds kDrawnFrameBounds = {{"720p", 0.70}, {"1080p", 0.65}};
+
+double medianOf(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+void reportDrawnFrame() {
+    constexpr int kRounds = 61;
+    bool held = true;
+    for (const Resolution& r : kResolutions) {
+        const auto bound = kDrawnFrameBounds.find(r.name);
+        if (bound == kDrawnFrameBounds.end()) continue;
+        Stream stream(r);
+        const airsim::Ref user = anehost::Str("u7"), kind = anehost::Int(0);
+        const airsim::Ref bitmap = airsim::Value::newBitmapData(uint32_t(r.width), uint32_t(r.height), false, 0);
+        bitmap->bitmap.lentDirectly = true;  // as the runtime lends it: no checking copies
+        const airsim::Ref bytes = anehost::Bytes();
+        std::vector<uint32_t>& storage = bitmap->bitmap.storage;
+        std::vector<double> drawn, copied;
+        const auto timed = [&](auto&& body) {
+            stream.deliver();
+            airsim::takeEvents();
+            const Clock::time_point start = Clock::now();
+            body();
+            return std::chrono::duration<double>(Clock::now() - start).count();
+        };
+        for (int round = 0; round < kRounds; ++round) {
+            drawn.push_back(timed([&] { gMirelta->call("getVideoData", {bitmap, user, kind}); }));
+            copied.push_back(timed([&] {
+                gMirelta->call("getVideoData", {bytes, user, kind});
+                std::memcpy(storage.data(), bytes->bytes.data(), std::min(bytes->bytes.size(), storage.size() * 4));
+                benchmark::ClobberMemory();
+            }));
+        }
+        drainKept();
+        const bool same = bitmap->bitmap.imageBytes() == bytes->bytes;
+        const double value = medianOf(drawn) / medianOf(copied);
+        std::printf("ratio drawn frame: bitmap road / (getVideoData + copy) %s: %.2f (bound %.2f%s)%s\n", r.name,
+                    value, bound->second, value <= bound->second ? "" : ", OVER", same ? "" : ", PIXELS DIFFER");
+        held = held && same && value <= bound->second;
+    }
+    std::printf(held ? "every drawn-frame bound held\n" : "a drawn-frame bound was not held\n");
+}
+// ---- end of the drawn frame ---------------------------------------------
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -680,6 +734,7 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
         benchmark::RunSpecifiedBenchmarks(&reporter, "^busy/");
     }
+    reportDrawnFrame();
     stopMirelta();
 
     reportRatios(reporter.medians);

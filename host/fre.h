@@ -44,6 +44,33 @@ typedef struct {
     uint8_t* bytes;
 } FREByteArray;
 
+typedef enum {
+    FRE_TYPE_OBJECT = 0,
+    FRE_TYPE_NUMBER = 1,
+    FRE_TYPE_STRING = 2,
+    FRE_TYPE_BYTEARRAY = 3,
+    FRE_TYPE_ARRAY = 4,
+    FRE_TYPE_VECTOR = 5,
+    FRE_TYPE_BITMAPDATA = 6,
+    FRE_TYPE_BOOLEAN = 7,
+    FRE_TYPE_NULL = 8,
+    FRE_TYPE_ENUMPADDING = 0xfffffff
+} FREObjectType;
+
+/* A BitmapData's pixels while acquired: 32-bit ARGB values in the host's
+ * byte order, lineStride32 values a row (width or more); with isInvertedY
+ * the first row in bits32 is the image's last. Only the pixels may be
+ * written. */
+typedef struct {
+    uint32_t width;
+    uint32_t height;
+    uint32_t hasAlpha;
+    uint32_t isPremultiplied;
+    uint32_t lineStride32;
+    uint32_t isInvertedY;
+    uint32_t* bits32;
+} FREBitmapData2;
+
 typedef FREObject(FRE_CALL* FREFunction)(FREContext ctx, void* functionData, uint32_t argc,
                                          FREObject argv[]);
 
@@ -61,6 +88,9 @@ typedef void(FRE_CALL* FREInitializer)(void** extDataToSet,
                                        FREContextInitializer* ctxInitializerToSet,
                                        FREContextFinalizer* ctxFinalizerToSet);
 typedef void(FRE_CALL* FREFinalizer)(void* extData);
+
+/* What kind of value an object is. */
+FRE_IMPORT FREResult FRE_CALL FREGetObjectType(FREObject object, FREObjectType* objectType);
 
 /* Conversions from ActionScript values. */
 FRE_IMPORT FREResult FRE_CALL FREGetObjectAsBool(FREObject object, uint32_t* value);
@@ -86,10 +116,20 @@ FRE_IMPORT FREResult FRE_CALL FRESetArrayElementAt(FREObject arrayOrVector, uint
 FRE_IMPORT FREResult FRE_CALL FRESetObjectProperty(FREObject object, const uint8_t* propertyName,
                                                    FREObject propertyValue,
                                                    FREObject* thrownException);
+FRE_IMPORT FREResult FRE_CALL FREGetObjectProperty(FREObject object, const uint8_t* propertyName,
+                                                   FREObject* propertyValue,
+                                                   FREObject* thrownException);
 
 /* ByteArray access; nothing but a byte copy between the two. */
 FRE_IMPORT FREResult FRE_CALL FREAcquireByteArray(FREObject object, FREByteArray* byteArrayToSet);
 FRE_IMPORT FREResult FRE_CALL FREReleaseByteArray(FREObject object);
+
+/* BitmapData access: acquire, write the pixels, invalidate what changed,
+ * release; no other runtime call in between. */
+FRE_IMPORT FREResult FRE_CALL FREAcquireBitmapData2(FREObject object, FREBitmapData2* descriptorToSet);
+FRE_IMPORT FREResult FRE_CALL FREInvalidateBitmapDataRect(FREObject object, uint32_t x, uint32_t y,
+                                                          uint32_t width, uint32_t height);
+FRE_IMPORT FREResult FRE_CALL FREReleaseBitmapData(FREObject object);
 
 /* The one call allowed from any thread. */
 FRE_IMPORT FREResult FRE_CALL FREDispatchStatusEventAsync(FREContext ctx, const uint8_t* code,

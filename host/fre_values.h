@@ -83,6 +83,47 @@ private:
     bool acquired_ = false;
 };
 
+// Holds a BitmapData acquired for the lifetime of the object; nothing but
+// writing its pixels and invalidating them may happen while it is alive.
+class BitmapAccess {
+public:
+    explicit BitmapAccess(FREObject bitmap) : bitmap_(bitmap) {
+        acquired_ = bitmap_ != nullptr && FREAcquireBitmapData2(bitmap_, &data_) == FRE_OK;
+    }
+    ~BitmapAccess() {
+        if (acquired_) FREReleaseBitmapData(bitmap_);
+    }
+    BitmapAccess(const BitmapAccess&) = delete;
+    BitmapAccess& operator=(const BitmapAccess&) = delete;
+
+    bool acquired() const { return acquired_; }
+    const FREBitmapData2& data() const { return data_; }
+    void invalidate(uint32_t x, uint32_t y, uint32_t width, uint32_t height) {
+        if (acquired_) FREInvalidateBitmapDataRect(bitmap_, x, y, width, height);
+    }
+    // Ends the access early (before calls that are not allowed during it).
+    void release() {
+        if (acquired_) FREReleaseBitmapData(bitmap_);
+        acquired_ = false;
+    }
+
+private:
+    FREObject bitmap_;
+    FREBitmapData2 data_{};
+    bool acquired_ = false;
+};
+
+inline bool isBitmapData(FREObject object) {
+    FREObjectType type = FRE_TYPE_NULL;
+    return object != nullptr && FREGetObjectType(object, &type) == FRE_OK && type == FRE_TYPE_BITMAPDATA;
+}
+
+// A property's value; false when the object has no such property to read.
+inline bool getProperty(FREObject object, const char* name, FREObject& value) {
+    value = nullptr;
+    return FREGetObjectProperty(object, reinterpret_cast<const uint8_t*>(name), &value, nullptr) == FRE_OK;
+}
+
 // The arguments of one native-function call, by position. A position at or
 // past the count that the runtime passed reads as the null FREObject, which
 // the readers treat as an argument that did not convert.

@@ -42,15 +42,35 @@ void FrameStore::store(const std::string& key, int32_t videoKind, VideoFrame fra
     }
 }
 
-std::optional<VideoFrame> FrameStore::take(const std::string& key, int32_t videoKind) {
-    if (!isKeptKind(videoKind)) return std::nullopt;
-    std::lock_guard<std::mutex> lock(storeMutex);
+FrameStore::Queue* FrameStore::keptQueue(const std::string& key, int32_t videoKind) {
+    if (!isKeptKind(videoKind)) return nullptr;
     auto it = entries_.find(key);
-    if (it == entries_.end()) return std::nullopt;
+    if (it == entries_.end()) return nullptr;
     Queue& queue = it->second.queues[static_cast<size_t>(videoKind)];
-    if (queue.empty()) return std::nullopt;
-    VideoFrame frame = std::move(queue.front());
-    queue.pop_front();
+    return queue.empty() ? nullptr : &queue;
+}
+
+std::optional<VideoFrame> FrameStore::take(const std::string& key, int32_t videoKind) {
+    std::lock_guard<std::mutex> lock(storeMutex);
+    Queue* queue = keptQueue(key, videoKind);
+    if (queue == nullptr) return std::nullopt;
+    VideoFrame frame = std::move(queue->front());
+    queue->pop_front();
+    return frame;
+}
+
+std::optional<VideoFrame> FrameStore::takeFitting(const std::string& key, int32_t videoKind, uint32_t width,
+                                                  uint32_t height, std::optional<FrameFacts>& oldest) {
+    oldest.reset();
+    std::lock_guard<std::mutex> lock(storeMutex);
+    Queue* queue = keptQueue(key, videoKind);
+    if (queue == nullptr) return std::nullopt;
+    const VideoFrame& front = queue->front();
+    oldest = FrameFacts::of(front);
+    const bool fits = front.layout.width == width && front.layout.height == height;
+    if (!fits && front.layout.byteLength > 0) return std::nullopt;
+    VideoFrame frame = std::move(queue->front());
+    queue->pop_front();
     return frame;
 }
 

@@ -46,6 +46,12 @@ public:
     // Creates no entry.
     std::optional<VideoFrame> take(const std::string& key, int32_t videoKind);
 
+    // As take, for a bitmap of width x height: the oldest frame is removed
+    // when it has that size or is empty (no bitmap fits one), else it stays
+    // kept. `oldest` gets what the oldest frame is, when there is one.
+    std::optional<VideoFrame> takeFitting(const std::string& key, int32_t videoKind, uint32_t width,
+                                          uint32_t height, std::optional<FrameFacts>& oldest);
+
     // Hands back a frame that left the store; its buffer may serve again.
     void recycle(VideoFrame frame) noexcept;
 
@@ -67,6 +73,9 @@ private:
         std::array<Queue, kKinds> queues;
     };
     using Entries = std::map<std::string, FrameQueues>;
+
+    // The non-empty queue of a kept kind; storeMutex held.
+    Queue* keptQueue(const std::string& key, int32_t videoKind);
 
     mutable std::mutex storeMutex;
     Entries entries_;  // bytewise order of std::string

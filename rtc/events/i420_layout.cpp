@@ -40,10 +40,17 @@ void convertI420ToArgb(const uint8_t* data, const I420Layout& layout, uint8_t* a
 
 void convertI420RowsToArgb(const uint8_t* data, const I420Layout& layout, uint8_t* argb, uint32_t top,
                            uint32_t rows) {
+    convertI420RowsToArgb(data, layout, packedRows(argb, layout), top, rows);
+}
+
+void convertI420RowsToArgb(const uint8_t* data, const I420Layout& layout, const ArgbRows& argb, uint32_t top,
+                           uint32_t rows) {
     const size_t width = layout.width;
     const size_t chromaTop = size_t(top / 2) * layout.chromaStride;
     const int stride = static_cast<int>(layout.chromaStride);
+    // libyuv steps from row to row by the stride, so a negative one walks
+    // the rows of a bottom-up bitmap.
     libyuv::I420ToARGB(data + top * width, static_cast<int>(width), data + layout.uOffset + chromaTop, stride,
-                       data + layout.vOffset + chromaTop, stride, argb + top * width * 4,
-                       static_cast<int>(width * 4), static_cast<int>(width), static_cast<int>(rows));
+                       data + layout.vOffset + chromaTop, stride, argb.first + ptrdiff_t(top) * argb.stride,
+                       static_cast<int>(argb.stride), static_cast<int>(width), static_cast<int>(rows));
 }

@@ -5,6 +5,7 @@
 // bytes in all.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 
@@ -27,6 +28,19 @@ struct I420Layout {
 // 2 x 3, 1 x 3 or 3 x 5 stay inside.
 std::optional<I420Layout> i420Layout(int32_t width, int32_t height);
 
+// Where the ARGB rows of a frame go: the image's row 0 at `first`, each next
+// row `stride` bytes on (more than the width's 4 bytes a pixel for padded
+// rows, negative for rows stored bottom-up).
+struct ArgbRows {
+    uint8_t* first;
+    ptrdiff_t stride;
+};
+
+// Rows with no gap, top to bottom.
+inline ArgbRows packedRows(uint8_t* argb, const I420Layout& layout) {
+    return ArgbRows{argb, ptrdiff_t(layout.width) * 4};
+}
+
 // Converts the picture at `data` (pictureSize bytes) into `argb`
 // (byteLength bytes, rows with no gap). Nothing is read or written for an
 // empty frame.
@@ -35,4 +49,6 @@ void convertI420ToArgb(const uint8_t* data, const I420Layout& layout, uint8_t* a
 // The same for `rows` rows from row `top`, which must be even so that the
 // rows read chroma rows of their own; `argb` is the whole frame's.
 void convertI420RowsToArgb(const uint8_t* data, const I420Layout& layout, uint8_t* argb, uint32_t top,
+                           uint32_t rows);
+void convertI420RowsToArgb(const uint8_t* data, const I420Layout& layout, const ArgbRows& argb, uint32_t top,
                            uint32_t rows);

@@ -9,7 +9,7 @@ namespace {
 struct StripedFrame {
     const uint8_t* data;
     const I420Layout* layout;
-    uint8_t* argb;
+    ArgbRows argb;
     uint32_t rows;  // a stripe's: even; the last may be shorter
 };
 
@@ -23,12 +23,18 @@ void convertStripe(const void* job, unsigned index) {
 
 void convertI420ToArgbStriped(const uint8_t* data, const I420Layout& layout, uint8_t* argb,
                               StripePool& pool) {
+    convertI420ToArgbStriped(data, layout, packedRows(argb, layout), pool);
+}
+
+void convertI420ToArgbStriped(const uint8_t* data, const I420Layout& layout, const ArgbRows& argb,
+                              StripePool& pool) {
+    if (layout.byteLength == 0) return;
     if (uint64_t(layout.width) * layout.height < kStripedFromPixels) {
-        convertI420ToArgb(data, layout, argb);
+        convertI420RowsToArgb(data, layout, argb, 0, layout.height);
         return;
     }
     const uint32_t rows = stripeRows(layout.width);
     const unsigned stripes = (layout.height + rows - 1) / rows;
     const StripedFrame frame{data, &layout, argb, rows};
-    if (!pool.share(&convertStripe, &frame, stripes)) convertI420ToArgb(data, layout, argb);
+    if (!pool.share(&convertStripe, &frame, stripes)) convertI420RowsToArgb(data, layout, argb, 0, layout.height);
 }

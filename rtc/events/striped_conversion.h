@@ -29,3 +29,7 @@ constexpr uint32_t stripeRows(uint32_t width) {
 // on.
 void convertI420ToArgbStriped(const uint8_t* data, const I420Layout& layout, uint8_t* argb,
                               StripePool& pool);
+// The same into rows of any stride and order (a bitmap's storage). Every
+// stripe is done when it returns.
+void convertI420ToArgbStriped(const uint8_t* data, const I420Layout& layout, const ArgbRows& argb,
+                              StripePool& pool);

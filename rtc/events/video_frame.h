@@ -20,4 +20,16 @@ struct FrameBuffer {
 struct VideoFrame {
     FrameBuffer picture;  // layout.pictureSize bytes
     I420Layout layout;    // width, height, byteLength of the ARGB frame
+    int32_t extra = 0;    // the engine's extra value sent with it (a rotation)
+};
+
+// What ActionScript is told of a frame: its size and extra value.
+struct FrameFacts {
+    uint32_t width = 0;
+    uint32_t height = 0;
+    int32_t extra = 0;
+
+    static FrameFacts of(const VideoFrame& frame) {
+        return FrameFacts{frame.layout.width, frame.layout.height, frame.extra};
+    }
 };

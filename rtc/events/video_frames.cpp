@@ -46,6 +46,7 @@ void ANEAliRtcEventListener::storeFrame(const std::string& key, int32_t videoKin
         if (layout->pictureSize > 0) {
             std::memcpy(frame->picture.bytes.get(), sample->data, layout->pictureSize);
         }
+        frame->extra = sample->extraValue;
         frameStore.store(key, videoKind, std::move(*frame));
     }
     // Other kinds are never kept, yet announced all the same.

@@ -23,6 +23,11 @@
 #define FREAcquireByteArray ours_FREAcquireByteArray
 #define FREReleaseByteArray ours_FREReleaseByteArray
 #define FREDispatchStatusEventAsync ours_FREDispatchStatusEventAsync
+#define FREGetObjectType ours_FREGetObjectType
+#define FREGetObjectProperty ours_FREGetObjectProperty
+#define FREAcquireBitmapData2 ours_FREAcquireBitmapData2
+#define FREInvalidateBitmapDataRect ours_FREInvalidateBitmapDataRect
+#define FREReleaseBitmapData ours_FREReleaseBitmapData
 namespace ours {
 #include "fre.h"
 }
@@ -41,6 +46,11 @@ namespace ours {
 #undef FREAcquireByteArray
 #undef FREReleaseByteArray
 #undef FREDispatchStatusEventAsync
+#undef FREGetObjectType
+#undef FREGetObjectProperty
+#undef FREAcquireBitmapData2
+#undef FREInvalidateBitmapDataRect
+#undef FREReleaseBitmapData
 // The SDK's header may use the same guard and macro names.
 #undef FRE_H
 #undef FRE_CALL
@@ -90,6 +100,14 @@ template <>
 struct sdk<ours::FRENamedFunction> {
     using type = ::FRENamedFunction;
 };
+template <>
+struct sdk<ours::FREObjectType> {
+    using type = ::FREObjectType;
+};
+template <>
+struct sdk<ours::FREBitmapData2> {
+    using type = ::FREBitmapData2;
+};
 
 }  // namespace compare
 
@@ -119,6 +137,17 @@ ANE_SAME_VALUE(FRE_WRONG_THREAD);
 ANE_SAME_VALUE(FRE_ILLEGAL_STATE);
 ANE_SAME_VALUE(FRE_INSUFFICIENT_MEMORY);
 ANE_SAME_VALUE(FRE_RESULT_ENUMPADDING);
+static_assert(sizeof(ours::FREObjectType) == sizeof(::FREObjectType), "FREObjectType has another size");
+ANE_SAME_VALUE(FRE_TYPE_OBJECT);
+ANE_SAME_VALUE(FRE_TYPE_NUMBER);
+ANE_SAME_VALUE(FRE_TYPE_STRING);
+ANE_SAME_VALUE(FRE_TYPE_BYTEARRAY);
+ANE_SAME_VALUE(FRE_TYPE_ARRAY);
+ANE_SAME_VALUE(FRE_TYPE_VECTOR);
+ANE_SAME_VALUE(FRE_TYPE_BITMAPDATA);
+ANE_SAME_VALUE(FRE_TYPE_BOOLEAN);
+ANE_SAME_VALUE(FRE_TYPE_NULL);
+ANE_SAME_VALUE(FRE_TYPE_ENUMPADDING);
 
 #define ANE_SAME_RECORD(record)                                                           \
     static_assert(sizeof(ours::record) == sizeof(::record) &&                            \
@@ -136,6 +165,16 @@ ANE_SAME_RECORD(FRENamedFunction);
 ANE_SAME_FIELD(FRENamedFunction, name);
 ANE_SAME_FIELD(FRENamedFunction, functionData);
 ANE_SAME_FIELD(FRENamedFunction, function);
+// The documentation prints the flags in more than one way: the field order
+// and types here are what the SDK's header must settle.
+ANE_SAME_RECORD(FREBitmapData2);
+ANE_SAME_FIELD(FREBitmapData2, width);
+ANE_SAME_FIELD(FREBitmapData2, height);
+ANE_SAME_FIELD(FREBitmapData2, hasAlpha);
+ANE_SAME_FIELD(FREBitmapData2, isPremultiplied);
+ANE_SAME_FIELD(FREBitmapData2, lineStride32);
+ANE_SAME_FIELD(FREBitmapData2, isInvertedY);
+ANE_SAME_FIELD(FREBitmapData2, bits32);
 
 // The type, calling convention included; then a redeclaration with our
 // type, which C++ refuses for a C function declared otherwise or without
@@ -163,3 +202,8 @@ ANE_SAME_FUNCTION(FRESetObjectProperty);
 ANE_SAME_FUNCTION(FREAcquireByteArray);
 ANE_SAME_FUNCTION(FREReleaseByteArray);
 ANE_SAME_FUNCTION(FREDispatchStatusEventAsync);
+ANE_SAME_FUNCTION(FREGetObjectType);
+ANE_SAME_FUNCTION(FREGetObjectProperty);
+ANE_SAME_FUNCTION(FREAcquireBitmapData2);
+ANE_SAME_FUNCTION(FREInvalidateBitmapDataRect);
+ANE_SAME_FUNCTION(FREReleaseBitmapData);

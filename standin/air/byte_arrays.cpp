@@ -31,6 +31,9 @@ FREResult FRE_CALL FREReleaseByteArray(FREObject object) {
         return FRE_TYPE_MISMATCH;
     }
     if (gate.held() == nullptr) return gate.broken(FRE_ILLEGAL_STATE, "ByteArray that is not acquired");
+    if (gate.held()->kind != Kind::ByteArray) {
+        return gate.broken(FRE_ILLEGAL_STATE, "called while a BitmapData is acquired");
+    }
     if (gate.held() != array.get()) {
         return gate.broken(FRE_ILLEGAL_STATE, "another ByteArray than the one acquired");
     }

@@ -2,6 +2,7 @@
 
 #include "violations.h"
 
+#include <algorithm>
 #include <atomic>
 #include <thread>
 #include <unordered_map>
@@ -21,13 +22,36 @@ struct Frame {
 
 }  // namespace
 
+struct Rect {
+    uint32_t x, y, width, height;
+};
+
 struct ThreadCalls {
     std::vector<Frame> frames;
-    Value* held = nullptr;       // the acquired ByteArray
+    Value* held = nullptr;       // the acquired ByteArray or BitmapData
     size_t heldFrame = 0;        // index of the frame that acquired it
+    std::unique_ptr<uint32_t[]> lent;  // a held BitmapData's pixels
+    std::vector<Rect> invalidated;
 };
 
 namespace {
+
+const char* heldWhat(const Value& v) { return v.kind == Kind::BitmapData ? "BitmapData" : "ByteArray"; }
+
+// Back into the storage, the invalidated rectangles of what was lent.
+void returnPixels(ThreadCalls& calls) {
+    if (calls.lent) {
+        Bitmap& b = calls.held->bitmap;
+        for (const Rect& r : calls.invalidated) {
+            for (uint32_t row = r.y; row < r.y + r.height; ++row) {
+                const size_t first = size_t(row) * b.lineStride32 + r.x;
+                std::copy(calls.lent.get() + first, calls.lent.get() + first + r.width, b.storage.begin() + first);
+            }
+        }
+    }
+    calls.lent.reset();
+    calls.invalidated.clear();
+}
 
 struct State {
     std::mutex mutex;
@@ -75,7 +99,7 @@ Gate::Gate(const char* call, Mode mode) : lock_(state().mutex), call_(call) {
         return;
     }
     if (thread_->held != nullptr && mode != Mode::Release) {
-        result_ = broken(FRE_ILLEGAL_STATE, "called while a ByteArray is acquired");
+        result_ = broken(FRE_ILLEGAL_STATE, std::string("called while a ") + heldWhat(*thread_->held) + " is acquired");
     }
 }
 
@@ -104,12 +128,30 @@ FREObject Gate::issue(Ref value) { return issueIn(*thread_, std::move(value)); }
 
 Value* Gate::held() const { return thread_->held; }
 
-void Gate::hold(Value* array) {
-    thread_->held = array;
+void Gate::hold(Value* value) {
+    thread_->held = value;
     thread_->heldFrame = thread_->frames.size() - 1;
 }
 
-void Gate::releaseHeld() { thread_->held = nullptr; }
+void Gate::releaseHeld() {
+    returnPixels(*thread_);
+    thread_->held = nullptr;
+}
+
+uint32_t* Gate::lendPixels() {
+    std::vector<uint32_t>& storage = thread_->held->bitmap.storage;
+    if (thread_->held->bitmap.lentDirectly) return storage.data();
+    thread_->lent.reset(new uint32_t[storage.size() + 1]);
+    std::copy(storage.begin(), storage.end(), thread_->lent.get());
+    return thread_->lent.get();
+}
+
+void Gate::invalidate(uint32_t x, uint32_t y, uint32_t width, uint32_t height) {
+    const Bitmap& b = thread_->held->bitmap;
+    // The image's rows y .. y + height - 1, as they lie in the storage.
+    const uint32_t top = b.invertedY ? b.height - y - height : y;
+    thread_->invalidated.push_back(Rect{x, top, width, height});
+}
 
 namespace {
 
@@ -134,7 +176,11 @@ void leaveCall() {
         }
     }
     if (calls.held != nullptr && calls.heldFrame == calls.frames.size() - 1) {
-        recordViolation("FREAcquireByteArray", "ByteArray still acquired when the native-function call returned");
+        const bool bitmap = calls.held->kind == Kind::BitmapData;
+        recordViolation(bitmap ? "FREAcquireBitmapData2" : "FREAcquireByteArray",
+                        std::string(heldWhat(*calls.held)) + " still acquired when the native-function call returned");
+        calls.lent.reset();  // nothing of it reaches the storage
+        calls.invalidated.clear();
         calls.held = nullptr;
     }
     calls.frames.pop_back();

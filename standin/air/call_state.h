@@ -1,5 +1,5 @@
 // Which threads are inside a runtime call, the handles each call gave out,
-// and the ByteArray a thread holds. Handles are opaque tokens looked up in a
+// and the ByteArray or BitmapData a thread holds. Handles are opaque tokens looked up in a
 // table, never dereferenced and never reused.
 #pragma once
 
@@ -39,10 +39,20 @@ public:
     // Counts a broken rule of this call and hands back `code`.
     FREResult broken(FREResult code, const std::string& what);
 
-    // The ByteArray this thread holds (nullptr when none).
+    // The ByteArray or BitmapData this thread holds (nullptr when none).
     Value* held() const;
-    void hold(Value* array);
+    void hold(Value* value);
     void releaseHeld();
+
+    // A held BitmapData's pixels are lent in a block of their own, freed at
+    // the release, so that a use after it is one the sanitizers see; only
+    // the invalidated rectangles go back into the storage.
+    uint32_t* lendPixels();
+    void invalidate(uint32_t x, uint32_t y, uint32_t width, uint32_t height);
+
+    // Lets the lock go for the rest of the call (before running
+    // ActionScript that may call the runtime).
+    void unlock() { lock_.unlock(); }
 
 private:
     std::unique_lock<std::mutex> lock_;

@@ -1,4 +1,6 @@
-// Arrays and named properties; a ByteArray's one property is "length".
+// Arrays and named properties. Objects and Arrays are dynamic and take any
+// property (an Array's "length" resizes it) unless sealed; a ByteArray's
+// one property is "length"; a BitmapData takes none.
 #include "call_state.h"
 
 #include <cmath>
@@ -81,6 +83,38 @@ FREResult FRE_CALL FRESetArrayElementAt(FREObject arrayOrVector, uint32_t index,
     return FRE_OK;
 }
 
+namespace {
+
+// A ReferenceError in ActionScript: a sealed object has no such property.
+constexpr FREResult kNoSuchProperty = FRE_ACTIONSCRIPT_ERROR;
+
+FREResult setProperty(airsim::Value& target, const char* name, const Ref& value) {
+    if (target.kind == Kind::ByteArray) {
+        if (std::strcmp(name, "length") != 0) return FRE_NO_SUCH_NAME;
+        return resizeByteArray(target, *value);
+    }
+    if (target.kind == Kind::BitmapData) return kNoSuchProperty;
+    if (target.kind != Kind::Object && target.kind != Kind::Array) return FRE_TYPE_MISMATCH;
+    if (target.kind == Kind::Array && std::strcmp(name, "length") == 0) {
+        uint32_t length = 0;
+        if (!toUint32(*value, length)) return FRE_ACTIONSCRIPT_ERROR;  // a RangeError
+        if (length > kMaxArrayLength) return FRE_INSUFFICIENT_MEMORY;
+        target.elements.resize(length);
+        return FRE_OK;
+    }
+    for (auto& p : target.properties) {
+        if (p.first == name) {
+            p.second = value;
+            return FRE_OK;
+        }
+    }
+    if (target.sealed) return kNoSuchProperty;
+    target.properties.emplace_back(name, value);
+    return FRE_OK;
+}
+
+}  // namespace
+
 FREResult FRE_CALL FRESetObjectProperty(FREObject object, const uint8_t* propertyName, FREObject propertyValue,
                                         FREObject* thrownException) {
     Gate gate("FRESetObjectProperty");
@@ -91,25 +125,38 @@ FREResult FRE_CALL FRESetObjectProperty(FREObject object, const uint8_t* propert
     if (FREResult r = gate.resolve(object, target)) return r;
     if (FREResult r = gate.resolve(propertyValue, value)) return r;
     const char* name = reinterpret_cast<const char*>(propertyName);
-    if (target->kind == Kind::ByteArray) {
-        if (std::strcmp(name, "length") != 0) return FRE_NO_SUCH_NAME;
-        try {
-            return resizeByteArray(*target, *value);
-        } catch (const std::exception&) {
-            return FRE_INSUFFICIENT_MEMORY;
-        }
-    }
-    if (target->kind != Kind::Object) return FRE_TYPE_MISMATCH;
+    FREResult result = FRE_OK;
     try {
-        for (auto& p : target->properties) {
-            if (p.first == name) {
-                p.second = value;
-                return FRE_OK;
-            }
-        }
-        target->properties.emplace_back(name, value);
+        result = setProperty(*target, name, value);
     } catch (const std::exception&) {
         return FRE_INSUFFICIENT_MEMORY;
     }
+    if (result == FRE_OK && target->afterSet) {
+        gate.unlock();
+        target->afterSet(name);
+    }
+    return result;
+}
+
+FREResult FRE_CALL FREGetObjectProperty(FREObject object, const uint8_t* propertyName, FREObject* propertyValue,
+                                        FREObject* thrownException) {
+    Gate gate("FREGetObjectProperty");
+    if (gate.result() != FRE_OK) return gate.result();
+    if (propertyName == nullptr) return gate.broken(FRE_INVALID_ARGUMENT, "null property name");
+    if (propertyValue == nullptr) return gate.broken(FRE_INVALID_ARGUMENT, "null out value");
+    if (thrownException != nullptr) *thrownException = nullptr;
+    Ref target;
+    if (FREResult r = gate.resolve(object, target)) return r;
+    const std::string name(reinterpret_cast<const char*>(propertyName));
+    if (target->kind == Kind::ByteArray) {
+        if (name != "length") return FRE_NO_SUCH_NAME;
+        *propertyValue = gate.issue(airsim::Value::fromUint(uint32_t(target->bytes.size())));
+        return FRE_OK;
+    }
+    if (target->kind != Kind::Object && target->kind != Kind::Array) return FRE_TYPE_MISMATCH;
+    Ref found = target->property(name);
+    if (!found && target->sealed) return kNoSuchProperty;
+    // A dynamic property never set reads as undefined (the null object).
+    *propertyValue = found && found->kind != Kind::Null ? gate.issue(found) : nullptr;
     return FRE_OK;
 }

@@ -14,6 +14,7 @@ const char* kindName(Kind kind) {
         case Kind::Array: return "Array";
         case Kind::Object: return "Object";
         case Kind::ByteArray: return "ByteArray";
+        case Kind::BitmapData: return "BitmapData";
     }
     return "?";
 }
@@ -70,6 +71,31 @@ Ref Value::newByteArray(std::vector<uint8_t> bytes) {
     Ref r = make(Kind::ByteArray);
     r->bytes = std::move(bytes);
     return r;
+}
+
+Ref Value::newBitmapData(uint32_t width, uint32_t height, bool transparent, uint32_t fill, uint32_t padding,
+                         bool invertedY) {
+    Ref r = make(Kind::BitmapData);
+    Bitmap& b = r->bitmap;
+    b.width = width;
+    b.height = height;
+    b.transparent = transparent;
+    b.lineStride32 = width + padding;
+    b.invertedY = invertedY;
+    b.storage.assign(size_t(b.lineStride32) * height, transparent ? fill : (fill | 0xff000000u));
+    return r;
+}
+
+std::vector<uint8_t> Bitmap::imageBytes() const {
+    std::vector<uint8_t> out;
+    out.reserve(size_t(width) * height * 4);
+    for (uint32_t y = 0; y < height; ++y) {
+        for (uint32_t x = 0; x < width; ++x) {
+            const uint32_t p = pixel(x, y);
+            for (int shift : {0, 8, 16, 24}) out.push_back(uint8_t(p >> shift));
+        }
+    }
+    return out;
 }
 
 Ref Value::property(const std::string& name) const {

@@ -1,6 +1,7 @@
 #include "values.h"
 
 #include <cmath>
+#include <algorithm>
 #include <cstring>
 #include <limits>
 
@@ -17,6 +18,8 @@ ByteArrayHooks ByteArrayHooks::from(napi_env env, napi_value object) {
     for (napi_value f : {h.is, h.bytes, h.set, h.make}) {
         if (typeOf(env, f) != napi_function) throw JsError("a ByteArray hook is not a function");
     }
+    napi_value bitmap = property(env, object, "bitmap");
+    if (typeOf(env, bitmap) == napi_function) h.bitmap = bitmap;
     return h;
 }
 
@@ -53,6 +56,54 @@ Ref CallValues::number(double v) const {
     return Value::fromNumber(v);
 }
 
+namespace {
+
+// The storage of a bitmap record: lineStride32 x height values.
+uint32_t* storageOf(napi_env env, napi_value record, size_t expected) {
+    napi_typedarray_type type;
+    size_t length = 0;
+    void* data = nullptr;
+    check(env, napi_get_typedarray_info(env, property(env, record, "pixels"), &type, &length, &data, nullptr, nullptr));
+    if (type != napi_uint32_array || length != expected) {
+        throw JsError("a BitmapData's pixels must be a Uint32Array of lineStride32 x height values");
+    }
+    return static_cast<uint32_t*>(data);
+}
+
+}  // namespace
+
+// A BitmapData of the tests: its storage as the runtime's, copied in, and
+// copied back after the call (the native side can only have changed the
+// rectangles it invalidated).
+Ref CallValues::bitmapIn(napi_value value) {
+    if (hooks_.bitmap == nullptr) return nullptr;
+    napi_value record = callHook(hooks_.bitmap, {value});
+    if (typeOf(env_, record) != napi_object) return nullptr;
+    const auto field = [&](const char* name) { return toNumber(env_, property(env_, record, name)); };
+    Ref made = Value::newBitmapData(0, 0, true, 0);
+    airsim::Bitmap& b = made->bitmap;
+    b.width = uint32_t(field("width"));
+    b.height = uint32_t(field("height"));
+    b.lineStride32 = uint32_t(field("lineStride32"));
+    b.transparent = toBool(env_, property(env_, record, "transparent"));
+    b.invertedY = toBool(env_, property(env_, record, "invertedY"));
+    b.disposed = toBool(env_, property(env_, record, "disposed"));
+    b.lentDirectly = hasProperty(env_, record, "lentDirectly") && toBool(env_, property(env_, record, "lentDirectly"));
+    const size_t values = size_t(b.lineStride32) * b.height;
+    const uint32_t* pixels = storageOf(env_, record, values);
+    b.storage.assign(pixels, pixels + values);
+    seen_.emplace_back(made, value);
+    return made;
+}
+
+void CallValues::bitmapBack(const Value& bitmap, napi_value js) {
+    napi_value record = callHook(hooks_.bitmap, {js});
+    if (typeOf(env_, record) != napi_object) return;
+    const airsim::Bitmap& b = bitmap.bitmap;
+    uint32_t* pixels = storageOf(env_, record, b.storage.size());
+    std::copy(b.storage.begin(), b.storage.end(), pixels);
+}
+
 Ref CallValues::in(napi_value value) {
     switch (typeOf(env_, value)) {
         case napi_undefined:
@@ -71,6 +122,10 @@ Ref CallValues::in(napi_value value) {
             throw JsError("a value the runtime has no object for");
     }
     if (Ref again = knownRef(value)) return again;
+    if (Ref bitmap = bitmapIn(value)) {
+        passedIn_ = seen_.size();
+        return bitmap;
+    }
     bool isBytes = false;
     check(env_, napi_get_value_bool(env_, callHook(hooks_.is, {value}), &isBytes));
     Ref made;
@@ -136,6 +191,7 @@ napi_value CallValues::out(const Ref& value) {
             }
             return array;
         }
+        case Kind::BitmapData: return nullValue(env_);  // only those passed in come back
         case Kind::Object: {
             napi_value object = nullptr;
             check(env_, napi_create_object(env_, &object));
@@ -163,11 +219,17 @@ void CallValues::writeBack() {
             const bool same = length == value->bytes.size() &&
                               (length == 0 || std::memcmp(data, value->bytes.data(), length) == 0);
             if (!same) callHook(hooks_.set, {js, fromBytes(env_, value->bytes.data(), value->bytes.size())});
+        } else if (value->kind == Kind::BitmapData) {
+            bitmapBack(*value, js);
         } else if (value->kind == Kind::Array) {
             for (size_t e = 0; e < value->elements.size(); ++e) {
                 if (value->elements[e]) check(env_, napi_set_element(env_, js, static_cast<uint32_t>(e), out(value->elements[e])));
             }
             check(env_, napi_set_named_property(env_, js, "length", fromNumber(env_, double(value->elements.size()))));
+            // An Array is dynamic: named properties set on it stay.
+            for (const auto& [name, v] : value->properties) {
+                check(env_, napi_set_named_property(env_, js, name.c_str(), out(v)));
+            }
         } else if (value->kind == Kind::Object) {
             for (const auto& [name, v] : value->properties) {
                 check(env_, napi_set_named_property(env_, js, name.c_str(), out(v)));

@@ -11,12 +11,16 @@
 namespace bridge {
 
 // How the tests' ByteArray class is told apart, read, refilled and made:
-// {is(v), bytes(v) -> Uint8Array of its length, set(v, Uint8Array), make(Uint8Array)}.
+// {is(v), bytes(v) -> Uint8Array of its length, set(v, Uint8Array), make(Uint8Array)};
+// and, optionally, the BitmapData class: bitmap(v) -> null for anything
+// else, or {width, height, transparent, lineStride32, invertedY, disposed,
+// pixels: Uint32Array, lentDirectly (optional)}, the bitmap's own storage.
 struct ByteArrayHooks {
     napi_value is = nullptr;
     napi_value bytes = nullptr;
     napi_value set = nullptr;
     napi_value make = nullptr;
+    napi_value bitmap = nullptr;
     static ByteArrayHooks from(napi_env env, napi_value object);
 };
 
@@ -37,6 +41,8 @@ private:
     napi_value known(const airsim::Ref& value) const;
     airsim::Ref knownRef(napi_value value) const;
     airsim::Ref number(double v) const;
+    airsim::Ref bitmapIn(napi_value value);
+    void bitmapBack(const airsim::Value& bitmap, napi_value js);
 
     napi_env env_;
     ByteArrayHooks hooks_;

@@ -35,6 +35,7 @@ inline std::string show(const Ref& value) {
         case Kind::Number: return "Number " + std::to_string(value->number);
         case Kind::String: return "String \"" + value->text + "\"";
         case Kind::ByteArray: return "ByteArray";
+        case Kind::BitmapData: return "BitmapData";
         case Kind::Array: {
             std::string out = "Array[";
             for (size_t i = 0; i < value->elements.size(); ++i) {

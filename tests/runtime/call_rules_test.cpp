@@ -1,5 +1,5 @@
 // When a runtime call is allowed at all: on the thread of a running call,
-// not while a ByteArray is held, with handles of this call, and with no null
+// not while a ByteArray or a BitmapData is held, with handles of this call, and with no null
 // pointer where a value is needed. Each broken rule is counted.
 #include "runtime_test.h"
 
@@ -16,7 +16,7 @@ using anehost::Str;
 // Handles one call may use; all null outside a call.
 struct Handles {
     FREObject bytes = nullptr, otherBytes = nullptr, flag = nullptr, number = nullptr, text = nullptr,
-              array = nullptr, object = nullptr;
+              array = nullptr, object = nullptr, bitmap = nullptr, otherBitmap = nullptr;
 };
 
 struct AnyCall {
@@ -50,7 +50,20 @@ std::vector<AnyCall> everyCall() {
         {"FREAcquireByteArray",
          [](const Handles& h) { FREByteArray b{0, nullptr}; return FREAcquireByteArray(h.otherBytes, &b); }},
         {"FREReleaseByteArray", [](const Handles& h) { return FREReleaseByteArray(h.otherBytes); }},
+        {"FREGetObjectType", [](const Handles& h) { FREObjectType t; return FREGetObjectType(h.object, &t); }},
+        {"FREGetObjectProperty",
+         [](const Handles& h) { FREObject v = nullptr; return FREGetObjectProperty(h.object, u8("p"), &v, nullptr); }},
+        {"FREAcquireBitmapData2",
+         [](const Handles& h) { FREBitmapData2 d{}; return FREAcquireBitmapData2(h.otherBitmap, &d); }},
+        {"FREInvalidateBitmapDataRect",
+         [](const Handles& h) { return FREInvalidateBitmapDataRect(h.otherBitmap, 0, 0, 1, 1); }},
+        {"FREReleaseBitmapData", [](const Handles& h) { return FREReleaseBitmapData(h.otherBitmap); }},
     };
+}
+
+// Calls that are only right on what is acquired.
+bool needsAcquisition(const std::string& name) {
+    return name == "FREReleaseByteArray" || name == "FREInvalidateBitmapDataRect" || name == "FREReleaseBitmapData";
 }
 
 Handles freshHandles() {
@@ -62,6 +75,8 @@ Handles freshHandles() {
     h.text = airsim::handleFor(Str("t"));
     h.array = airsim::handleFor(airsim::Value::newArray());
     h.object = airsim::handleFor(airsim::Value::newObject());
+    h.bitmap = airsim::handleFor(airsim::Value::newBitmapData(2, 2, false, 0));
+    h.otherBitmap = airsim::handleFor(airsim::Value::newBitmapData(3, 1, true, 0));
     return h;
 }
 
@@ -104,7 +119,10 @@ TEST_F(RuntimeTest, EveryOtherCallWhileAByteArrayIsHeldIsAnIllegalState) {
                 // Released: acquiring is fine again.
                 EXPECT_EQ(c.run(h), FRE_OK);
                 EXPECT_EQ(FREReleaseByteArray(h.otherBytes), FRE_OK);
-            } else if (name != "FREReleaseByteArray") {
+            } else if (name == "FREAcquireBitmapData2") {
+                EXPECT_EQ(c.run(h), FRE_OK);
+                EXPECT_EQ(FREReleaseBitmapData(h.otherBitmap), FRE_OK);
+            } else if (!needsAcquisition(name)) {
                 EXPECT_EQ(c.run(h), FRE_OK);
             }
         });
@@ -112,6 +130,27 @@ TEST_F(RuntimeTest, EveryOtherCallWhileAByteArrayIsHeldIsAnIllegalState) {
         EXPECT_THAT(takeViolations(),
                     OneViolation(c.name, release ? "another ByteArray than the one acquired"
                                                  : "while a ByteArray is acquired"));
+    }
+}
+
+TEST_F(RuntimeTest, EveryCallButInvalidateAndReleaseOfItWhileABitmapIsHeldIsAnIllegalState) {
+    expectViolations_ = true;
+    for (const AnyCall& c : everyCall()) {
+        SCOPED_TRACE(c.name);
+        const std::string name = c.name;
+        airsim::runAsCall([&] {
+            const Handles h = freshHandles();
+            FREBitmapData2 access{};
+            ASSERT_EQ(FREAcquireBitmapData2(h.bitmap, &access), FRE_OK);
+            EXPECT_EQ(c.run(h), FRE_ILLEGAL_STATE);
+            // Its own invalidate and release stay allowed.
+            EXPECT_EQ(FREInvalidateBitmapDataRect(h.bitmap, 0, 0, 2, 2), FRE_OK);
+            EXPECT_EQ(FREReleaseBitmapData(h.bitmap), FRE_OK);
+        });
+        const bool otherBitmap = name == "FREInvalidateBitmapDataRect" || name == "FREReleaseBitmapData";
+        EXPECT_THAT(takeViolations(),
+                    OneViolation(c.name, otherBitmap ? "another BitmapData than the one acquired"
+                                                     : "while a BitmapData is acquired"));
     }
 }
 
@@ -213,6 +252,12 @@ TEST_F(RuntimeTest, NullPointersAreInvalidArguments) {
         {"FRENewObject", [](const Handles&) { return FRENewObject(u8("Array"), 0, nullptr, nullptr, nullptr); }},
         {"FRESetObjectProperty", [](const Handles& h) { return FRESetObjectProperty(h.object, nullptr, h.number, nullptr); }},
         {"FREAcquireByteArray", [](const Handles& h) { return FREAcquireByteArray(h.bytes, nullptr); }},
+        {"FREAcquireBitmapData2", [](const Handles& h) { return FREAcquireBitmapData2(h.bitmap, nullptr); }},
+        {"FREGetObjectType", [](const Handles& h) { return FREGetObjectType(h.object, nullptr); }},
+        {"FREGetObjectProperty",
+         [](const Handles& h) { FREObject v = nullptr; return FREGetObjectProperty(h.object, nullptr, &v, nullptr); }},
+        {"FREGetObjectProperty",
+         [](const Handles& h) { return FREGetObjectProperty(h.object, u8("p"), nullptr, nullptr); }},
     };
     for (const AnyCall& c : calls) {
         SCOPED_TRACE(c.name);

@@ -34,8 +34,9 @@ TEST_F(RulebreakerTest, TableHandedOverByTheContextInitializer) {
     EXPECT_THAT(ext().functionNames(),
                 ElementsAre("keep", "useKept", "returnKept", "returnForged", "useForged", "callWhileHeld",
                             "holdPastReturn", "releaseUnheld", "callFromThread", "dispatchFromThreads",
-                            "dispatchWhileHeld", "newString", "argumentCount", "sum", "print", "functionData"));
-    EXPECT_EQ(ext().functionCount(), 16u);
+                            "dispatchWhileHeld", "newString", "argumentCount", "sum", "print", "functionData",
+                            "bitmapRules"));
+    EXPECT_EQ(ext().functionCount(), 17u);
     EXPECT_EQ(ext().function("sum"), ext().functionTable()[13].function);
     EXPECT_THROW(ext().function("Sum"), std::runtime_error);
     EXPECT_THROW(call("absent"), std::runtime_error);

@@ -72,6 +72,25 @@ TEST_F(RulebreakerTest, AcquisitionHeldPastReturnIsCountedAndTheResultStillArriv
     EXPECT_THAT(call("argumentCount", {Int(1), Int(2)}), anehost::IsInt(2));  // released by the runtime
 }
 
+// Each bitmap rule broken from inside an extension: counted, the call goes
+// on, and what was written and invalidated reaches the bitmap.
+TEST_F(RulebreakerTest, EveryBitmapRuleBrokenIsCountedAndTheCallGoesOn) {
+    expectViolations_ = true;
+    Ref bitmap = airsim::Value::newBitmapData(3, 2, false, 0, 1, true);
+    Ref result = call("bitmapRules", {bitmap, Bytes({1, 2, 3, 4})});
+    EXPECT_THAT(codesOf(result), ElementsAre(FRE_TYPE_MISMATCH, FRE_ILLEGAL_STATE, FRE_OK, FRE_ILLEGAL_STATE,
+                                             FRE_INVALID_ARGUMENT, FRE_OK, FRE_OK));
+    EXPECT_THAT(takeViolations(),
+                ElementsAre("FREReleaseBitmapData: BitmapData that is not acquired",
+                            "FRENewObjectFromInt32: called while a BitmapData is acquired",
+                            "FREInvalidateBitmapDataRect: rectangle outside the BitmapData",
+                            "FREAcquireBitmapData2: BitmapData still acquired when the native-function call returned"));
+    for (uint32_t y = 0; y < 2; ++y) {
+        for (uint32_t x = 0; x < 3; ++x) EXPECT_EQ(bitmap->bitmap.pixel(x, y), 0xff00ff00u);
+    }
+    EXPECT_EQ(bitmap->bitmap.storage[3], 0xff000000u);  // the padding
+}
+
 TEST_F(RulebreakerTest, ReleasingWhatIsNotHeldIsAnIllegalState) {
     expectViolations_ = true;
     EXPECT_THAT(codesOf(call("releaseUnheld", {Bytes({1})})), ElementsAre(FRE_ILLEGAL_STATE));

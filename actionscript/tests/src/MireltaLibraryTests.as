@@ -1,12 +1,15 @@
 package {
 import bridge.Bridge;
 import bridge.Engine;
+import bridge.bridge_internal;
 import flash.display.BitmapData;
+import flash.display3D.textures.RectangleTexture;
 import flash.errors.IllegalOperationError;
 import flash.events.Event;
 import flash.events.StatusEvent;
 import flash.external.ExtensionContext;
 import flash.utils.ByteArray;
+import flash.utils.Endian;
 import mirelta.CallEvent;
 import mirelta.Mirelta;
 import mirelta.MireltaEvent;
@@ -22,6 +25,7 @@ import mirelta.VolumeEvent;
  * with the size delivered, levels read around their numbers, a whole call.
  */
 public class MireltaLibraryTests {
+    use namespace bridge_internal;
     private static const TYPES:Array = [
         "JoinChannelResult", "LeaveChannelResult", "PublishChangedNotify", "RemoteUserOnLineNotify",
         "RemoteUserOffLineNotify", "RemoteTrackAvailableNotify", "SubscribeChangedNotify", "NetworkQualityChanged",
@@ -41,6 +45,8 @@ public class MireltaLibraryTests {
         withoutTheExtension();
         oneContext();
         framesWithTheirSize();
+        framesWithTheirExtraValue();
+        bitmapsAsTheRuntimeStoresThem();
         textsNextToSeparators();
         engineStatuses();
         eventMetadata();
@@ -214,6 +220,126 @@ public class MireltaLibraryTests {
                 var size:Object = {width: -1, height: -1};
                 Quiet.run(function ():void { m.getVideoData(new ByteArray(), "u1", 0, size); });
                 Check.same(size.width + "x" + size.height, "-1x-1", "the size is left alone when nothing was delivered");
+                Quiet.run(function ():void { m.dispose(); });
+            }
+        ]);
+    }
+
+    private function framesWithTheirExtraValue():void {
+        var m:Mirelta;
+        var drawn:Array = [];
+        Run.test("the frame helper reports the extra value of the frame it drew, not the event's", [
+            function ():void {
+                Engine.reset();
+                Quiet.run(function ():void {
+                    m = new Mirelta();
+                    m.sharedInstance("me");
+                    m.addEventListener(VideoEvent.VIDEO, function (e:VideoEvent):void {
+                        var bitmap:BitmapData = m.videoFrames.draw(e.userId, e.videoKind);
+                        drawn.push("event " + e.width + "x" + e.height + " " + e.extra + ": " + (bitmap == null ? "none" :
+                            "drew " + m.videoFrames.drawnWidth + "x" + m.videoFrames.drawnHeight + " " + m.videoFrames.drawnExtra));
+                    });
+                    // Three kept before the first event is handled: the first is dropped.
+                    for each (var f:Array in [[4, 2, 0], [4, 2, 0], [2, 4, 90]]) {
+                        var sample:Object = I420Frames.grey(f[0], f[1], 100);
+                        sample.extraValue = f[2];
+                        Engine.deliver("onRemoteVideoFrame", ["u1", 0, sample], 1);
+                    }
+                    Engine.waitIdle();
+                });
+            },
+            function ():void {
+                Check.same(drawn.join(", "), "event 4x2 0: drew 4x2 0, event 4x2 0: drew 2x4 90, event 2x4 90: none",
+                    "each handler learns the frame it drew");
+                var size:Object = {};
+                Quiet.run(function ():void {
+                    var sample:Object = I420Frames.grey(6, 4, 100);
+                    sample.extraValue = 270;
+                    Engine.deliver("onRemoteVideoFrame", ["u2", 1, sample]);
+                    m.getVideoData(new ByteArray(), "u2", 1, size);
+                });
+                Check.same(size.width + "x" + size.height + " " + size.extra, "6x4 270", "getVideoData's size Object takes the extra value");
+                Quiet.run(function ():void { m.dispose(); });
+            }
+        ]);
+    }
+
+    private static function sameBytes(a:ByteArray, b:ByteArray):Boolean {
+        if (a.length != b.length) return false;
+        a.position = 0;
+        b.position = 0;
+        while (a.bytesAvailable > 0) if (a.readUnsignedByte() != b.readUnsignedByte()) return false;
+        return true;
+    }
+
+    // Drawn into bitmaps stored with padded rows and bottom-up, a frame's
+    // pixels are its bytes (read little-endian); a texture gets the bytes.
+    private function bitmapsAsTheRuntimeStoresThem():void {
+        var m:Mirelta;
+        Run.test("frames drawn into bitmaps of any storage are the frames' bytes; textures get the bytes", [
+            function ():void {
+                Engine.reset();
+                Quiet.run(function ():void {
+                    m = new Mirelta();
+                    m.sharedInstance("me");
+                });
+                var sizes:Array = [[6, 4], [62, 2], [1282, 720]];
+                for each (var layout:Array in [[0, false], [3, true], [0, true], [16, false]]) {
+                    for each (var size:Array in sizes) {
+                        var what:String = size[0] + "x" + size[1] + " padding " + layout[0] + (layout[1] ? " bottom-up" : "");
+                        var bytes:ByteArray = new ByteArray();
+                        var sample:Object = {width: size[0], height: size[1], extraValue: 0, pattern: 7, tint: 2};
+                        Quiet.run(function ():void {
+                            Engine.deliver("onRemoteVideoFrame", ["u1", 0, sample]);
+                            Engine.deliver("onRemoteVideoFrame", ["u1", 0, sample]);
+                        });
+                        Check.isTrue(m.videoFrames.fetchBytes("u1", 0, bytes), what + ": bytes fetched");
+                        BitmapData.layout(layout[0], layout[1]);
+                        var into:BitmapData = new BitmapData(size[0], size[1], false, 0x5a5a5a);
+                        BitmapData.layout(0, false);
+                        var drawn:BitmapData = m.videoFrames.draw("u1", 0, into);
+                        Check.isTrue(drawn === into, what + ": drawn into the bitmap given");
+                        bytes.endian = Endian.LITTLE_ENDIAN;
+                        bytes.position = 0;
+                        var differ:int = 0;
+                        for (var y:int = 0; y < size[1]; y++) {
+                            for (var x:int = 0; x < size[0]; x++) if (into.getPixel32(x, y) != bytes.readUnsignedInt()) differ++;
+                        }
+                        Check.same(differ, 0, what + ": pixels that differ from the bytes");
+                        var padding:Array = into.padding();
+                        Check.same(padding.filter(function (p:uint, ...rest):Boolean { return p != 0xFF5A5A5A; }).length, 0,
+                            what + ": the rows' padding untouched");
+                    }
+                }
+                // Stage3D: the bytes as fetched, once the size is the texture's.
+                var texture:RectangleTexture = new RectangleTexture();
+                var expected:ByteArray = new ByteArray();
+                Quiet.run(function ():void {
+                    for (var i:int = 0; i < 3; i++) Engine.deliver("onRemoteVideoFrame", ["u1", 0, {width: 8, height: 6, pattern: 3, tint: 1}]);
+                });
+                Check.isTrue(m.videoFrames.fetchBytes("u1", 0, expected), "a frame for the texture");
+                Check.same(m.videoFrames.upload("u1", 0, texture, 4, 6), false, "a texture of another size gets nothing");
+                Check.same(m.videoFrames.drawnWidth + "x" + m.videoFrames.drawnHeight, "8x6", "and learns the frame's size");
+                Quiet.run(function ():void { Engine.deliver("onRemoteVideoFrame", ["u1", 0, {width: 8, height: 6, pattern: 3, tint: 1}]); });
+                Check.same(m.videoFrames.upload("u1", 0, texture, 8, 6), true, "uploaded");
+                var uploads:Array = texture.uploads();
+                Check.same(uploads.length, 1, "one upload");
+                Check.same(uploads.length == 1 && sameBytes(uploads[0], expected), true, "the frame's bytes, B, G, R, A");
+            },
+            function ():void {
+                // A disposed bitmap, or one of another size, loses no frame.
+                var small:BitmapData = new BitmapData(2, 2, false, 0);
+                Quiet.run(function ():void { Engine.deliver("onRemoteVideoFrame", ["u3", 0, I420Frames.grey(6, 4, 100)]); });
+                var old:BitmapData = new BitmapData(6, 4, false, 0);
+                old.dispose();
+                var drawn:BitmapData = m.videoFrames.draw("u3", 0, old);
+                Check.isTrue(drawn != null && drawn !== old && drawn.width == 6, "a disposed bitmap: drawn into a new one");
+                Quiet.run(function ():void { Engine.deliver("onRemoteVideoFrame", ["u3", 0, I420Frames.grey(6, 4, 100)]); });
+                drawn = m.videoFrames.draw("u3", 0, small);
+                Check.isTrue(drawn != null && drawn !== small && drawn.width == 6 && drawn.height == 4,
+                    "a bitmap of another size: drawn into a new one of the frame's size");
+                Check.same(small.getPixel32(0, 0), 0xFF000000, "the small one untouched");
+                Check.same(m.videoFrames.draw("u3", 0, drawn), null, "every frame drawn once");
                 Quiet.run(function ():void { m.dispose(); });
             }
         ]);

@@ -24,12 +24,41 @@
 
 namespace airsim {
 
-enum class Kind { Null, Boolean, Int, Uint, Number, String, Array, Object, ByteArray };
+enum class Kind { Null, Boolean, Int, Uint, Number, String, Array, Object, ByteArray, BitmapData };
 
 AIRSIM_API const char* kindName(Kind kind);  // "Null", "Boolean", "int", ...
 
 struct Value;
 using Ref = std::shared_ptr<Value>;
+
+// A BitmapData's storage as the runtime keeps it: lineStride32 values a row
+// (the width or more: padding), rows top to bottom, or bottom to top when
+// invertedY. Pixels are 0xAARRGGBB numbers. A native side reaches them only
+// between acquire and release, and only the rectangles it invalidated are
+// kept at the release.
+struct AIRSIM_API Bitmap {
+    uint32_t width = 0;
+    uint32_t height = 0;
+    bool transparent = true;
+    bool premultiplied = true;  // what the runtime reports, always
+    uint32_t lineStride32 = 0;
+    bool invertedY = false;
+    bool disposed = false;      // dispose() was called: acquiring fails
+    // The storage itself is lent, as the runtime lends its own: nothing is
+    // copied, and neither the rectangles nor a use after the release are
+    // checked. For benchmarks, which measure the extension, not the checks.
+    bool lentDirectly = false;
+    std::vector<uint32_t> storage;
+
+    // Index into storage of the image's pixel (x, y).
+    size_t at(uint32_t x, uint32_t y) const {
+        return size_t(invertedY ? height - 1 - y : y) * lineStride32 + x;
+    }
+    uint32_t pixel(uint32_t x, uint32_t y) const { return storage[at(x, y)]; }
+    // The image's pixels as bytes B, G, R, A, rows top to bottom with no gap:
+    // what a ByteArray of the same pixels holds little-endian.
+    std::vector<uint8_t> imageBytes() const;
+};
 
 // An ActionScript value. Arrays, Objects and ByteArrays are shared by
 // reference, as in ActionScript: a native function that changes one changes
@@ -44,6 +73,13 @@ struct AIRSIM_API Value {
     std::vector<Ref> elements;                             // Array (holes are nullptr)
     std::vector<std::pair<std::string, Ref>> properties;   // Object, in the order first set
     std::vector<uint8_t> bytes;                            // ByteArray
+    Bitmap bitmap;                                         // BitmapData
+    // An Object of a sealed class takes only the properties it has.
+    bool sealed = false;
+    // ActionScript that runs once a property of this value was set (a
+    // subclass's setter), outside the runtime's lock: it may call native
+    // functions, as a setter can.
+    std::function<void(const std::string& name)> afterSet;
 
     static Ref null();
     static Ref fromBool(bool v);
@@ -54,8 +90,12 @@ struct AIRSIM_API Value {
     static Ref newArray(std::vector<Ref> elements = {});
     static Ref newObject();
     static Ref newByteArray(std::vector<uint8_t> bytes = {});
+    // Every pixel `fill` (made opaque when not transparent); each row
+    // `padding` values longer than the width.
+    static Ref newBitmapData(uint32_t width, uint32_t height, bool transparent, uint32_t fill,
+                             uint32_t padding = 0, bool invertedY = false);
 
-    // Object property by name; nullptr when absent.
+    // Object (or Array) property by name; nullptr when absent.
     Ref property(const std::string& name) const;
 };
 

@@ -101,6 +101,29 @@ FREObject FRE_CALL holdPastReturn(FREContext, void*, uint32_t, FREObject argv[])
     return result;
 }
 
+// bitmapRules(bitmap, bytes): [acquire the ByteArray as a bitmap, release
+// the bitmap unheld, acquire it, make an int while it is held, invalidate a
+// rectangle one row too high, invalidate it all, release], then acquires it
+// again and returns 9 with it held. The pixels are written while held.
+FREObject FRE_CALL bitmapRules(FREContext, void*, uint32_t, FREObject argv[]) {
+    Codes codes;
+    FREBitmapData2 d{};
+    codes.push_back(FREAcquireBitmapData2(argv[1], &d));
+    codes.push_back(FREReleaseBitmapData(argv[0]));
+    codes.push_back(FREAcquireBitmapData2(argv[0], &d));
+    FREObject o = nullptr;
+    codes.push_back(FRENewObjectFromInt32(1, &o));
+    for (uint32_t row = 0; row < d.height; ++row) {
+        for (uint32_t x = 0; x < d.width; ++x) d.bits32[row * d.lineStride32 + x] = 0xff00ff00;
+    }
+    codes.push_back(FREInvalidateBitmapDataRect(argv[0], 0, 0, d.width, d.height + 1));
+    codes.push_back(FREInvalidateBitmapDataRect(argv[0], 0, 0, d.width, d.height));
+    codes.push_back(FREReleaseBitmapData(argv[0]));
+    FREObject result = codeArray(codes);
+    FREAcquireBitmapData2(argv[0], &d);
+    return result;
+}
+
 // releaseUnheld(bytes): [release without an acquisition].
 FREObject FRE_CALL releaseUnheld(FREContext, void*, uint32_t, FREObject argv[]) {
     return codeArray({FREReleaseByteArray(argv[0])});
@@ -218,6 +241,7 @@ const FRENamedFunction table[] = {
     {u8("sum"), nullptr, &sum},
     {u8("print"), nullptr, &print},
     {u8("functionData"), &functionDataMarker, &functionData},
+    {u8("bitmapRules"), nullptr, &bitmapRules},
 };
 
 }  // namespace

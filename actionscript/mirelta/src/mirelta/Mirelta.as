@@ -331,14 +331,17 @@ public class Mirelta extends EventDispatcher {
 
     /**
      * Moves the oldest kept frame of this user and video kind into
-     * <code>target</code> (width x height x 4 bytes B, G, R, A); leaves it
-     * untouched when none is kept. <code>videoFrames</code> does this and
-     * draws.
-     * @param size when given, its <code>width</code> and <code>height</code>
-     * are set to the size of the frame delivered, and left as they are when
-     * none was delivered.
+     * <code>target</code>: a <code>ByteArray</code> gets width x height x 4
+     * bytes B, G, R, A; a <code>BitmapData</code> of the frame's size is
+     * drawn into (one of another size is left alone and the frame stays
+     * kept). Leaves it untouched when none is kept. <code>videoFrames</code>
+     * does this and draws.
+     * @param size when given, its <code>width</code>, <code>height</code>
+     * and <code>extra</code> are set to the size and extra value of the
+     * frame delivered (for a bitmap, of the oldest frame kept), and left as
+     * they are when none was delivered.
      */
-    public function getVideoData(target:ByteArray, userId:String, videoKind:int, size:Object = null):void {
+    public function getVideoData(target:Object, userId:String, videoKind:int, size:Object = null):void {
         if (size == null) live.call("getVideoData", target, userId, videoKind);
         else live.call("getVideoData", target, userId, videoKind, size);
     }

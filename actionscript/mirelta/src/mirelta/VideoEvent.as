@@ -4,7 +4,8 @@ import flash.events.Event;
 /**
  * A video frame is ready: fetch it with <code>Mirelta.videoFrames</code> (or
  * <code>getVideoData</code>). The frame delivered next may be an older one of
- * another size; <code>VideoFrames</code> draws it with its own size.
+ * another size and extra value; <code>VideoFrames</code> draws it with its
+ * own size and says its extra value.
  */
 public class VideoEvent extends MireltaEvent {
     /** A frame is kept (for video kinds 0 to 2) and announced. */
@@ -24,7 +25,11 @@ public class VideoEvent extends MireltaEvent {
     public function get width():int { return field("width", "i"); }
     /** Rows. */
     public function get height():int { return field("height", "i"); }
-    /** The engine's extra value (for example a rotation). */
+    /**
+     * The engine's extra value (for example a rotation) of the frame this
+     * event announces, which need not be the frame drawn next: rotate by
+     * <code>VideoFrames.drawnExtra</code>, the extra value of the frame drawn.
+     */
     public function get extra():int { return field("extra", "i"); }
     /** The video kind; only 0, 1 and 2 are kept. */
     public function get videoKind():int { return field("videoKind", "i"); }

@@ -1,33 +1,50 @@
 package mirelta {
 import flash.display.BitmapData;
+import flash.display3D.textures.RectangleTexture;
 import flash.errors.IllegalOperationError;
-import flash.geom.Rectangle;
 import flash.utils.ByteArray;
-import flash.utils.Endian;
 
 /**
  * Fetches kept video frames and draws them into bitmaps. The extension
  * keeps at most two frames per user and video kind (the oldest dropped
  * first) and hands over the oldest, so the frame fetched can be older than
- * the latest <code>VideoEvent</code> and of another size; the extension says
- * the size of the frame it delivered, and that is the size drawn. Get it
- * from <code>Mirelta.videoFrames</code>.
+ * the latest <code>VideoEvent</code>, of another size and with another extra
+ * value; the extension says the size and extra value of the frame it
+ * delivered (<code>drawnWidth</code>, <code>drawnHeight</code>,
+ * <code>drawnExtra</code>), and that is the size drawn. Get it from
+ * <code>Mirelta.videoFrames</code>.
  *
- * <p>Frames are drawn into the bitmap given when its size fits, else into a
- * new opaque <code>BitmapData</code> of the frame's size, which is returned
- * (the one given is left to the caller).</p>
+ * <p>Frames are converted by the extension straight into the bitmap's
+ * pixels: into the bitmap given when its size fits, else into a new opaque
+ * <code>BitmapData</code> of the frame's size, which is returned (the one
+ * given is left to the caller). Pass the bitmap returned again and a frame
+ * costs one conversion and no allocation.</p>
  */
 public class VideoFrames {
     private var owner:Mirelta;
-    private var bytes:ByteArray = new ByteArray();
+    // Reused for every fetch: what the extension says of the frame.
+    private var told:Object = {width: -1, height: -1, extra: 0};
+    // Draws nothing (no frame is 1 x 1): asks the frame's size.
+    private var probe:BitmapData;
+    private var bytes:ByteArray;
+    private var _drawnWidth:int = 0;
+    private var _drawnHeight:int = 0;
+    private var _drawnExtra:int = 0;
 
     /** @private Made by <code>Mirelta</code>. */
     public function VideoFrames(owner:Mirelta) {
         this.owner = owner;
     }
 
+    /** Width of the frame last drawn, fetched or uploaded. */
+    public function get drawnWidth():int { return _drawnWidth; }
+    /** Height of the frame last drawn, fetched or uploaded. */
+    public function get drawnHeight():int { return _drawnHeight; }
+    /** The engine's extra value (for example a rotation) sent with the frame last drawn, fetched or uploaded. */
+    public function get drawnExtra():int { return _drawnExtra; }
+
     /**
-     * Fetches the oldest kept frame of this user and kind and draws it.
+     * Draws the oldest kept frame of this user and kind.
      * @param into a bitmap to draw into when its size fits.
      * @return the bitmap drawn into (<code>into</code> or a new one), or null
      * when nothing was kept or the frame is empty (0 pixels wide or high).
@@ -35,23 +52,61 @@ public class VideoFrames {
      */
     public function draw(userId:String, videoKind:int, into:BitmapData = null):BitmapData {
         if (owner.disposed) throw new IllegalOperationError(Mirelta.DISPOSED);
-        var size:Object = {};
-        bytes.length = 0;
-        owner.getVideoData(bytes, userId, videoKind, size);
-        if (!(size.width is Number) || !(size.height is Number)) return null;
-        var width:int = size.width;
-        var height:int = size.height;
-        if (width <= 0 || height <= 0 || bytes.length != width * height * 4) return null;
-        var target:BitmapData = into;
-        if (target == null || target.width != width || target.height != height) {
-            target = new BitmapData(width, height, false, 0);
+        if (into != null && fetch(into, userId, videoKind) && fits(into)) return into;
+        if (into == null || told.width < 0) {
+            // No bitmap, or one that could not be drawn into (disposed):
+            // a bitmap no frame fits asks the frame's size, which stays kept.
+            if (probe == null) probe = new BitmapData(1, 1, false, 0);
+            if (!fetch(probe, userId, videoKind)) return null;
         }
-        // Bytes are B, G, R, A: read little-endian they are the 0xAARRGGBB
-        // setPixels wants.
-        bytes.endian = Endian.LITTLE_ENDIAN;
-        bytes.position = 0;
-        target.setPixels(new Rectangle(0, 0, width, height), bytes);
-        return target;
+        if (told.width <= 0 || told.height <= 0) return null;   // an empty frame, used up
+        var made:BitmapData = new BitmapData(told.width, told.height, false, 0);
+        return fetch(made, userId, videoKind) && fits(made) ? made : null;
+    }
+
+    /**
+     * Fetches the oldest kept frame as bytes B, G, R, A, rows top to bottom.
+     * @return true when a frame was delivered into <code>into</code>.
+     * @throws flash.errors.IllegalOperationError after <code>Mirelta.dispose()</code>.
+     */
+    public function fetchBytes(userId:String, videoKind:int, into:ByteArray):Boolean {
+        if (owner.disposed) throw new IllegalOperationError(Mirelta.DISPOSED);
+        return fetch(into, userId, videoKind) && into.length == told.width * told.height * 4;
+    }
+
+    /**
+     * Puts the oldest kept frame into a Stage3D texture, for Starling and the
+     * like: a <code>Context3DTextureFormat.BGRA</code> texture of
+     * <code>width</code> x <code>height</code>, whose byte order is the
+     * frames'. A frame of another size is used up and not uploaded;
+     * <code>drawnWidth</code> and <code>drawnHeight</code> say its size.
+     * @return true when a frame was uploaded.
+     * @throws flash.errors.IllegalOperationError after <code>Mirelta.dispose()</code>.
+     */
+    public function upload(userId:String, videoKind:int, texture:RectangleTexture, width:int, height:int):Boolean {
+        if (bytes == null) bytes = new ByteArray();
+        if (!fetchBytes(userId, videoKind, bytes)) return false;
+        if (told.width != width || told.height != height || width <= 0 || height <= 0) return false;
+        texture.uploadFromByteArray(bytes, 0);
+        return true;
+    }
+
+    private function fits(bitmap:BitmapData):Boolean {
+        return told.width == bitmap.width && told.height == bitmap.height;
+    }
+
+    // One getVideoData; true when the extension told a frame's size (for a
+    // bitmap also when it did not fit: then nothing was drawn).
+    private function fetch(target:Object, userId:String, videoKind:int):Boolean {
+        told.width = -1;
+        told.height = -1;
+        told.extra = 0;
+        owner.getVideoData(target, userId, videoKind, told);
+        if (!(told.width is Number) || !(told.height is Number) || told.width < 0 || told.height < 0) return false;
+        _drawnWidth = told.width;
+        _drawnHeight = told.height;
+        _drawnExtra = told.extra is Number ? told.extra : 0;
+        return true;
     }
 }
 }

@@ -1,4 +1,5 @@
 package bridge {
+import flash.display.BitmapData;
 import flash.events.StatusEvent;
 import flash.external.ExtensionContext;
 import flash.utils.ByteArray;
@@ -39,7 +40,8 @@ public class Bridge {
             "is": function (v:*):Boolean { return v is ByteArray; },
             "bytes": function (v:ByteArray):Uint8Array { return v.bytes(); },
             "set": function (v:ByteArray, bytes:Uint8Array):void { v.adopt(bytes); },
-            "make": function (bytes:Uint8Array):ByteArray { var b:ByteArray = new ByteArray(); b.adopt(bytes); return b; }
+            "make": function (bytes:Uint8Array):ByteArray { var b:ByteArray = new ByteArray(); b.adopt(bytes); return b; },
+            "bitmap": function (v:*):Object { return v is BitmapData ? BitmapData(v).storage() : null; }
         };
         loaded.onStatus(deliver);
     }

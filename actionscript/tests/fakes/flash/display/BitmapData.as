@@ -1,19 +1,34 @@
 package flash.display {
+import bridge.bridge_internal;
 import flash.geom.Rectangle;
 import flash.utils.ByteArray;
-/** Fake of the runtime's bitmap: 32-bit pixels in an Array, the runtime's errors for bad sizes and short input. */
+/**
+ * Fake of the runtime's bitmap: 32-bit pixels (0xAARRGGBB) in storage laid
+ * out as the runtime may lay it out, rows of lineStride32 values (the width
+ * or more) stored top to bottom or bottom to top, as a test sets for the
+ * bitmaps it makes next. The bridge hands a native function this storage
+ * itself. The runtime's errors for bad sizes and short input.
+ */
 public class BitmapData {
+    use namespace bridge_internal;
+    private static var nextPadding:int = 0;
+    private static var nextInvertedY:Boolean = false;
     private var _width:int;
     private var _height:int;
     private var _transparent:Boolean;
-    private var pixels:Array;
+    private var stride:int;
+    private var invertedY:Boolean;
+    private var disposed:Boolean = false;
+    private var pixels:Uint32Array;
     public function BitmapData(width:int, height:int, transparent:Boolean = true, fillColor:uint = 0xFFFFFFFF) {
         if (width <= 0 || height <= 0) throw new RangeError("Error #2015: Invalid BitmapData.");
         _width = width;
         _height = height;
         _transparent = transparent;
-        pixels = [];
-        for (var i:int = 0; i < width * height; i++) pixels.push(opaque(fillColor));
+        stride = width + nextPadding;
+        invertedY = nextInvertedY;
+        pixels = new Uint32Array(stride * height);
+        pixels.fill(opaque(fillColor));
     }
     public function get width():int { return _width; }
     public function get height():int { return _height; }
@@ -24,22 +39,43 @@ public class BitmapData {
             for (var x:int = rect.x; x < rect.x + rect.width; x++) {
                 if (inputByteArray.bytesAvailable < 4) throw new RangeError("Error #2030: End of file was encountered.");
                 var p:uint = inputByteArray.readUnsignedInt();
-                if (x < _width && y < _height && x >= 0 && y >= 0) pixels[y * _width + x] = opaque(p);
+                if (x < _width && y < _height && x >= 0 && y >= 0) pixels[at(x, y)] = opaque(p);
             }
         }
     }
     public function getPixel32(x:int, y:int):uint {
         if (x < 0 || y < 0 || x >= _width || y >= _height) return 0;
-        return pixels[y * _width + x];
+        return pixels[at(x, y)];
     }
     public function dispose():void {
-        pixels = [];
+        pixels = new Uint32Array(0);
+        disposed = true;
         _width = 0;
         _height = 0;
+        stride = 0;
     }
     public function encode(rect:Rectangle, compressor:Object, byteArray:ByteArray = null):ByteArray {
         throw new Error("BitmapData.encode: not faked for the libraries' tests");
     }
+    /** The storage of bitmaps made from now on: each row `padding` values longer than the width, rows bottom-up when `invertedY`. */
+    bridge_internal static function layout(padding:int, invertedY:Boolean):void {
+        nextPadding = padding;
+        nextInvertedY = invertedY;
+    }
+    /** What the bridge passes the runtime stand-in: the storage itself. */
+    bridge_internal function storage():Object {
+        return {width: _width, height: _height, transparent: _transparent, lineStride32: stride, invertedY: invertedY,
+            disposed: disposed, pixels: pixels};
+    }
+    /** The padding values of every row, in storage order. */
+    bridge_internal function padding():Array {
+        var out:Array = [];
+        for (var row:int = 0; row < _height; row++) {
+            for (var x:int = _width; x < stride; x++) out.push(pixels[row * stride + x]);
+        }
+        return out;
+    }
+    private function at(x:int, y:int):int { return (invertedY ? _height - 1 - y : y) * stride + x; }
     private function opaque(p:uint):uint { return _transparent ? p : uint((p | 0xFF000000) >>> 0); }
 }
 }

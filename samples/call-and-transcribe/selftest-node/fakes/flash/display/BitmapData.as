@@ -4,7 +4,8 @@ import flash.geom.Rectangle;
 import flash.utils.ByteArray;
 import flash.utils.Endian;
 /**
- * Fake of the runtime's bitmap that keeps its pixels: 0xAARRGGBB words, a
+ * Fake of the runtime's bitmap that keeps its pixels: 0xAARRGGBB words,
+ * which the bridge hands a native function as the bitmap's storage; a
  * whole-bitmap setPixels of little-endian bytes being one bulk copy so that
  * a long run measures the extensions rather than this fake. An opaque
  * bitmap shows alpha 0xFF, as the runtime's does.
@@ -50,6 +51,15 @@ public class BitmapData {
         if (x < 0 || y < 0 || x >= _width || y >= _height) return 0;
         var p:uint = words[y * _width + x];
         return _transparent ? p : uint((p | 0xFF000000) >>> 0);
+    }
+    /**
+     * What the bridge passes the runtime stand-in: the storage itself, rows
+     * top to bottom with no padding, lent as the runtime lends it (without
+     * the stand-in's checking copies, which the libraries' tests keep).
+     */
+    bridge_internal function storage():Object {
+        return {width: _width, height: _height, transparent: _transparent, lineStride32: _width, invertedY: false,
+            disposed: _width == 0, pixels: words, lentDirectly: true};
     }
     public function dispose():void {
         words = new Uint32Array(0);
