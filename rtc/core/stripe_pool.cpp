@@ -42,6 +42,7 @@ constexpr std::chrono::microseconds kMostSpin{100};
 constexpr double kSharedAtMost = 0.95;
 // Jobs shared between two that run alone, to know what one piece costs now.
 constexpr unsigned kAloneEvery = 32;
+constexpr unsigned kFirstAloneAfter = 3;
 // After a thread could not be started, none is tried for this long, then
 // twice as long after each further refusal.
 constexpr std::chrono::seconds kFirstStartBackOff{1};
@@ -131,8 +132,8 @@ unsigned StripePool::workersToWake(unsigned count) {
 // looking again now and then when they did not (rarer each time nothing
 // changed), and running one alone now and then when they did.
 bool StripePool::sharedLately() {
-    // The first alone soon after the first shared.
-    if (sharedSinceAlone_ >= (aloneTime_.known() ? kAloneEvery : 1)) {
+    // The first alone soon after the first few shared.
+    if (sharedSinceAlone_ >= (aloneTime_.known() ? kAloneEvery : kFirstAloneAfter)) {
         sharedSinceAlone_ = 0;
         return false;
     }

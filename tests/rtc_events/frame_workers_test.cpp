@@ -2,6 +2,7 @@
 // large frame, none left once destroy or the context finalizer has returned,
 // nor after an idle second. Counted as the process's threads.
 #include "events_fixture.h"
+#include "own_cores.h"
 
 #include <chrono>
 #include <cstddef>
@@ -58,7 +59,7 @@ constexpr std::chrono::milliseconds kIdleEnd{10000};
 
 // None are started where there is no core to spare.
 void expectWorkersRunning(size_t before) {
-    if (std::thread::hardware_concurrency() < 2) return;
+    if (ownCoreCount() < 2) return;
     EXPECT_GT(processThreads(), before);
 }
 
@@ -117,6 +118,17 @@ TEST_F(FrameWorkersTest, EachEndsAfterAnIdleSecond) {
     // And come back when needed.
     fetchLargeFrame();
     expectWorkersRunning(before);
+}
+
+// A process restricted to one core starts none: that core is the runtime
+// thread's.
+TEST_F(FrameWorkersTest, OnOneCoreNoneStart) {
+    OwnCores cores;
+    ASSERT_TRUE(cores.restrictToOne());
+    const size_t before = processThreads();
+    fetchLargeFrame();
+    fetchLargeFrame();
+    EXPECT_EQ(processThreads(), before);
 }
 
 // Small frames stay on the runtime thread.

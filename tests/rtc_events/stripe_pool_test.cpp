@@ -7,14 +7,9 @@
 #include "core/stripe_pool.h"
 #include "events/i420_layout.h"
 #include "events/striped_conversion.h"
+#include "own_cores.h"
 
 #include <gtest/gtest.h>
-
-#if defined(_WIN32)
-#include <windows.h>
-#else
-#include <sched.h>
-#endif
 
 #include <atomic>
 #include <chrono>
@@ -195,54 +190,6 @@ TEST(StripePoolTest, ThreadsThatCannotStartLeaveTheJobWholeAndAreAskedForOnlyNow
     EXPECT_TRUE(shared);
     pool.stop();
 }
-
-// The cores this thread may run on, as a mask of the first 64.
-class OwnCores {
-public:
-    OwnCores() {
-#if defined(_WIN32)
-        DWORD_PTR system = 0;
-        GetProcessAffinityMask(GetCurrentProcess(), &saved_, &system);
-#else
-        sched_getaffinity(0, sizeof saved_, &saved_);
-#endif
-    }
-    ~OwnCores() {
-#if defined(_WIN32)
-        SetProcessAffinityMask(GetCurrentProcess(), saved_);
-#else
-        sched_setaffinity(0, sizeof saved_, &saved_);
-#endif
-    }
-    OwnCores(const OwnCores&) = delete;
-    OwnCores& operator=(const OwnCores&) = delete;
-
-    // Restricts the process (this thread, elsewhere than Windows) to the
-    // first core it may run on now.
-    bool restrictToOne() {
-#if defined(_WIN32)
-        const DWORD_PTR one = saved_ & (~saved_ + 1);
-        return one != 0 && SetProcessAffinityMask(GetCurrentProcess(), one);
-#else
-        cpu_set_t one;
-        CPU_ZERO(&one);
-        for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
-            if (CPU_ISSET(cpu, &saved_)) {
-                CPU_SET(cpu, &one);
-                return sched_setaffinity(0, sizeof one, &one) == 0;
-            }
-        }
-        return false;
-#endif
-    }
-
-private:
-#if defined(_WIN32)
-    DWORD_PTR saved_ = 0;
-#else
-    cpu_set_t saved_;
-#endif
-};
 
 // One core: the caller's own, so no worker, whatever the machine has.
 TEST(StripePoolTest, OnOneCoreNoWorkerStarts) {
