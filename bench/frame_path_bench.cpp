@@ -693,8 +693,7 @@ int main(int argc, char** argv) {
         gOnePieceRun = true;
     }
     // As it would be for the library on its own.
-    const char* inherited = std::getenv(StripePool::kOnePieceVariable);
-    if (inherited != nullptr && *inherited != '\0' && std::strcmp(inherited, "0") != 0) gOnePieceRun = true;
+    if (StripePool::onePieceAsked()) gOnePieceRun = true;
     setOnePieceVariable(gOnePieceRun);
     char interleave[] = "--benchmark_enable_random_interleaving=true";
     args.insert(args.begin() + 1, interleave);

@@ -65,11 +65,6 @@ unsigned usableCores() {
     return std::thread::hardware_concurrency();
 }
 
-bool onePieceAsked() {
-    const char* value = std::getenv(StripePool::kOnePieceVariable);
-    return value != nullptr && *value != '\0' && std::strcmp(value, "0") != 0;
-}
-
 }  // namespace
 
 void StripePool::Recent::add(Clock::duration value) {
@@ -92,6 +87,11 @@ Clock::duration StripePool::Recent::median() const {
 
 Clock::duration StripePool::Recent::latest() const {
     return count_ == 0 ? Clock::duration::zero() : values_[(next_ + kKept - 1) % kKept];
+}
+
+bool StripePool::onePieceAsked() {
+    const char* value = std::getenv(kOnePieceVariable);
+    return value != nullptr && *value != '\0' && std::strcmp(value, "0") != 0;
 }
 
 unsigned StripePool::workerLimit() {

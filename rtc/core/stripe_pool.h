@@ -69,6 +69,7 @@ public:
     // Set to anything but "0" (read at the first job after construction or
     // stop()), it makes every job run alone: one piece, no worker.
     static constexpr const char* kOnePieceVariable = "MIRELTA_ONE_PIECE_FRAMES";
+    static bool onePieceAsked();  // by the variable, now
 
     // Workers that may run beside the caller: one fewer than the cores the
     // calling thread may run on, at most kMaxWorkers.

@@ -131,6 +131,35 @@ TEST_F(FrameWorkersTest, OnOneCoreNoneStart) {
     EXPECT_EQ(processThreads(), before);
 }
 
+// The switch for one piece, read by a new engine: none start, same bytes.
+TEST_F(FrameWorkersTest, TheSwitchForOnePieceStartsNone) {
+    const auto setSwitch = [](const char* value) {
+#if defined(_WIN32)
+        _putenv_s("MIRELTA_ONE_PIECE_FRAMES", value);
+#else
+        if (*value != '\0') setenv("MIRELTA_ONE_PIECE_FRAMES", value, 1);
+        else unsetenv("MIRELTA_ONE_PIECE_FRAMES");
+#endif
+    };
+    const auto restartEngine = [this] {
+        {
+            anehost::StdoutCapture quiet;
+            call("destroy");
+        }
+        startEngine("me");
+    };
+    setSwitch("1");
+    restartEngine();
+    const size_t before = processThreads();
+    fetchLargeFrame();
+    fetchLargeFrame();
+    EXPECT_EQ(processThreads(), before);
+    setSwitch("");
+    restartEngine();
+    fetchLargeFrame();
+    expectWorkersRunning(before);
+}
+
 // Small frames stay on the runtime thread.
 TEST_F(FrameWorkersTest, SmallFramesStartNone) {
     const size_t before = processThreads();
