@@ -40,7 +40,8 @@ constexpr std::chrono::microseconds kMostSpin{100};
 // Sharing must save the caller this much of what one piece costs it, or
 // the workers' CPU buys nothing.
 constexpr double kSharedAtMost = 0.95;
-// Jobs shared between two that run alone, to know what one piece costs now.
+// While sharing pays, one job in this many runs alone, to know what one
+// piece costs now; the first after this many shared.
 constexpr unsigned kAloneEvery = 32;
 constexpr unsigned kFirstAloneAfter = 3;
 // After a thread could not be started, none is tried for this long, then
@@ -163,7 +164,7 @@ bool StripePool::share(Part part, const void* job, unsigned count) {
 #endif
         return false;
     }
-    const bool shared = shareAlone(part, job, count);
+    const bool shared = shareAsOnlyCaller(part, job, count);
     busy_.store(false, std::memory_order_release);
     return shared;
 }
@@ -180,7 +181,7 @@ void StripePool::run(Part part, Part whole, const void* job, unsigned count) {
     }
 }
 
-bool StripePool::shareAlone(Part part, const void* job, unsigned count) {
+bool StripePool::shareAsOnlyCaller(Part part, const void* job, unsigned count) {
     if (!configured_) {
         onePiece_ = onePieceAsked();
         limit_ = workerLimit();

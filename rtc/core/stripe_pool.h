@@ -108,7 +108,7 @@ private:
 
     unsigned workersToWake(unsigned count);
     bool sharedLately();
-    bool shareAlone(Part part, const void* job, unsigned count);  // holding busy_
+    bool shareAsOnlyCaller(Part part, const void* job, unsigned count);  // holding busy_
     enum class Reached { kNot, kStarted, kWoken, kStillRung };
     Reached ring(unsigned worker);
     void work(unsigned worker);
