@@ -86,6 +86,13 @@ Clock::duration StripePool::Recent::median() const {
     return sorted[count_ / 2];
 }
 
+Clock::duration StripePool::Recent::mean() const {
+    if (count_ == 0) return Clock::duration::zero();
+    Clock::duration sum = Clock::duration::zero();
+    for (unsigned i = 0; i < count_; ++i) sum += values_[i];
+    return sum / count_;
+}
+
 Clock::duration StripePool::Recent::latest() const {
     return count_ == 0 ? Clock::duration::zero() : values_[(next_ + kKept - 1) % kKept];
 }
@@ -131,14 +138,17 @@ unsigned StripePool::workersToWake(unsigned count) {
 
 // Whether the latest shared jobs cost the caller less than one piece did,
 // looking again now and then when they did not (rarer each time nothing
-// changed), and running one alone now and then when they did.
+// changed), and running one alone now and then when they did. Sharing is
+// judged by its mean: a worker that loses its core while it holds a part
+// keeps the caller waiting for a while, seldom but dearly. One piece is
+// judged by its median, the caller's own such losses set aside.
 bool StripePool::sharedLately() {
     // The first alone soon after the first few shared.
     if (sharedSinceAlone_ >= (aloneTime_.known() ? kAloneEvery : kFirstAloneAfter)) {
         sharedSinceAlone_ = 0;
         return false;
     }
-    if (!sharedTime_.known() || sharedTime_.median() <= aloneTime_.median() * kSharedAtMost) {
+    if (!sharedTime_.known() || sharedTime_.mean() <= aloneTime_.median() * kSharedAtMost) {
         aloneBackOff_ = 0;
         aloneSkipped_ = 0;
         ++sharedSinceAlone_;

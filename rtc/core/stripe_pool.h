@@ -81,12 +81,13 @@ public:
 private:
     using Clock = std::chrono::steady_clock;
 
-    // The median of the latest few durations.
+    // The median of the latest few durations, and their mean.
     class Recent {
     public:
         void add(Clock::duration value);
         bool known() const { return count_ > 0; }
         Clock::duration median() const;
+        Clock::duration mean() const;
         Clock::duration latest() const;
         void clear() { count_ = 0; }
 
