@@ -138,30 +138,32 @@ unsigned StripePool::workersToWake(unsigned count) {
 
 // Whether the latest shared jobs cost the caller less than one piece did,
 // looking again now and then when they did not (rarer each time nothing
-// changed), and running one alone now and then when they did. Sharing is
-// judged by its mean: a worker that loses its core while it holds a part
-// keeps the caller waiting for a while, seldom but dearly. One piece is
-// judged by its median, the caller's own such losses set aside.
-bool StripePool::sharedLately() {
+// changed; a look wakes one worker), and running one alone now and then
+// when they did. Sharing is judged by its mean: a worker that loses its
+// core while it holds a part keeps the caller waiting for a while, seldom
+// but dearly. One piece is judged by its median, the caller's own such
+// losses set aside.
+unsigned StripePool::sharedLately(unsigned wake) {
+    if (wake == 0) return 0;
     // The first alone soon after the first few shared.
     if (sharedSinceAlone_ >= (aloneTime_.known() ? kAloneEvery : kFirstAloneAfter)) {
         sharedSinceAlone_ = 0;
-        return false;
+        return 0;
     }
     if (!sharedTime_.known() || sharedTime_.mean() <= aloneTime_.median() * kSharedAtMost) {
         aloneBackOff_ = 0;
         aloneSkipped_ = 0;
         ++sharedSinceAlone_;
-        return true;
+        return wake;
     }
     if (aloneSkipped_ < aloneBackOff_) {
         ++aloneSkipped_;
-        return false;
+        return 0;
     }
     aloneSkipped_ = 0;
     const bool promising = sharedTime_.latest() <= aloneTime_.median() * kSharedAtMost;
-    aloneBackOff_ = promising ? 0 : std::min(kMostSkipped, std::max(1u, aloneBackOff_ * 2));
-    return true;
+    aloneBackOff_ = promising ? 0 : std::min(kMostAlone, std::max(1u, aloneBackOff_ * 2));
+    return 1;
 }
 
 bool StripePool::share(Part part, const void* job, unsigned count) {
@@ -198,8 +200,8 @@ bool StripePool::shareAsOnlyCaller(Part part, const void* job, unsigned count) {
         configured_ = true;
     }
     if (onePiece_ || limit_ == 0 || count < 2 || count > kMostParts) return false;
-    const unsigned wake = workersToWake(count);
-    if (wake == 0 || !sharedLately()) return false;
+    const unsigned wake = sharedLately(workersToWake(count));
+    if (wake == 0) return false;
     // No part of the last job can still be claimed: all have finished.
     part_ = part;
     job_ = job;

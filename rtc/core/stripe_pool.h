@@ -36,6 +36,9 @@ public:
     static constexpr unsigned kMostParts = 0xffff;
     // Jobs run alone at most between two looks at whether waking pays.
     static constexpr unsigned kMostSkipped = 64;
+    // The same between two looks at sharing when it cost more than one
+    // piece: a look with busy cores can cost several frames' time.
+    static constexpr unsigned kMostAlone = 1024;
 
     using Part = void (*)(const void* job, unsigned index);
 
@@ -108,7 +111,7 @@ private:
     };
 
     unsigned workersToWake(unsigned count);
-    bool sharedLately();
+    unsigned sharedLately(unsigned wake);  // how many of `wake` to wake
     bool shareAsOnlyCaller(Part part, const void* job, unsigned count);  // holding busy_
     enum class Reached { kNot, kStarted, kWoken, kStillRung };
     Reached ring(unsigned worker);
