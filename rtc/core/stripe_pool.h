@@ -69,7 +69,7 @@ public:
     // Same caller; waits for a share() of another thread.
     void stop();
 
-    // Set to anything but "0" (read at the first job after construction or
+    // Set to anything but "" or "0" (read at the first job after construction or
     // stop()), it makes every job run alone: one piece, no worker.
     static constexpr const char* kOnePieceVariable = "MIRELTA_ONE_PIECE_FRAMES";
     static bool onePieceAsked();  // by the variable, now
