@@ -9,21 +9,31 @@
 //                   included) over a delivery and a fetch, less that of
 //                   a delivery alone (deliver_cpu), against the CPU time
 //                   of I420ToARGB (conversion_cpu);
-//   split2_wall, split2_work, split4_wall, split4_work
+//   onepiece_runtime_thread
+//                   runtime_thread with the extension's switch for one-piece
+//                   conversion set (the engine restarted to read it), the
+//                   baseline the stripes must never cost more than;
+//   split2_wall, split2_work, split4_wall, split4_work, floor_wall, floor_work
 //                   the machine's own floor for stripes: the frame split
-//                   among this thread and one or three that never sleep, as
+//                   among this thread and one or three (floor: as many as
+//                   the stripe pool has workers here) that never sleep, as
 //                   wall time and as the sum of the stripes' times, against
 //                   I420ToARGB. No hand-over costs less; what the split
 //                   costs beyond one conversion is the cores' sharing of
 //                   memory.
-// The runtime thread and the CPU time are measured again with every other
-// core kept busy by spinning processes ("busy/..."), against I420ToARGB
-// measured under the same load. Prints the ratios per size, then the frame
-// store's memory while frames arrive faster than they are fetched, and
-// after every user has left.
+// The runtime thread (striped and in one piece) and the CPU time are
+// measured again with every other core kept busy by spinning processes
+// ("busy/..."), against I420ToARGB measured under the same load. Prints the
+// ratios per size with the floor and the bound beside them ("bound held" or
+// "missed": a report, never a test), then the frame store's memory while
+// frames arrive faster than they are fetched, and after every user has left.
+//
+// --one_piece sets the switch for the whole run, so that every ratio can be
+// measured again from the same commit without stripes.
 #include "air_sim.h"
 #include "alirtc_sim.h"
 #include "ane_host.h"
+#include "core/stripe_pool.h"
 #include "events/frame_store.h"
 #include "events/i420_layout.h"
 #include "events/striped_conversion.h"
@@ -65,7 +75,8 @@ struct Resolution {
     int height;
 };
 
-const Resolution kResolutions[] = {{"480p", 640, 480}, {"720p", 1280, 720}, {"1080p", 1920, 1080}};
+const Resolution kResolutions[] = {
+    {"480p", 640, 480}, {"720p", 1280, 720}, {"1080p", 1920, 1080}, {"2160p", 3840, 2160}};
 
 size_t argbSize(const Resolution& r) { return size_t(r.width) * size_t(r.height) * 4; }
 size_t i420Size(const Resolution& r) { return size_t(r.width) * size_t(r.height) * 3 / 2; }
@@ -96,6 +107,21 @@ void convert(const std::vector<uint8_t>& i420, const Resolution& r, uint8_t* arg
 
 std::unique_ptr<anehost::Extension> gMirelta;
 
+// Whether the library's switch for one piece is set for the whole run, and
+// whether it is set now.
+bool gOnePieceRun = false;
+bool gOnePieceNow = false;
+
+void setOnePieceVariable(bool onePiece) {
+#if defined(_WIN32)
+    _putenv_s(StripePool::kOnePieceVariable, onePiece ? "1" : "");
+#else
+    if (onePiece) setenv(StripePool::kOnePieceVariable, "1", 1);
+    else unsetenv(StripePool::kOnePieceVariable);
+#endif
+    gOnePieceNow = onePiece;
+}
+
 void startMirelta() {
     airsim::reset();
     alirtcsim::reset();
@@ -112,6 +138,17 @@ void stopMirelta() {
     gMirelta->call("destroy");
     alirtcsim::reset();
     gMirelta.reset();
+}
+
+// The switch is read at the first large frame after the engine starts: a
+// new engine reads it again.
+void convertInOnePiece(bool onePiece) {
+    onePiece = onePiece || gOnePieceRun;
+    if (onePiece == gOnePieceNow) return;
+    setOnePieceVariable(onePiece);
+    anehost::StdoutCapture quiet;
+    gMirelta->call("destroy");
+    gMirelta->call("sharedInstance", {anehost::Str("me")});
 }
 
 void deliverFrame(const AliRtc::String& uid, int32_t kind, VideoSample& sample) {
@@ -221,8 +258,10 @@ void bareConversionAndCopy(benchmark::State& state, Resolution r) {
 
 // Frames of one size from user u7, kind 0, into a store that holds none of
 // an earlier benchmark's.
+// Converted in stripes unless `onePiece`.
 struct Stream {
-    explicit Stream(const Resolution& r) : i420(makeI420(r)), sample(sampleOf(i420, r)) {
+    explicit Stream(const Resolution& r, bool onePiece = false) : i420(makeI420(r)), sample(sampleOf(i420, r)) {
+        convertInOnePiece(onePiece);
         drainKept();
     }
     Stream(const Stream&) = delete;
@@ -242,8 +281,9 @@ void engineThread(benchmark::State& state, Resolution r) {
 }
 
 // Each fetch takes a frame delivered (untimed) just before it.
+template <bool kOnePiece>
 void runtimeThread(benchmark::State& state, Resolution r) {
-    Stream stream(r);
+    Stream stream(r, kOnePiece);
     Fetcher fetcher;
     const auto deliver = [&] {
         stream.deliver();
@@ -340,11 +380,14 @@ private:
     std::vector<std::thread> spinners_;
 };
 
+// The stripe pool's workers and the caller.
+unsigned floorThreads() { return StripePool::workerLimit() + 1; }
+
 template <unsigned kThreads, bool kWork>
 void spinningSplit(benchmark::State& state, Resolution r) {
     const std::vector<uint8_t> i420 = makeI420(r);
     std::vector<uint8_t> argb(argbSize(r));
-    SpinningSplit split(kThreads, i420, r, argb.data());
+    SpinningSplit split(kThreads == 0 ? floorThreads() : kThreads, i420, r, argb.data());
     for (auto _ : state) {
         const std::pair<double, double> times = split.convert();
         benchmark::DoNotOptimize(argb.data());
@@ -457,32 +500,44 @@ struct Ratio {
     std::string less;  // measured alone and taken off `measured`, if set
     std::string baseline;
     Bounds bounds;
+    // If set, the bounds are allowances over this floor, as a ratio to the
+    // same baseline.
+    std::string floor;
 };
 
-// 720p and up is converted in stripes; below it as one conversion. With
-// every other core busy the stripes must only not make it worse.
-const Bounds kRuntimeThreadBounds = {{"480p", 1.05}, {"720p", 0.6}, {"1080p", 0.5}};
-const Bounds kBusyRuntimeThreadBounds = {{"480p", 1.05}, {"720p", 1.0}, {"1080p", 1.0}};
-const Bounds kFetchCpuBounds = {{"480p", 1.15}, {"720p", 1.15}, {"1080p", 1.15}};
+// The stripes may cost the runtime thread at most what one piece does,
+// busy or not, at every size.
+const Bounds kNoWorseThanOnePiece = {{"480p", 1.05}, {"720p", 1.05}, {"1080p", 1.05}, {"2160p", 1.05}};
+// Where the frame is large enough to pay for the hand-over: near the floor
+// of as many threads as the pool has, in wall time and in CPU time.
+const Bounds kOverTheFloor = {{"1080p", 0.15}, {"2160p", 0.15}};
 
 const Ratio kRatios[] = {
-    {"engine thread / conversion", "engine_thread", "", "conversion", {{"720p", 0.5}, {"1080p", 0.5}}},
-    {"runtime thread / ARGB copy", "runtime_thread", "", "copy", {}},
-    {"runtime thread / conversion", "runtime_thread", "", "conversion", kRuntimeThreadBounds},
-    {"fetch CPU, all threads / conversion CPU", "fetch_cpu", "deliver_cpu", "conversion_cpu", kFetchCpuBounds},
-    {"floor: split between 2 spinning threads, wall / conversion", "split2_wall", "", "conversion", {}},
-    {"floor: split between 2 spinning threads, stripes' times / conversion", "split2_work", "", "conversion", {}},
-    {"floor: split among 4 spinning threads, wall / conversion", "split4_wall", "", "conversion", {}},
-    {"floor: split among 4 spinning threads, stripes' times / conversion", "split4_work", "", "conversion", {}},
-    {"frame path / (conversion + copy)", "frame_path", "", "conversion+copy", {{"720p", 0.75}, {"1080p", 0.75}}},
-    {"busy: runtime thread / conversion", "busy/runtime_thread", "", "busy/conversion", kBusyRuntimeThreadBounds},
+    {"engine thread / conversion", "engine_thread", "", "conversion", {{"720p", 0.5}, {"1080p", 0.5}}, ""},
+    {"runtime thread / ARGB copy", "runtime_thread", "", "copy", {}, ""},
+    {"runtime thread / conversion", "runtime_thread", "", "conversion", kOverTheFloor, "floor_wall"},
+    {"runtime thread, one piece / conversion", "onepiece_runtime_thread", "", "conversion", {}, ""},
+    {"runtime thread / runtime thread in one piece", "runtime_thread", "", "onepiece_runtime_thread",
+     kNoWorseThanOnePiece, ""},
+    {"fetch CPU, all threads / conversion CPU", "fetch_cpu", "deliver_cpu", "conversion_cpu", kOverTheFloor,
+     "floor_work"},
+    {"floor: split between 2 spinning threads, wall / conversion", "split2_wall", "", "conversion", {}, ""},
+    {"floor: split between 2 spinning threads, stripes' times / conversion", "split2_work", "", "conversion", {}, ""},
+    {"floor: split among 4 spinning threads, wall / conversion", "split4_wall", "", "conversion", {}, ""},
+    {"floor: split among 4 spinning threads, stripes' times / conversion", "split4_work", "", "conversion", {}, ""},
+    {"frame path / (conversion + copy)", "frame_path", "", "conversion+copy", {{"720p", 0.75}, {"1080p", 0.75}}, ""},
+    {"busy: runtime thread / conversion", "busy/runtime_thread", "", "busy/conversion", {}, ""},
+    {"busy: runtime thread / runtime thread in one piece", "busy/runtime_thread", "",
+     "busy/onepiece_runtime_thread", kNoWorseThanOnePiece, ""},
     {"busy: fetch CPU, all threads / conversion CPU", "busy/fetch_cpu", "busy/deliver_cpu",
-     "busy/conversion_cpu", kFetchCpuBounds},
+     "busy/conversion_cpu", {}, ""},
 };
 
-// Prints each ratio per size with its bound (where one is set), then
-// whether every bound held.
+// Prints each ratio per size with its floor and bound (where one is set),
+// then whether every bound held.
 void reportRatios(const std::map<std::string, double>& medians) {
+    std::printf("the stripe pool may have %u workers here; floor: the frame split among %u threads%s\n",
+                StripePool::workerLimit(), floorThreads(), gOnePieceRun ? "; every frame in one piece" : "");
     bool held = true;
     int checked = 0;
     for (const Ratio& ratio : kRatios) {
@@ -498,15 +553,19 @@ void reportRatios(const std::map<std::string, double>& medians) {
             const double value = (measured - less) / baseline;
             std::printf("ratio %s %s: %.2f", ratio.what, r.name, value);
             const auto bound = ratio.bounds.find(r.name);
-            if (bound != ratio.bounds.end()) {
-                std::printf(" (bound %.2f%s)", bound->second, value <= bound->second ? "" : ", OVER");
-                held = held && value <= bound->second;
+            const double floor = ratio.floor.empty() ? 0.0 : median(ratio.floor) / baseline;
+            if (bound != ratio.bounds.end() && floor >= 0) {
+                const double limit = floor + bound->second;
+                if (!ratio.floor.empty()) std::printf(" (floor %.2f, bound %.2f", floor, limit);
+                else std::printf(" (bound %.2f", limit);
+                std::printf(value <= limit ? ", held)" : ", missed)");
+                held = held && value <= limit;
                 ++checked;
             }
             std::printf("\n");
         }
     }
-    if (checked > 0) std::printf(held ? "every bound held\n" : "a bound was not held\n");
+    if (checked > 0) std::printf(held ? "every bound held\n" : "a bound was missed\n");
 }
 
 // Frames of 8 users x 3 kinds stored round after round, one queue fetched
@@ -681,6 +740,15 @@ int main(int argc, char** argv) {
     // Repetitions of the baselines and of the frame path take turns, so that
     // a change in the machine's load falls on all alike.
     std::vector<char*> args(argv, argv + argc);
+    const auto onePiece = std::find_if(args.begin(), args.end(),
+                                       [](const char* arg) { return std::strcmp(arg, "--one_piece") == 0; });
+    if (onePiece != args.end()) {
+        args.erase(onePiece);
+        gOnePieceRun = true;
+    }
+    // As it would be for the library on its own.
+    if (StripePool::onePieceAsked()) gOnePieceRun = true;
+    setOnePieceVariable(gOnePieceRun);
     char interleave[] = "--benchmark_enable_random_interleaving=true";
     args.insert(args.begin() + 1, interleave);
     int count = static_cast<int>(args.size());
@@ -691,14 +759,17 @@ int main(int argc, char** argv) {
     const std::pair<const char*, Body> kBenchmarks[] = {
         {"conversion", bareConversion},    {"copy", bareCopy},
         {"conversion+copy", bareConversionAndCopy}, {"engine_thread", engineThread},
-        {"runtime_thread", runtimeThread}, {"frame_path", framePath},
+        {"runtime_thread", runtimeThread<false>}, {"onepiece_runtime_thread", runtimeThread<true>},
+        {"frame_path", framePath},
         {"fetch_cpu", fetchCpu},           {"deliver_cpu", deliverCpu},
         {"conversion_cpu", bareConversionCpu},
         {"split2_wall", spinningSplit<2, false>}, {"split2_work", spinningSplit<2, true>},
         {"split4_wall", spinningSplit<4, false>}, {"split4_work", spinningSplit<4, true>},
+        {"floor_wall", spinningSplit<0, false>}, {"floor_work", spinningSplit<0, true>},
     };
     const std::pair<const char*, Body> kBusyBenchmarks[] = {
-        {"busy/conversion", bareConversion}, {"busy/runtime_thread", runtimeThread},
+        {"busy/conversion", bareConversion}, {"busy/runtime_thread", runtimeThread<false>},
+        {"busy/onepiece_runtime_thread", runtimeThread<true>},
         {"busy/fetch_cpu", fetchCpu},        {"busy/deliver_cpu", deliverCpu},
         {"busy/conversion_cpu", bareConversionCpu},
     };

@@ -3,10 +3,12 @@
 #include "rtc_demo.h"
 #include "speech_demo.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -21,7 +23,41 @@ void usage() {
         "  --video-events   print every \"video\" event too\n"
         "  --wav FILE       sound file to transcribe (default demo/sample/speech.wav)\n"
         "  --silence MS     maximum sentence silence (default 500)\n"
-        "  --only rtc|speech\n");
+        "  --only rtc|speech\n"
+        "  --against-one-piece N\n"
+        "                   plays the call 2N times, taking turns with frames in\n"
+        "                   stripes and in one piece, and compares the runtime\n"
+        "                   thread's share that fetching took\n");
+}
+
+// Runs in turn, stripes first; prints each pair's shares, then the ranges.
+int compareWithOnePiece(const RtcDemoOptions& rtc, int pairs) {
+    const bool wasOnePiece = onePieceFrames();
+    int status = 0;
+    std::vector<double> striped, onePiece;
+    for (int run = 0; run < 2 * pairs; ++run) {
+        const bool whole = run % 2 == 1;
+        setOnePieceFrames(whole);
+        double share = 0;
+        status |= runRtcDemo(rtc, &share);
+        (whole ? onePiece : striped).push_back(share);
+    }
+    setOnePieceFrames(wasOnePiece);
+    const auto range = [](std::vector<double> shares) {
+        std::sort(shares.begin(), shares.end());
+        char text[64];
+        std::snprintf(text, sizeof text, "%.1f-%.1f %%", 100 * shares.front(), 100 * shares.back());
+        return std::string(text);
+    };
+    const auto mean = [](const std::vector<double>& shares) {
+        double sum = 0;
+        for (double share : shares) sum += share;
+        return sum / double(shares.size());
+    };
+    std::printf("\n== runtime thread's share fetching, %d runs each, taking turns: %s in stripes, %s in one "
+                "piece; on average %.1f %% against %.1f %%\n",
+                pairs, range(striped).c_str(), range(onePiece).c_str(), 100 * mean(striped), 100 * mean(onePiece));
+    return status;
 }
 
 }  // namespace
@@ -31,6 +67,7 @@ int main(int argc, char** argv) {
     SpeechDemoOptions speech;
     speech.wavPath = "demo/sample/speech.wav";
     std::string only;
+    int againstOnePiece = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         auto next = [&]() -> const char* {
@@ -53,6 +90,7 @@ int main(int argc, char** argv) {
         else if (arg == "--wav") speech.wavPath = next();
         else if (arg == "--silence") speech.maxSentenceSilenceMs = std::atoi(next());
         else if (arg == "--only") only = next();
+        else if (arg == "--against-one-piece") againstOnePiece = std::atoi(next());
         else {
             usage();
             return arg == "--help" ? 0 : 2;
@@ -64,7 +102,11 @@ int main(int argc, char** argv) {
         return 2;
     }
     int status = 0;
-    if (only.empty() || only == "rtc") status |= runRtcDemo(rtc);
+    if (againstOnePiece > 0 && (only.empty() || only == "rtc")) {
+        status |= compareWithOnePiece(rtc, againstOnePiece);
+    } else if (only.empty() || only == "rtc") {
+        status |= runRtcDemo(rtc);
+    }
     if (only.empty() || only == "speech") status |= runSpeechDemo(speech);
     std::printf("\n");
     return status;

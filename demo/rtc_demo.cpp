@@ -49,7 +49,25 @@ std::string safeFileName(const std::string& text) {
 
 }  // namespace
 
-int runRtcDemo(const RtcDemoOptions& options) {
+// The name Mirelta reads; kept here as the demo uses the library as an
+// application would, without its headers.
+constexpr const char* kOnePieceVariable = "MIRELTA_ONE_PIECE_FRAMES";
+
+void setOnePieceFrames(bool onePiece) {
+#if defined(_WIN32)
+    _putenv_s(kOnePieceVariable, onePiece ? "1" : "");
+#else
+    if (onePiece) setenv(kOnePieceVariable, "1", 1);
+    else unsetenv(kOnePieceVariable);
+#endif
+}
+
+bool onePieceFrames() {
+    const char* value = std::getenv(kOnePieceVariable);
+    return value != nullptr && *value != '\0' && std::string(value) != "0";
+}
+
+int runRtcDemo(const RtcDemoOptions& options, double* fetchShare) {
     // The demo drives the call itself: the SDK plays none of its own on joinChannel.
     alirtcsim::reset();
     Extension mirelta(libraryPath("Mirelta"), "MireltaExtInitializer", "MireltaExtFinalizer");
@@ -150,8 +168,10 @@ int runRtcDemo(const RtcDemoOptions& options) {
     // The runtime thread also runs the application's code and rendering:
     // what fetching leaves of it is what matters.
     const double callMs = std::chrono::duration<double, std::milli>(callWall).count();
-    std::printf("runtime thread: fetching took %.1f %% of the call's %.1f s\n",
-                callMs > 0 ? 100.0 * fetchMs / callMs : 0.0, callMs / 1000.0);
+    const double share = callMs > 0 ? fetchMs / callMs : 0.0;
+    if (fetchShare != nullptr) *fetchShare = share;
+    std::printf("runtime thread: fetching took %.1f %% of the call's %.1f s (frames %s)\n", 100.0 * share,
+                callMs / 1000.0, onePieceFrames() ? "in one piece" : "in stripes where large");
     const auto callbacks = alirtcsim::frameCallbackTime();
     std::printf("frame callbacks (copy and store, on the engine's threads): %.1f ms in all\n",
                 std::chrono::duration<double, std::milli>(callbacks).count());

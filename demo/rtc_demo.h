@@ -12,5 +12,12 @@ struct RtcDemoOptions {
     bool printVideoEvents = false;  // "video" events are many; summarised unless asked
 };
 
-// Plays a call through Mirelta; returns the process exit status.
-int runRtcDemo(const RtcDemoOptions& options);
+// Plays a call through Mirelta; returns the process exit status, and the
+// share of the runtime thread that fetching took (0 to 1) in `fetchShare`
+// if given.
+int runRtcDemo(const RtcDemoOptions& options, double* fetchShare = nullptr);
+
+// Sets or clears Mirelta's switch for converting every frame in one piece,
+// which a new engine reads.
+void setOnePieceFrames(bool onePiece);
+bool onePieceFrames();

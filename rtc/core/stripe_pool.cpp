@@ -4,8 +4,17 @@
 #include "core/module_reference.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <new>
 #include <utility>
+
+#if defined(_WIN32)
+#include <windows.h>
+#elif defined(__linux__)
+#include <sched.h>
+#endif
 
 #if defined(__i386__) || defined(__x86_64__) || defined(_M_IX86) || defined(_M_X64)
 #include <emmintrin.h>
@@ -29,6 +38,35 @@ double seconds(Clock::duration d) { return std::chrono::duration<double>(d).coun
 // Spinning for the last parts longer than this costs more than a sleep.
 constexpr std::chrono::microseconds kMostSpin{100};
 
+// Sharing must save the caller this much of what one piece costs it, or
+// the workers' CPU buys nothing.
+constexpr double kSharedAtMost = 0.95;
+// While sharing pays, one job in this many runs alone, to know what one
+// piece costs now; the first after this many shared.
+constexpr unsigned kAloneEvery = 32;
+constexpr unsigned kFirstAloneAfter = 3;
+// After a thread could not be started, none is tried for this long, then
+// twice as long after each further refusal.
+constexpr std::chrono::seconds kFirstStartBackOff{1};
+constexpr std::chrono::seconds kMostStartBackOff{64};
+
+// The cores the calling thread may run on (which a process restricted to
+// some cores passes on to its threads); 0 when unknown.
+unsigned usableCores() {
+#if defined(_WIN32)
+    DWORD_PTR process = 0, system = 0;
+    if (GetProcessAffinityMask(GetCurrentProcess(), &process, &system)) {
+        unsigned cores = 0;
+        for (; process != 0; process &= process - 1) ++cores;
+        return cores;
+    }
+#elif defined(__linux__)
+    cpu_set_t set;
+    if (sched_getaffinity(0, sizeof set, &set) == 0) return unsigned(CPU_COUNT(&set));
+#endif
+    return std::thread::hardware_concurrency();
+}
+
 }  // namespace
 
 void StripePool::Recent::add(Clock::duration value) {
@@ -49,18 +87,30 @@ Clock::duration StripePool::Recent::median() const {
     return sorted[count_ / 2];
 }
 
+Clock::duration StripePool::Recent::mean() const {
+    if (count_ == 0) return Clock::duration::zero();
+    Clock::duration sum = Clock::duration::zero();
+    for (unsigned i = 0; i < count_; ++i) sum += values_[i];
+    return sum / count_;
+}
+
 Clock::duration StripePool::Recent::latest() const {
     return count_ == 0 ? Clock::duration::zero() : values_[(next_ + kKept - 1) % kKept];
 }
 
+bool StripePool::onePieceAsked() {
+    const char* value = std::getenv(kOnePieceVariable);
+    return value != nullptr && *value != '\0' && std::strcmp(value, "0") != 0;
+}
+
 unsigned StripePool::workerLimit() {
     // One core is the runtime thread's own; unknown counts as two cores.
-    const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
-    return std::min(kMaxWorkers, cores - 1);
+    const unsigned cores = usableCores();
+    return cores == 0 ? 1 : std::min(kMaxWorkers, cores - 1);
 }
 
 unsigned StripePool::workersToWake(unsigned count) {
-    const unsigned limit = workerLimit();
+    const unsigned limit = limit_;
     // Nothing learnt yet: all of them, to learn.
     if (!partTime_.known() || !workerPartTime_.known() || !ringTime_.known() || !lateness_.known()) {
         return limit;
@@ -87,8 +137,71 @@ unsigned StripePool::workersToWake(unsigned count) {
     return 1;
 }
 
+// Whether the latest shared jobs cost the caller less than one piece did,
+// looking again now and then when they did not (rarer each time nothing
+// changed; a look wakes one worker), and running one alone now and then
+// when they did. Sharing is judged by its mean: a worker that loses its
+// core while it holds a part keeps the caller waiting for a while, seldom
+// but dearly. One piece is judged by its median, the caller's own such
+// losses set aside.
+unsigned StripePool::sharedLately(unsigned wake) {
+    if (wake == 0) return 0;
+    // The first alone soon after the first few shared.
+    if (sharedSinceAlone_ >= (aloneTime_.known() ? kAloneEvery : kFirstAloneAfter)) {
+        sharedSinceAlone_ = 0;
+        return 0;
+    }
+    if (!sharedTime_.known() || sharedTime_.mean() <= aloneTime_.median() * kSharedAtMost) {
+        aloneBackOff_ = 0;
+        aloneSkipped_ = 0;
+        ++sharedSinceAlone_;
+        return wake;
+    }
+    if (aloneSkipped_ < aloneBackOff_) {
+        ++aloneSkipped_;
+        return 0;
+    }
+    aloneSkipped_ = 0;
+    const bool promising = sharedTime_.latest() <= aloneTime_.median() * kSharedAtMost;
+    aloneBackOff_ = promising ? 0 : std::min(kMostAlone, std::max(1u, aloneBackOff_ * 2));
+    return 1;
+}
+
 bool StripePool::share(Part part, const void* job, unsigned count) {
-    const unsigned wake = count < 2 || count > kMostParts ? 0 : workersToWake(count);
+    if (busy_.exchange(true, std::memory_order_acquire)) {
+        // Another thread's job is under way (a host calling from two
+        // threads at once): this one is left to its caller, whole.
+        overlaps_.fetch_add(1, std::memory_order_relaxed);
+#ifndef NDEBUG
+        std::fputs("StripePool: share() called by two threads at once; the second runs its job alone\n", stderr);
+#endif
+        return false;
+    }
+    const bool shared = shareAsOnlyCaller(part, job, count);
+    busy_.store(false, std::memory_order_release);
+    return shared;
+}
+
+void StripePool::run(Part part, Part whole, const void* job, unsigned count) {
+    if (share(part, job, count)) return;
+    const Clock::time_point start = Clock::now();
+    whole(job, 0);
+    const Clock::duration took = Clock::now() - start;
+    // Timed only where no other caller's job is under way.
+    if (count > 0 && !busy_.exchange(true, std::memory_order_acquire)) {
+        aloneTime_.add(took / count);
+        busy_.store(false, std::memory_order_release);
+    }
+}
+
+bool StripePool::shareAsOnlyCaller(Part part, const void* job, unsigned count) {
+    if (!configured_) {
+        onePiece_ = onePieceAsked();
+        limit_ = workerLimit();
+        configured_ = true;
+    }
+    if (onePiece_ || limit_ == 0 || count < 2 || count > kMostParts) return false;
+    const unsigned wake = sharedLately(workersToWake(count));
     if (wake == 0) return false;
     // No part of the last job can still be claimed: all have finished.
     part_ = part;
@@ -100,9 +213,21 @@ bool StripePool::share(Part part, const void* job, unsigned count) {
     const Clock::time_point ringStart = Clock::now();
     Reached reached[kMaxWorkers];
     bool onlyWoken = true;
+    bool anyStarted = false;
     for (unsigned worker = 0; worker < wake; ++worker) {
         reached[worker] = ring(worker);
         onlyWoken = onlyWoken && reached[worker] == Reached::kWoken;
+        anyStarted = anyStarted || reached[worker] == Reached::kStarted;
+    }
+    // None could be reached: unless a worker still running took a part,
+    // the caller takes them all back and runs the job in one piece.
+    bool reachedAny = false;
+    for (unsigned worker = 0; worker < wake; ++worker) {
+        reachedAny = reachedAny || reached[worker] != Reached::kNot;
+    }
+    if (!reachedAny) {
+        uint64_t unclaimed = claimsOf(generation, count);
+        if (claims_.compare_exchange_strong(unclaimed, unclaimed | count, std::memory_order_acq_rel)) return false;
     }
     const Clock::time_point ownStart = Clock::now();
     const unsigned ran = runParts();
@@ -125,6 +250,8 @@ bool StripePool::share(Part part, const void* job, unsigned count) {
         const int64_t itsPart = w.partTime.exchange(-1, std::memory_order_relaxed);
         if (itsPart >= 0) workerPartTime_.add(Clock::duration(itsPart));
     }
+    // A thread's start is paid once a second at most, not by every job.
+    if (!anyStarted) sharedTime_.add((doneAt - ringStart) / count);
     return true;
 }
 
@@ -140,19 +267,33 @@ StripePool::Reached StripePool::ring(unsigned index) {
     if (worker.thread.joinable()) worker.thread.join();
     worker.started = false;
     worker.bell.reset();
-    try {
-        // The worker keeps the library loaded until it has ended, so that
-        // one idle when the runtime unloads the library still has its code.
-        ModuleReference reference;
-        if (!reference.acquire()) return Reached::kNot;
-        worker.thread = std::thread([this, index, reference = std::move(reference)]() mutable {
-            work(index);
-            reference.endThread();
-        });
-    } catch (...) {
-        // No thread (or no memory for one): its parts stay with the caller.
+    const Clock::time_point now = Clock::now();
+    if (now < startsFrom_) return Reached::kNot;
+    bool startedNow = false;
+    if (gate_ == nullptr || gate_()) {
+        try {
+            // The worker keeps the library loaded until it has ended, so that
+            // one idle when the runtime unloads the library still has its code.
+            ModuleReference reference;
+            if (reference.acquire()) {
+                worker.thread = std::thread([this, index, reference = std::move(reference)]() mutable {
+                    work(index);
+                    reference.endThread();
+                });
+                startedNow = true;
+            }
+        } catch (...) {
+        }
+    }
+    if (!startedNow) {
+        // No thread (or no memory for one, or no reference to the library):
+        // its parts stay with the caller, and no start is tried again for a while.
+        startBackOff_ = std::min<Clock::duration>(
+            kMostStartBackOff, std::max<Clock::duration>(kFirstStartBackOff, startBackOff_ * 2));
+        startsFrom_ = now + startBackOff_;
         return Reached::kNot;
     }
+    startBackOff_ = Clock::duration::zero();
     worker.started = true;
     (void)worker.bell.ring();
     return Reached::kStarted;
@@ -208,6 +349,8 @@ void StripePool::awaitParts(unsigned count, Clock::duration spin) {
 }
 
 void StripePool::stop() {
+    // A share() of another thread ends once its parts have.
+    while (busy_.exchange(true, std::memory_order_acquire)) std::this_thread::yield();
     stopping_.store(true, std::memory_order_release);
     for (Worker& worker : workers_) {
         if (worker.started) worker.bell.ring();
@@ -225,6 +368,15 @@ void StripePool::stop() {
     lateness_.clear();
     backOff_ = 0;
     skipped_ = 0;
+    sharedTime_.clear();
+    aloneTime_.clear();
+    aloneBackOff_ = 0;
+    aloneSkipped_ = 0;
+    sharedSinceAlone_ = 0;
+    configured_ = false;
+    startsFrom_ = Clock::time_point{};
+    startBackOff_ = Clock::duration::zero();
+    busy_.store(false, std::memory_order_release);
 }
 
 StripePool& stripePool() {

@@ -19,6 +19,11 @@ void convertStripe(const void* job, unsigned index) {
     convertI420RowsToArgb(f.data, *f.layout, f.argb, top, std::min(f.rows, f.layout->height - top));
 }
 
+void convertWhole(const void* job, unsigned) {
+    const StripedFrame& f = *static_cast<const StripedFrame*>(job);
+    convertI420RowsToArgb(f.data, *f.layout, f.argb, 0, f.layout->height);
+}
+
 }  // namespace
 
 void convertI420ToArgbStriped(const uint8_t* data, const I420Layout& layout, uint8_t* argb,
@@ -36,5 +41,5 @@ void convertI420ToArgbStriped(const uint8_t* data, const I420Layout& layout, con
     const uint32_t rows = stripeRows(layout.width);
     const unsigned stripes = (layout.height + rows - 1) / rows;
     const StripedFrame frame{data, &layout, argb, rows};
-    if (!pool.share(&convertStripe, &frame, stripes)) convertI420RowsToArgb(data, layout, argb, 0, layout.height);
+    pool.run(&convertStripe, &convertWhole, &frame, stripes);
 }

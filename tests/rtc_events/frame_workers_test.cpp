@@ -2,6 +2,7 @@
 // large frame, none left once destroy or the context finalizer has returned,
 // nor after an idle second. Counted as the process's threads.
 #include "events_fixture.h"
+#include "own_cores.h"
 
 #include <chrono>
 #include <cstddef>
@@ -19,7 +20,7 @@ constexpr std::chrono::milliseconds kIdleEnd{10000};
 
 // None are started where there is no core to spare.
 void expectWorkersRunning(size_t before) {
-    if (std::thread::hardware_concurrency() < 2) return;
+    if (ownCoreCount() < 2) return;
     EXPECT_GT(anehost::threadCount(), before);
 }
 
@@ -76,6 +77,46 @@ TEST_F(FrameWorkersTest, EachEndsAfterAnIdleSecond) {
     expectWorkersRunning(before);
     EXPECT_TRUE(anehost::threadsBackTo(before, kIdleEnd)) << anehost::threadCount() << " threads, " << before << " before";
     // And come back when needed.
+    fetchLargeFrame();
+    expectWorkersRunning(before);
+}
+
+// A process restricted to one core starts none: that core is the runtime
+// thread's.
+TEST_F(FrameWorkersTest, OnOneCoreNoneStart) {
+    OwnCores cores;
+    ASSERT_TRUE(cores.restrictToOne());
+    const size_t before = anehost::threadCount();
+    fetchLargeFrame();
+    fetchLargeFrame();
+    EXPECT_EQ(anehost::threadCount(), before);
+}
+
+// The switch for one piece, read by a new engine: none start, same bytes.
+TEST_F(FrameWorkersTest, TheSwitchForOnePieceStartsNone) {
+    const auto setSwitch = [](const char* value) {
+#if defined(_WIN32)
+        _putenv_s("MIRELTA_ONE_PIECE_FRAMES", value);
+#else
+        if (*value != '\0') setenv("MIRELTA_ONE_PIECE_FRAMES", value, 1);
+        else unsetenv("MIRELTA_ONE_PIECE_FRAMES");
+#endif
+    };
+    const auto restartEngine = [this] {
+        {
+            anehost::StdoutCapture quiet;
+            call("destroy");
+        }
+        startEngine("me");
+    };
+    setSwitch("1");
+    restartEngine();
+    const size_t before = anehost::threadCount();
+    fetchLargeFrame();
+    fetchLargeFrame();
+    EXPECT_EQ(anehost::threadCount(), before);
+    setSwitch("");
+    restartEngine();
     fetchLargeFrame();
     expectWorkersRunning(before);
 }

@@ -1,13 +1,19 @@
 // The stripe pool on its own: every part of a job it shares runs once and
 // has returned when share() does, whoever ran it, and none of a job it
-// leaves to the caller; and the choice of how many workers to wake from
-// what waking has cost.
+// leaves to the caller; a second caller at once, threads that cannot be
+// started and a process on one core all leave the job whole to the caller;
+// and the choice of how many workers to wake from what waking has cost.
 #include "core/hand_over_costs.h"
 #include "core/stripe_pool.h"
+#include "events/i420_layout.h"
+#include "events/striped_conversion.h"
+#include "own_cores.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <cstring>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -48,7 +54,7 @@ TEST(StripePoolTest, EveryPartOfASharedJobRunsOnceAndHasReturned) {
     }
     pool.stop();
     // Stopped, it knows nothing of the machine and tries its workers again.
-    EXPECT_TRUE(shareCounted(pool, 64, 0));
+    EXPECT_EQ(shareCounted(pool, 64, 0), StripePool::workerLimit() > 0);
     pool.stop();
 }
 
@@ -88,9 +94,114 @@ TEST(StripePoolTest, WorkersWritesAreSeenAfterRun) {
         }
     }
     pool.stop();
-    if (std::thread::hardware_concurrency() >= 2) {
+    if (StripePool::workerLimit() > 0) {
         EXPECT_TRUE(helped) << "no worker ever ran a part";
     }
+}
+
+// A job whose parts wait until the test lets them go (or a few seconds
+// pass, so that a pool that never returns fails rather than hangs).
+struct Held {
+    std::atomic<bool> entered{false};
+    std::atomic<bool> go{false};
+    std::atomic<int> runs[8] = {};
+};
+
+void heldPart(const void* job, unsigned index) {
+    Held& held = *static_cast<Held*>(const_cast<void*>(job));
+    held.entered = true;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!held.go.load() && std::chrono::steady_clock::now() < until) std::this_thread::yield();
+    held.runs[index].fetch_add(1);
+}
+
+// A host that breaks the one-caller rule: the second caller gets its job
+// back whole, untouched, while the first's is under way, and the first's
+// runs intact.
+TEST(StripePoolTest, ASecondCallerAtOnceRunsItsJobAlone) {
+    if (StripePool::workerLimit() == 0) GTEST_SKIP() << "no core to spare";
+    StripePool pool;
+    Held first;
+    bool firstShared = false;
+    std::thread caller([&] { firstShared = pool.share(&heldPart, &first, 8); });
+    while (!first.entered.load()) std::this_thread::yield();
+    EXPECT_FALSE(shareCounted(pool, 64, 0));
+    EXPECT_EQ(pool.overlappingCalls(), 1u);
+    first.go = true;
+    caller.join();
+    EXPECT_TRUE(firstShared);
+    for (unsigned i = 0; i < 8; ++i) EXPECT_EQ(first.runs[i].load(), 1) << i;
+    pool.stop();
+}
+
+// I420 bytes that differ by frame and by place.
+std::vector<uint8_t> pictureOf(const I420Layout& layout, unsigned seed) {
+    std::vector<uint8_t> bytes(layout.pictureSize);
+    for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = uint8_t(16 + (i * 7 + i / 1021 + seed * 31) % 220);
+    return bytes;
+}
+
+// Two threads converting large frames through one pool at once each get
+// their own frame's bytes, every time.
+TEST(StripePoolTest, TwoThreadsConvertingAtOnceGetTheirOwnBytes) {
+    StripePool pool;
+    const I420Layout layout = *i420Layout(1280, 720);
+    constexpr int kFrames = 12;
+    auto converter = [&](unsigned seed, int& wrong) {
+        const std::vector<uint8_t> picture = pictureOf(layout, seed);
+        std::vector<uint8_t> expected(layout.byteLength), argb(layout.byteLength);
+        convertI420ToArgb(picture.data(), layout, expected.data());
+        for (int frame = 0; frame < kFrames; ++frame) {
+            std::memset(argb.data(), 0, argb.size());
+            convertI420ToArgbStriped(picture.data(), layout, argb.data(), pool);
+            wrong += argb != expected;
+        }
+    };
+    int wrongA = 0, wrongB = 0;
+    std::thread other(converter, 2u, std::ref(wrongB));
+    converter(1u, wrongA);
+    other.join();
+    EXPECT_EQ(wrongA, 0);
+    EXPECT_EQ(wrongB, 0);
+    pool.stop();
+}
+
+std::atomic<int> gStartsAsked{0};
+std::atomic<bool> gStartsAllowed{false};
+bool startGate() {
+    gStartsAsked.fetch_add(1);
+    return gStartsAllowed.load();
+}
+
+// No thread can be started: every job is left whole to the caller, and the
+// pool does not ask for threads on every job; after a while it asks again.
+TEST(StripePoolTest, ThreadsThatCannotStartLeaveTheJobWholeAndAreAskedForOnlyNowAndThen) {
+    if (StripePool::workerLimit() == 0) GTEST_SKIP() << "no core to spare";
+    gStartsAsked = 0;
+    gStartsAllowed = false;
+    StripePool pool(&startGate);
+    for (int repeat = 0; repeat < 200; ++repeat) EXPECT_FALSE(shareCounted(pool, 64, repeat)) << repeat;
+    EXPECT_LE(gStartsAsked.load(), 1);
+
+    gStartsAllowed = true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+    bool shared = false;
+    for (int repeat = 0; repeat < 5 && !shared; ++repeat) shared = shareCounted(pool, 64, repeat);
+    EXPECT_TRUE(shared);
+    pool.stop();
+}
+
+// One core: the caller's own, so no worker, whatever the machine has.
+TEST(StripePoolTest, OnOneCoreNoWorkerStarts) {
+    OwnCores cores;
+    ASSERT_TRUE(cores.restrictToOne());
+    EXPECT_EQ(StripePool::workerLimit(), 0u);
+    gStartsAsked = 0;
+    gStartsAllowed = true;
+    StripePool pool(&startGate);
+    for (int repeat = 0; repeat < 20; ++repeat) EXPECT_FALSE(shareCounted(pool, 64, repeat)) << repeat;
+    EXPECT_EQ(gStartsAsked.load(), 0);
+    pool.stop();
 }
 
 constexpr double kMicro = 1e-6;
