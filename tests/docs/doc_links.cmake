@@ -7,6 +7,10 @@ cmake_minimum_required(VERSION 3.20)
 if(NOT ROOT)
   message(FATAL_ERROR "usage: cmake -DROOT=<repository> [-DFILES=a.md;b.md] -P doc_links.cmake")
 endif()
+get_filename_component(ROOT "${ROOT}" ABSOLUTE)
+if(NOT EXISTS "${ROOT}/README.md")
+  message(FATAL_ERROR "${ROOT} is not the repository: it has no README.md")
+endif()
 
 # GitHub's anchor of a heading: lower case, punctuation dropped, spaces to "-".
 function(heading_anchors file out)
