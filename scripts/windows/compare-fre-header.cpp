@@ -2,7 +2,7 @@
 // SDK's FlashRuntimeExtensions.h, in one translation unit: it compiles only
 // if every function has the same type, linkage and calling convention in
 // both, and every type the same layout and values. Compiled, never linked,
-// by scripts/windows/compare-fre-header (see README.md, the MSVC-ABI check).
+// by scripts/windows/compare-fre-header (see docs/msvc-check.md).
 #include <stddef.h>
 #include <stdint.h>
 
