@@ -33,10 +33,10 @@
 #include "air_sim.h"
 #include "alirtc_sim.h"
 #include "ane_host.h"
-#include "core/stripe_pool.h"
-#include "events/frame_store.h"
-#include "events/i420_layout.h"
-#include "events/striped_conversion.h"
+#include "threading/stripe_pool.h"
+#include "video/frame_store.h"
+#include "video/i420_layout.h"
+#include "video/striped_conversion.h"
 
 #include <benchmark/benchmark.h>
 #include <libyuv/convert_argb.h>
@@ -66,6 +66,9 @@
 #include <thread>
 #include <utility>
 #include <vector>
+
+using namespace mirelta::threading;
+using namespace mirelta::video;
 
 namespace {
 

@@ -13,6 +13,14 @@ add_custom_target(import_lists ALL)
 function(ane_import_list target)
   cmake_parse_arguments(ARG "" "SDK" "SCOPES" ${ARGN})
   get_target_property(def ${target} ANE_DEF_FILE)
+  # With the objects of the static libraries linked into it.
+  set(objects $<TARGET_OBJECTS:${target}>)
+  get_target_property(parts ${target} ANE_PART_LIBRARIES)
+  if(parts)
+    foreach(part ${parts})
+      list(APPEND objects $<TARGET_OBJECTS:${part}>)
+    endforeach()
+  endif()
   file(RELATIVE_PATH def_shown ${CMAKE_SOURCE_DIR} ${def})
   string(REPLACE ";" " " scopes "${ARG_SCOPES}")
   set(out ${CMAKE_BINARY_DIR}/imports/${target}-${ANE_IMPORTS_ARCH}.txt)
@@ -20,8 +28,8 @@ function(ane_import_list target)
     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/imports
     COMMAND ${CMAKE_SOURCE_DIR}/scripts/windows/import-list --name ${target} --arch ${ANE_IMPORTS_ARCH}
       --def ${def_shown} --runtime "Adobe AIR.dll" --sdk ${ARG_SDK} --scopes "${scopes}"
-      --out ${out} -- $<TARGET_OBJECTS:${target}>
-    DEPENDS ${target} $<TARGET_OBJECTS:${target}> ${def} ${CMAKE_SOURCE_DIR}/scripts/windows/import-list
+      --out ${out} -- ${objects}
+    DEPENDS ${target} ${objects} ${def} ${CMAKE_SOURCE_DIR}/scripts/windows/import-list
     WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
     COMMAND_EXPAND_LISTS VERBATIM)
   add_custom_target(${target}_imports DEPENDS ${out})

@@ -4,6 +4,7 @@
 #include "fre.h"
 #include "function_table.h"
 #include "guarded_entry.h"
+#include "speech_globals.h"
 
 #if defined(_WIN32)
 #define QUILLORA_EXPORT extern "C" __declspec(dllexport)
@@ -43,4 +44,5 @@ QUILLORA_EXPORT void FRE_CALL QuilloraExtInitializer(void**,
     });
 }
 
-QUILLORA_EXPORT void FRE_CALL QuilloraExtFinalizer(void*) {}
+// A runtime that loads the library again may call from a thread of its own.
+QUILLORA_EXPORT void FRE_CALL QuilloraExtFinalizer(void*) { SpeechGlobals.runtimeThread.detach(); }

@@ -4,6 +4,7 @@
 #include "fre_values.h"
 #include "guarded_entry.h"
 #include "send_failures.h"
+#include "speech_globals.h"
 
 namespace {
 
@@ -15,6 +16,7 @@ FREObject failedSend() { return fre::newInt(kSendFailed); }
 #define QUILLORA_FUNCTION(name, failure)                                                    \
     {reinterpret_cast<const uint8_t*>(#name), nullptr,                                      \
      [](FREContext ctx, void* data, uint32_t argc, FREObject argv[]) -> FREObject {         \
+         SpeechGlobals.runtimeThread.check(#name);                                          \
          return guardedEntry(#name, [&] { return name(ctx, data, argc, argv); }, failure);   \
      }}
 

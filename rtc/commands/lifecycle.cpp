@@ -1,14 +1,16 @@
 // Diagnostics switch, engine creation and destruction, and the SDK's
 // process-wide settings.
 #include "commands/commands.h"
-#include "core/module_reference.h"
 #include "core/stripe_pool.h"
 #include "events/listener.h"
+#include "threading/module_reference.h"
 
 #include <memory>
 #include <new>
 #include <utility>
 #include <vector>
+
+using mirelta::threading::ModuleReference;
 
 namespace {
 

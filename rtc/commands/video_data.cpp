@@ -4,11 +4,16 @@
 // value. Always answers no object.
 #include "commands/commands.h"
 #include "core/stripe_pool.h"
-#include "events/i420_layout.h"
 #include "events/listener.h"
-#include "events/striped_conversion.h"
+#include "video/i420_layout.h"
+#include "video/striped_conversion.h"
 
 #include <climits>
+
+using mirelta::video::ArgbRows;
+using mirelta::video::FrameFacts;
+using mirelta::video::VideoFrame;
+using mirelta::video::convertI420ToArgbStriped;
 
 namespace {
 

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "core/engine.h"
-#include "events/frame_store.h"
 #include "fre.h"
+#include "video/frame_store.h"
 
 #include <cstdint>
 #include <string>
@@ -59,7 +59,7 @@ public:
 
     // Frames kept per user and video kind until getVideoData takes them;
     // shared with the engine's threads under its own lock.
-    FrameStore frameStore;
+    mirelta::video::FrameStore frameStore;
 
 private:
     // Keeps a copy of one frame and announces it ("video").

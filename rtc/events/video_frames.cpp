@@ -1,13 +1,18 @@
 // Frames from the engine: copied as received outside the lock, kept in the
 // frame store, then announced with "video" once the lock is released.
 #include "core/guarded_entry.h"
-#include "events/i420_layout.h"
 #include "events/listener.h"
 #include "events/payload.h"
+#include "video/i420_layout.h"
 
 #include <cstring>
 #include <optional>
 #include <utility>
+
+using mirelta::video::FrameStore;
+using mirelta::video::I420Layout;
+using mirelta::video::i420Layout;
+using mirelta::video::VideoFrame;
 
 void ANEAliRtcEventListener::onLocalVideoFrame(int32_t videoKind, VideoSample* sample) {
     guardedEntry("onLocalVideoFrame", [&] { storeFrame(localUserId, videoKind, sample); });

@@ -1,7 +1,7 @@
 // What the frame store holds besides the kept frames: spare buffers, bounded
 // in count and bytes, and none once the store has no entry; and a store that
 // stays whole whichever of its allocations fails.
-#include "events/frame_store.h"
+#include "video/frame_store.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +14,8 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+using namespace mirelta::video;
 
 namespace {
 

@@ -3,10 +3,10 @@
 // leaves to the caller; a second caller at once, threads that cannot be
 // started and a process on one core all leave the job whole to the caller;
 // and the choice of how many workers to wake from what waking has cost.
-#include "core/hand_over_costs.h"
-#include "core/stripe_pool.h"
-#include "events/i420_layout.h"
-#include "events/striped_conversion.h"
+#include "threading/hand_over_costs.h"
+#include "threading/stripe_pool.h"
+#include "video/i420_layout.h"
+#include "video/striped_conversion.h"
 #include "own_cores.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +17,9 @@
 #include <memory>
 #include <thread>
 #include <vector>
+
+using namespace mirelta::threading;
+using namespace mirelta::video;
 
 namespace {
 

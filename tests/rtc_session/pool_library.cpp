@@ -1,8 +1,9 @@
 // A library of the stripe pool alone, loaded and unloaded by the unload
 // test to see what the pool's workers do when the library goes under them.
-#include "core/stripe_pool.h"
+#include "threading/stripe_pool.h"
 
 #include <atomic>
+#include <new>
 
 #if defined(_WIN32)
 #define POOL_EXPORT extern "C" __declspec(dllexport)
@@ -11,6 +12,16 @@
 #endif
 
 namespace {
+
+using mirelta::threading::StripePool;
+
+// As the extension holds its own: in place and never destroyed, so that no
+// static destructor ends the workers when the library is unloaded.
+StripePool& stripePool() {
+    alignas(StripePool) static unsigned char storage[sizeof(StripePool)];
+    static StripePool* const pool = new (storage) StripePool();
+    return *pool;
+}
 
 void countPart(const void* job, unsigned) {
     static_cast<std::atomic<unsigned>*>(const_cast<void*>(job))->fetch_add(1);

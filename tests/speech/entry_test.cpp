@@ -1,6 +1,8 @@
 // Loading, the function table, the shared record, isSupported and setDebug.
 #include "speech_fixture.h"
 
+#include <thread>
+
 namespace speech {
 namespace {
 
@@ -98,6 +100,22 @@ TEST_F(SpeechTest, ContextsShareTheDebugSwitchAndTheRequest) {
     StdoutCapture quietly;
     second.finalizeExtension();
 }
+
+#ifndef NDEBUG
+// The record has no lock, as every native function comes on the runtime's
+// thread: a debug build stops at one that comes on another.
+TEST_F(SpeechTest, ADebugBuildStopsANativeFunctionCalledOnASecondThread) {
+    ::testing::FLAGS_gtest_death_test_style = "threadsafe";
+    debug(false);
+    EXPECT_DEATH(
+        {
+            std::thread other([&] { call("setDebug", {Bool(true)}); });
+            other.join();
+        },
+        "Quillora: the record that every context shares is touched on the runtime's thread only: "
+        "setDebug called on another thread");
+}
+#endif
 
 }  // namespace
 }  // namespace speech

@@ -1,6 +1,8 @@
-#include "events/spare_buffers.h"
+#include "video/spare_buffers.h"
 
 #include <utility>
+
+namespace mirelta::video {
 
 void SpareBuffers::Released::add(FrameBuffer buffer) noexcept {
     if (count_ < buffers_.size()) buffers_[count_++] = std::move(buffer);
@@ -37,3 +39,5 @@ void SpareBuffers::releaseAll(Released& released) noexcept {
     while (count_ > 0) released.add(removeAt(count_ - 1));
     bytes_ = 0;
 }
+
+}  // namespace mirelta::video

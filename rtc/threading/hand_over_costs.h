@@ -11,6 +11,8 @@
 // two of a core that would otherwise idle.
 #pragma once
 
+namespace mirelta::threading {
+
 struct HandOverCosts {
     double callerPart = 0;  // seconds
     double workerPart = 0;
@@ -20,3 +22,5 @@ struct HandOverCosts {
 
 // How many of up to `limit` workers to wake for `parts` parts.
 unsigned workersThatPay(const HandOverCosts& costs, unsigned parts, unsigned limit);
+
+}  // namespace mirelta::threading

@@ -4,11 +4,15 @@
 // convertI420ToArgb for every size.
 #pragma once
 
-#include "events/i420_layout.h"
+#include "video/i420_layout.h"
 
 #include <cstdint>
 
+namespace mirelta::threading {
 class StripePool;
+}
+
+namespace mirelta::video {
 
 // Below this many pixels handing stripes over costs more than it saves.
 constexpr uint64_t kStripedFromPixels = 1280 * 720;
@@ -28,8 +32,10 @@ constexpr uint32_t stripeRows(uint32_t width) {
 // As convertI420ToArgb; in stripes across the pool from kStripedFromPixels
 // on.
 void convertI420ToArgbStriped(const uint8_t* data, const I420Layout& layout, uint8_t* argb,
-                              StripePool& pool);
+                              threading::StripePool& pool);
 // The same into rows of any stride and order (a bitmap's storage). Every
 // stripe is done when it returns.
 void convertI420ToArgbStriped(const uint8_t* data, const I420Layout& layout, const ArgbRows& argb,
-                              StripePool& pool);
+                              threading::StripePool& pool);
+
+}  // namespace mirelta::video

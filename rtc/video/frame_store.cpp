@@ -1,7 +1,9 @@
-#include "events/frame_store.h"
+#include "video/frame_store.h"
 
 #include <new>
 #include <utility>
+
+namespace mirelta::video {
 
 FrameBuffer FrameBuffer::allocate(uint32_t size) {
     FrameBuffer buffer;
@@ -125,3 +127,5 @@ FrameStore::Usage FrameStore::usage() const {
     usage.spareBytes = spares_.bytes();
     return usage;
 }
+
+}  // namespace mirelta::video

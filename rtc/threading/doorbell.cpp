@@ -1,7 +1,12 @@
-#include "core/doorbell.h"
+#include "threading/doorbell.h"
 
 #if defined(_WIN32)
 #include <windows.h>
+#endif
+
+namespace mirelta::threading {
+
+#if defined(_WIN32)
 
 static_assert(sizeof(SRWLOCK) == sizeof(void*) && sizeof(CONDITION_VARIABLE) == sizeof(void*),
               "the doorbell's fields hold these");
@@ -111,3 +116,5 @@ void Doorbell::reset() {
 }
 
 #endif
+
+}  // namespace mirelta::threading

@@ -1,4 +1,6 @@
-#include "core/hand_over_costs.h"
+#include "threading/hand_over_costs.h"
+
+namespace mirelta::threading {
 
 namespace {
 
@@ -39,3 +41,5 @@ unsigned workersThatPay(const HandOverCosts& costs, unsigned parts, unsigned lim
     }
     return worth;
 }
+
+}  // namespace mirelta::threading

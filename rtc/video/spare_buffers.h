@@ -5,11 +5,13 @@
 // Nothing here allocates, so no step of the store can fail halfway in it.
 #pragma once
 
-#include "events/video_frame.h"
+#include "video/video_frame.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+
+namespace mirelta::video {
 
 class SpareBuffers {
 public:
@@ -44,3 +46,5 @@ private:
     size_t count_ = 0;
     uint64_t bytes_ = 0;
 };
+
+}  // namespace mirelta::video

@@ -1,4 +1,4 @@
-#include "core/module_reference.h"
+#include "threading/module_reference.h"
 
 #if defined(_WIN32)
 #include <windows.h>
@@ -7,6 +7,8 @@
 #include <pthread.h>
 #include <sys/auxv.h>
 #endif
+
+namespace mirelta::threading {
 
 namespace {
 
@@ -110,3 +112,5 @@ void ModuleReference::endThread() noexcept {
     (void)threadEndRelease().handOver(module);
 #endif
 }
+
+}  // namespace mirelta::threading

@@ -14,6 +14,8 @@
 #include <mutex>
 #endif
 
+namespace mirelta::threading {
+
 class Doorbell {
 public:
     using Clock = std::chrono::steady_clock;
@@ -49,3 +51,5 @@ private:
     std::condition_variable woken_;
 #endif
 };
+
+}  // namespace mirelta::threading

@@ -5,8 +5,8 @@
 // storeMutex briefly; copying and converting happen outside it.
 #pragma once
 
-#include "events/spare_buffers.h"
-#include "events/video_frame.h"
+#include "video/spare_buffers.h"
+#include "video/video_frame.h"
 
 #include <array>
 #include <cstddef>
@@ -16,6 +16,8 @@
 #include <mutex>
 #include <optional>
 #include <string>
+
+namespace mirelta::video {
 
 class FrameStore {
 public:
@@ -81,3 +83,5 @@ private:
     Entries entries_;  // bytewise order of std::string
     SpareBuffers spares_;
 };
+
+}  // namespace mirelta::video

@@ -3,10 +3,12 @@
 // converted to ARGB only when fetched, straight into the ByteArray.
 #pragma once
 
-#include "events/i420_layout.h"
+#include "video/i420_layout.h"
 
 #include <cstdint>
 #include <memory>
+
+namespace mirelta::video {
 
 // Owned bytes of a fixed size; the picture of an empty frame owns none.
 struct FrameBuffer {
@@ -33,3 +35,5 @@ struct FrameFacts {
         return FrameFacts{frame.layout.width, frame.layout.height, frame.extra};
     }
 };
+
+}  // namespace mirelta::video

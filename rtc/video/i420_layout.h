@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <optional>
 
+namespace mirelta::video {
+
 struct I420Layout {
     uint32_t width = 0;
     uint32_t height = 0;
@@ -52,3 +54,5 @@ void convertI420RowsToArgb(const uint8_t* data, const I420Layout& layout, uint8_
                            uint32_t rows);
 void convertI420RowsToArgb(const uint8_t* data, const I420Layout& layout, const ArgbRows& argb, uint32_t top,
                            uint32_t rows);
+
+}  // namespace mirelta::video

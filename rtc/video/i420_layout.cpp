@@ -1,9 +1,11 @@
-#include "events/i420_layout.h"
+#include "video/i420_layout.h"
 
 #include <libyuv/convert_argb.h>
 
 #include <cstddef>
 #include <limits>
+
+namespace mirelta::video {
 
 std::optional<I420Layout> i420Layout(int32_t width, int32_t height) {
     if (width < 0 || height < 0) return std::nullopt;
@@ -54,3 +56,5 @@ void convertI420RowsToArgb(const uint8_t* data, const I420Layout& layout, const 
                        data + layout.vOffset + chromaTop, stride, argb.first + ptrdiff_t(top) * argb.stride,
                        static_cast<int>(argb.stride), static_cast<int>(width), static_cast<int>(rows));
 }
+
+}  // namespace mirelta::video

@@ -1,8 +1,10 @@
-#include "events/striped_conversion.h"
+#include "video/striped_conversion.h"
 
-#include "core/stripe_pool.h"
+#include "threading/stripe_pool.h"
 
 #include <algorithm>
+
+namespace mirelta::video {
 
 namespace {
 
@@ -27,12 +29,12 @@ void convertWhole(const void* job, unsigned) {
 }  // namespace
 
 void convertI420ToArgbStriped(const uint8_t* data, const I420Layout& layout, uint8_t* argb,
-                              StripePool& pool) {
+                              threading::StripePool& pool) {
     convertI420ToArgbStriped(data, layout, packedRows(argb, layout), pool);
 }
 
 void convertI420ToArgbStriped(const uint8_t* data, const I420Layout& layout, const ArgbRows& argb,
-                              StripePool& pool) {
+                              threading::StripePool& pool) {
     if (layout.byteLength == 0) return;
     if (uint64_t(layout.width) * layout.height < kStripedFromPixels) {
         convertI420RowsToArgb(data, layout, argb, 0, layout.height);
@@ -43,3 +45,5 @@ void convertI420ToArgbStriped(const uint8_t* data, const I420Layout& layout, con
     const StripedFrame frame{data, &layout, argb, rows};
     pool.run(&convertStripe, &convertWhole, &frame, stripes);
 }
+
+}  // namespace mirelta::video

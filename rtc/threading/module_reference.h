@@ -5,6 +5,8 @@
 // worker thread that has not returned yet.
 #pragma once
 
+namespace mirelta::threading {
+
 class ModuleReference {
 public:
     ModuleReference() noexcept = default;  // holds none
@@ -33,3 +35,5 @@ public:
 private:
     void* module_ = nullptr;
 };
+
+}  // namespace mirelta::threading
