@@ -45,7 +45,7 @@ MIRELTA_EXPORT void FRE_CALL MireltaExtInitializer(void**, FREContextInitializer
 
 MIRELTA_EXPORT void FRE_CALL MireltaExtFinalizer(void*) {
     // The library may be unloaded once this returns. The workers end here;
-    // an engine never destroyed keeps the library loaded (core/module_reference.h).
+    // an engine never destroyed keeps the library loaded (threading/module_reference.h).
     guardedEntry("MireltaExtFinalizer", [] {
         stripePool().stop();
         printLine("\n%s,%s", kPrefix, "MireltaExtFinalizer");
