@@ -22,7 +22,8 @@ public class StatsEvent extends MireltaEvent {
     /** A remote user's video statistics. */
     public static const REMOTE_VIDEO_STATS:String = "RTCRemoteVideoStats";
 
-    private static const FIELDS:EventFields = new EventFields({
+    /** @private Each field's kind, and the fields each code's level carries. */
+    internal static const FIELDS:EventFields = new EventFields({
         userId: "s", signedStat: "i", stat1: "n", stat2: "n", stat3: "n", stat4: "n", stat5: "n",
         stat6: "n", stat7: "n", stat8: "n", stat9: "n"
     }, {

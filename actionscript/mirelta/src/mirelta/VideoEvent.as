@@ -11,7 +11,8 @@ public class VideoEvent extends MireltaEvent {
     /** A frame is kept (for video kinds 0 to 2) and announced. */
     public static const VIDEO:String = "video";
 
-    private static const FIELDS:EventFields = new EventFields(
+    /** @private Each field's kind, and the fields each code's level carries. */
+    internal static const FIELDS:EventFields = new EventFields(
         {userId: "s", width: "i", height: "i", zero: "i", extra: "i", videoKind: "i"},
         {"video": ["userId", "width", "height", "zero", "extra", "videoKind"]});
 

@@ -27,8 +27,11 @@ public class TranscriptionEvent extends flash.events.Event {
     /** A status event whose code this library does not know; see <code>code</code> and <code>level</code>. */
     public static const UNKNOWN_STATUS:String = "unknownStatus";
 
-    // The task id is the SDK's text, which never holds "||".
-    private static const FIELDS:EventFields = new EventFields({
+    /**
+     * @private Each field's kind (the task id the SDK's text, which never
+     * holds "||"), and the fields each code's level carries.
+     */
+    internal static const FIELDS:EventFields = new EventFields({
         taskId: "t", sentenceIndex: "i", sentenceTime: "i", result: "s", sentenceBeginTime: "i", confidence: "n"
     }, {
         "TaskFailed": [],
