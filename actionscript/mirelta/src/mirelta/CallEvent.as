@@ -85,7 +85,7 @@ public class CallEvent extends MireltaEvent {
      */
     public function CallEvent(type:String, level:String = "") {
         super(type, type, level);
-        readFields(FIELDS);
+        readFields(FIELDS, type);
     }
 
     /** JoinChannelResult, LeaveChannelResult, PublishChangedNotify: the engine's result code. */

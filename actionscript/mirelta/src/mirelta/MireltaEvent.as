@@ -33,10 +33,10 @@ public class MireltaEvent extends flash.events.Event {
     private var _table:EventFields;
     private var _fields:Object = {};
 
-    /** @private Fills the fields the table gives this event's type from the level. */
-    internal function readFields(table:EventFields):void {
+    /** @private Fills the fields the table gives the code from the level. */
+    internal function readFields(table:EventFields, code:String):void {
         _table = table;
-        _fields = table.read(type, _level);
+        _fields = table.read(code, _level);
     }
 
     /** @private A field read from the level, or the default of its kind. */

@@ -38,7 +38,7 @@ public class StatsEvent extends MireltaEvent {
      */
     public function StatsEvent(type:String, level:String = "") {
         super(type, type, level);
-        readFields(FIELDS);
+        readFields(FIELDS, type);
     }
 
     /** REMOTE_VIDEO_STATS: the remote user. */

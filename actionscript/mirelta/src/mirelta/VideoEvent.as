@@ -19,7 +19,8 @@ public class VideoEvent extends MireltaEvent {
     /** @param level the level as the extension raised it. */
     public function VideoEvent(type:String, level:String = "") {
         super(type, type, level);
-        readFields(FIELDS);
+        // Every video event's level has the one layout, whatever its type.
+        readFields(FIELDS, VIDEO);
     }
 
     /** The user: a remote user's id, or the local user's own id for local frames. */
