@@ -1,8 +1,8 @@
 # The ActionScript libraries with the AIR SDK's own compiler, when
 # AIR_SDK_DIR names an SDK: target swc writes Mirelta.swc and Quillora.swc
-# into actionscript/ of the build folder, no bash needed. The shared sources
-# are placed at configure time (cmake/shared-sources.cmake, the step that
-# scripts/actionscript runs too). Without an AIR SDK, on Debian,
+# into actionscript/ of the build folder, no bash needed. The sources both
+# carry are generated from actionscript/templates at configure time
+# (cmake/shared-sources.cmake, the step that scripts/actionscript runs too). Without an AIR SDK, on Debian,
 # scripts/actionscript build compiles the same sources with Apache Royale's
 # compilers and checks what each SWC defines and names.
 include(${CMAKE_CURRENT_LIST_DIR}/shared-sources.cmake)
@@ -22,13 +22,13 @@ endif()
 
 set(swc_dir ${CMAKE_BINARY_DIR}/actionscript)
 set(ANE_SWC_DIR ${swc_dir} CACHE INTERNAL "")
-file(GLOB shared_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/actionscript/shared/*.as)
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${shared_sources})
+file(GLOB templates CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/actionscript/templates/*.as.in)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${templates})
 set(swcs "")
 foreach(lib Mirelta Quillora)
   string(TOLOWER ${lib} package)
   set(shared ${swc_dir}/shared/${package})
-  ane_shared_sources(${CMAKE_SOURCE_DIR}/actionscript/shared ${package} ${shared}/${package})
+  ane_shared_sources(${CMAKE_SOURCE_DIR}/actionscript/templates ${package} ${shared}/${package})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/actionscript/${package}/src/*.as)
   file(GLOB placed ${shared}/${package}/*.as)
   # No debug information: it would carry this machine's paths.

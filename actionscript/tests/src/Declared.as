@@ -17,6 +17,27 @@ public class Declared {
         return /^stat[0-9]$/.test(name) || name == "confidence" ? "Number" : "int";
     }
 
+    /**
+     * Each field of an event class's table that has a getter: the getter
+     * declares the type its kind reads (a text kind under an int getter
+     * hands back the text's number, which the value checks may take).
+     * tables: [class name, class, kinds by field name].
+     */
+    public static function checkKinds(tables:Array):void {
+        var types:Object = {i: "int", n: "Number", b: "Boolean", s: "String", t: "String"};
+        for each (var table:Array in tables) {
+            var name:String = table[0], cls:Class = table[1];
+            var getters:int = 0;
+            for (var field:String in table[2]) {
+                var declared:String = accessorType(cls, field);
+                if (declared == null) continue;
+                getters++;
+                Check.same(declared, types[table[2][field]], name + "." + field + " of kind " + Check.show(table[2][field]));
+            }
+            Check.isTrue(getters > 0, name + ": its table's fields have getters");
+        }
+    }
+
     /** Every field of `expect` declared with its type on `cls`. */
     public static function checkFields(cls:Class, expect:Object, what:String):void {
         for (var field:String in expect) {

@@ -7,6 +7,7 @@ import flash.errors.IllegalOperationError;
 import flash.utils.ByteArray;
 import mirelta.CallEvent;
 import mirelta.DesktopResolution;
+import mirelta.FieldTables;
 import mirelta.Mirelta;
 import mirelta.MireltaEvent;
 import mirelta.ScreenShareSource;
@@ -49,6 +50,9 @@ public class MireltaTests {
         events();
         unknownCodes();
         badLevels();
+        Run.test("each event field's getter declares the type of the kind its table reads", [function ():void {
+            Declared.checkKinds(FieldTables.kinds());
+        }]);
         frameHelper();
         Run.start("Mirelta");
     }

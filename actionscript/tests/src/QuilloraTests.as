@@ -5,6 +5,7 @@ import fakes.NativeSide;
 import flash.errors.IllegalOperationError;
 import flash.utils.ByteArray;
 import flash.utils.Endian;
+import quillora.FieldTables;
 import quillora.PcmEncoder;
 import quillora.Quillora;
 import quillora.TranscriptionEvent;
@@ -32,6 +33,9 @@ public class QuilloraTests {
         events();
         unknownCodes();
         badLevels();
+        Run.test("each event field's getter declares the type of the kind its table reads", [function ():void {
+            Declared.checkKinds(FieldTables.kinds());
+        }]);
         Run.test("PcmEncoder: Microphone rates and arguments", [encoderRates]);
         Run.test("PcmEncoder: sines at every Microphone rate to 16 kHz", [encoderSines]);
         Run.test("PcmEncoder: tones above 8 kHz do not fold back", [encoderAliasing]);

@@ -49,29 +49,34 @@ public class CallEvent extends MireltaEvent {
     /** Media recording: <code>recordEvent</code>, <code>recordText</code>. */
     public static const MEDIA_RECORD_EVENT:String = "MediaRecordEvent";
 
-    /** @private The layout of each code's level. */
-    internal static const LAYOUTS:Object = {
-        "JoinChannelResult": ["i", "result"],
-        "LeaveChannelResult": ["i", "result"],
-        "PublishChangedNotify": ["ib", "result", "published"],
-        "RemoteUserOnLineNotify": ["s", "userId"],
-        "RemoteUserOffLineNotify": ["s", "userId"],
-        "RemoteTrackAvailableNotify": ["sii", "userId", "audioTrack", "videoTrack"],
-        "SubscribeChangedNotify": ["sii", "userId", "audioTrack", "videoTrack"],
-        "NetworkQualityChanged": ["sii", "userId", "upQuality", "downQuality"],
-        "Bye": ["i", "byeCode"],
-        "OccurWarning": ["i", "warningCode"],
-        "OccurError": ["i", "errorCode"],
-        "ExternalDeviceStateChange": ["si", "deviceText", "deviceState"],
-        "ConnectionLost": [""],
-        "TryToReconnect": [""],
-        "ConnectionRecovery": [""],
-        "UpdateRoleNotify": ["ii", "oldRole", "newRole"],
-        "PerformanceLow": [""],
-        "PermormanceRecovery": [""],
-        "LastmileDetectResultWithQuality": ["i", "quality"],
-        "MediaRecordEvent": ["is", "recordEvent", "recordText"]
-    };
+    /** @private Each field's kind, and the fields each code's level carries. */
+    internal static const FIELDS:EventFields = new EventFields({
+        result: "i", published: "b", userId: "s", audioTrack: "i", videoTrack: "i",
+        upQuality: "i", downQuality: "i", byeCode: "i", warningCode: "i", errorCode: "i",
+        deviceText: "s", deviceState: "i", oldRole: "i", newRole: "i", quality: "i",
+        recordEvent: "i", recordText: "s"
+    }, {
+        "JoinChannelResult": ["result"],
+        "LeaveChannelResult": ["result"],
+        "PublishChangedNotify": ["result", "published"],
+        "RemoteUserOnLineNotify": ["userId"],
+        "RemoteUserOffLineNotify": ["userId"],
+        "RemoteTrackAvailableNotify": ["userId", "audioTrack", "videoTrack"],
+        "SubscribeChangedNotify": ["userId", "audioTrack", "videoTrack"],
+        "NetworkQualityChanged": ["userId", "upQuality", "downQuality"],
+        "Bye": ["byeCode"],
+        "OccurWarning": ["warningCode"],
+        "OccurError": ["errorCode"],
+        "ExternalDeviceStateChange": ["deviceText", "deviceState"],
+        "ConnectionLost": [],
+        "TryToReconnect": [],
+        "ConnectionRecovery": [],
+        "UpdateRoleNotify": ["oldRole", "newRole"],
+        "PerformanceLow": [],
+        "PermormanceRecovery": [],
+        "LastmileDetectResultWithQuality": ["quality"],
+        "MediaRecordEvent": ["recordEvent", "recordText"]
+    });
 
     /**
      * @param type one of the constants of this class.
@@ -80,43 +85,43 @@ public class CallEvent extends MireltaEvent {
      */
     public function CallEvent(type:String, level:String = "") {
         super(type, type, level);
-        readFields(LAYOUTS[type] as Array);
+        readFields(FIELDS, type);
     }
 
     /** JoinChannelResult, LeaveChannelResult, PublishChangedNotify: the engine's result code. */
-    public function get result():int { return field("result", "i"); }
+    public function get result():int { return field("result"); }
     /** PublishChangedNotify: whether the local streams are published. */
-    public function get published():Boolean { return field("published", "b"); }
+    public function get published():Boolean { return field("published"); }
     /** The remote user's id (RemoteUserOnLineNotify, RemoteUserOffLineNotify, RemoteTrackAvailableNotify, SubscribeChangedNotify, NetworkQualityChanged). */
-    public function get userId():String { return field("userId", "s"); }
+    public function get userId():String { return field("userId"); }
     /** RemoteTrackAvailableNotify, SubscribeChangedNotify: the audio track value. */
-    public function get audioTrack():int { return field("audioTrack", "i"); }
+    public function get audioTrack():int { return field("audioTrack"); }
     /** RemoteTrackAvailableNotify, SubscribeChangedNotify: the video track value. */
-    public function get videoTrack():int { return field("videoTrack", "i"); }
+    public function get videoTrack():int { return field("videoTrack"); }
     /** NetworkQualityChanged: the upstream quality. */
-    public function get upQuality():int { return field("upQuality", "i"); }
+    public function get upQuality():int { return field("upQuality"); }
     /** NetworkQualityChanged: the downstream quality. */
-    public function get downQuality():int { return field("downQuality", "i"); }
+    public function get downQuality():int { return field("downQuality"); }
     /** Bye: the engine's code. */
-    public function get byeCode():int { return field("byeCode", "i"); }
+    public function get byeCode():int { return field("byeCode"); }
     /** OccurWarning: the warning code. */
-    public function get warningCode():int { return field("warningCode", "i"); }
+    public function get warningCode():int { return field("warningCode"); }
     /** OccurError: the error code. */
-    public function get errorCode():int { return field("errorCode", "i"); }
+    public function get errorCode():int { return field("errorCode"); }
     /** ExternalDeviceStateChange: the device text. */
-    public function get deviceText():String { return field("deviceText", "s"); }
+    public function get deviceText():String { return field("deviceText"); }
     /** ExternalDeviceStateChange: the device state. */
-    public function get deviceState():int { return field("deviceState", "i"); }
+    public function get deviceState():int { return field("deviceState"); }
     /** UpdateRoleNotify: the role before. */
-    public function get oldRole():int { return field("oldRole", "i"); }
+    public function get oldRole():int { return field("oldRole"); }
     /** UpdateRoleNotify: the role now. */
-    public function get newRole():int { return field("newRole", "i"); }
+    public function get newRole():int { return field("newRole"); }
     /** LastmileDetectResultWithQuality: the quality. */
-    public function get quality():int { return field("quality", "i"); }
+    public function get quality():int { return field("quality"); }
     /** MediaRecordEvent: the event code. */
-    public function get recordEvent():int { return field("recordEvent", "i"); }
+    public function get recordEvent():int { return field("recordEvent"); }
     /** MediaRecordEvent: the text. */
-    public function get recordText():String { return field("recordText", "s"); }
+    public function get recordText():String { return field("recordText"); }
 
     /** @private */
     override public function clone():flash.events.Event { return new CallEvent(type, level); }

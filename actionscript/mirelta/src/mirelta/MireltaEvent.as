@@ -30,16 +30,17 @@ public class MireltaEvent extends flash.events.Event {
     /** The level, unchanged: the fields joined by "||". */
     public function get level():String { return _level; }
 
+    private var _table:EventFields;
     private var _fields:Object = {};
 
-    /**
-     * @private Fills the named fields from the level. <code>layout</code> is
-     * the letters of the field kinds followed by the field names.
-     */
-    protected function readFields(layout:Array):void { _fields = LevelFields.named(_level, layout); }
+    /** @private Fills the fields the table gives the code from the level. */
+    internal function readFields(table:EventFields, code:String):void {
+        _table = table;
+        _fields = table.read(code, _level);
+    }
 
     /** @private A field read from the level, or the default of its kind. */
-    protected function field(name:String, kind:String):* { return LevelFields.pick(_fields, name, kind); }
+    internal function field(name:String):* { return _table.pick(_fields, name); }
 
     /** @private */
     override public function clone():flash.events.Event { return new MireltaEvent(type, _code, _level); }

@@ -22,11 +22,15 @@ public class StatsEvent extends MireltaEvent {
     /** A remote user's video statistics. */
     public static const REMOTE_VIDEO_STATS:String = "RTCRemoteVideoStats";
 
-    private static const LAYOUTS:Object = {
-        "RTCStats": ["nnnnnnnnn", "stat1", "stat2", "stat3", "stat4", "stat5", "stat6", "stat7", "stat8", "stat9"],
-        "RTCLocalVideoStats": ["innn", "signedStat", "stat2", "stat3", "stat4"],
-        "RTCRemoteVideoStats": ["sinnnnn", "userId", "signedStat", "stat2", "stat3", "stat4", "stat5", "stat6"]
-    };
+    /** @private Each field's kind, and the fields each code's level carries. */
+    internal static const FIELDS:EventFields = new EventFields({
+        userId: "s", signedStat: "i", stat1: "n", stat2: "n", stat3: "n", stat4: "n", stat5: "n",
+        stat6: "n", stat7: "n", stat8: "n", stat9: "n"
+    }, {
+        "RTCStats": ["stat1", "stat2", "stat3", "stat4", "stat5", "stat6", "stat7", "stat8", "stat9"],
+        "RTCLocalVideoStats": ["signedStat", "stat2", "stat3", "stat4"],
+        "RTCRemoteVideoStats": ["userId", "signedStat", "stat2", "stat3", "stat4", "stat5", "stat6"]
+    });
 
     /**
      * @param type one of the constants of this class.
@@ -34,31 +38,31 @@ public class StatsEvent extends MireltaEvent {
      */
     public function StatsEvent(type:String, level:String = "") {
         super(type, type, level);
-        readFields(LAYOUTS[type] as Array);
+        readFields(FIELDS, type);
     }
 
     /** REMOTE_VIDEO_STATS: the remote user. */
-    public function get userId():String { return field("userId", "s"); }
+    public function get userId():String { return field("userId"); }
     /** LOCAL_VIDEO_STATS, REMOTE_VIDEO_STATS: the first statistic, a signed 32-bit value. */
-    public function get signedStat():int { return field("signedStat", "i"); }
+    public function get signedStat():int { return field("signedStat"); }
     /** RTC_STATS: the first statistic. */
-    public function get stat1():Number { return field("stat1", "n"); }
+    public function get stat1():Number { return field("stat1"); }
     /** The second statistic. */
-    public function get stat2():Number { return field("stat2", "n"); }
+    public function get stat2():Number { return field("stat2"); }
     /** The third statistic. */
-    public function get stat3():Number { return field("stat3", "n"); }
+    public function get stat3():Number { return field("stat3"); }
     /** The fourth statistic. */
-    public function get stat4():Number { return field("stat4", "n"); }
+    public function get stat4():Number { return field("stat4"); }
     /** RTC_STATS, REMOTE_VIDEO_STATS: the fifth statistic. */
-    public function get stat5():Number { return field("stat5", "n"); }
+    public function get stat5():Number { return field("stat5"); }
     /** RTC_STATS, REMOTE_VIDEO_STATS: the sixth statistic. */
-    public function get stat6():Number { return field("stat6", "n"); }
+    public function get stat6():Number { return field("stat6"); }
     /** RTC_STATS: the seventh statistic. */
-    public function get stat7():Number { return field("stat7", "n"); }
+    public function get stat7():Number { return field("stat7"); }
     /** RTC_STATS: the eighth statistic. */
-    public function get stat8():Number { return field("stat8", "n"); }
+    public function get stat8():Number { return field("stat8"); }
     /** RTC_STATS: the ninth statistic. */
-    public function get stat9():Number { return field("stat9", "n"); }
+    public function get stat9():Number { return field("stat9"); }
 
     /** @private */
     override public function clone():flash.events.Event { return new StatsEvent(type, level); }

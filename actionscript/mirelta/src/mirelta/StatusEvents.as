@@ -2,7 +2,7 @@ package mirelta {
 /** @private Turns a status event of the extension into its typed event. */
 internal final class StatusEvents {
     public static function toEvent(code:String, level:String):MireltaEvent {
-        if (CallEvent.LAYOUTS.hasOwnProperty(code)) return new CallEvent(code, level);
+        if (CallEvent.FIELDS.has(code)) return new CallEvent(code, level);
         switch (code) {
             case StatsEvent.RTC_STATS:
             case StatsEvent.LOCAL_VIDEO_STATS:

@@ -27,15 +27,21 @@ public class TranscriptionEvent extends flash.events.Event {
     /** A status event whose code this library does not know; see <code>code</code> and <code>level</code>. */
     public static const UNKNOWN_STATUS:String = "unknownStatus";
 
-    private static const LAYOUTS:Object = {
-        "TaskFailed": [""],
-        "TranscriptionStarted": [""],
-        "SentenceBegin": ["tii", "taskId", "sentenceIndex", "sentenceTime"],
-        "TranscriptionResultChanged": ["tiis", "taskId", "sentenceIndex", "sentenceTime", "result"],
-        "SentenceEnd": ["tiisin", "taskId", "sentenceIndex", "sentenceTime", "result", "sentenceBeginTime", "confidence"],
-        "TranscriptionCompleted": [""],
-        "Close": [""]
-    };
+    /**
+     * @private Each field's kind (the task id the SDK's text, which never
+     * holds "||"), and the fields each code's level carries.
+     */
+    internal static const FIELDS:EventFields = new EventFields({
+        taskId: "t", sentenceIndex: "i", sentenceTime: "i", result: "s", sentenceBeginTime: "i", confidence: "n"
+    }, {
+        "TaskFailed": [],
+        "TranscriptionStarted": [],
+        "SentenceBegin": ["taskId", "sentenceIndex", "sentenceTime"],
+        "TranscriptionResultChanged": ["taskId", "sentenceIndex", "sentenceTime", "result"],
+        "SentenceEnd": ["taskId", "sentenceIndex", "sentenceTime", "result", "sentenceBeginTime", "confidence"],
+        "TranscriptionCompleted": [],
+        "Close": []
+    });
 
     private var _code:String;
     private var _level:String;
@@ -50,12 +56,12 @@ public class TranscriptionEvent extends flash.events.Event {
         super(type, false, false);
         _code = code;
         _level = level == null ? "" : level;
-        fields = LevelFields.named(_level, type == UNKNOWN_STATUS ? null : LAYOUTS[code] as Array);
+        fields = FIELDS.read(type == UNKNOWN_STATUS ? null : code, _level);
     }
 
     /** @private The typed event of a status event of the extension. */
     internal static function fromStatus(code:String, level:String):TranscriptionEvent {
-        return new TranscriptionEvent(LAYOUTS.hasOwnProperty(code) ? code : UNKNOWN_STATUS, code, level);
+        return new TranscriptionEvent(FIELDS.has(code) ? code : UNKNOWN_STATUS, code, level);
     }
 
     /** The status code, byte for byte as the extension raised it. */
@@ -63,17 +69,17 @@ public class TranscriptionEvent extends flash.events.Event {
     /** The level, unchanged: the fields joined by "||". */
     public function get level():String { return _level; }
     /** The task id. */
-    public function get taskId():String { return LevelFields.pick(fields, "taskId", "s"); }
+    public function get taskId():String { return FIELDS.pick(fields, "taskId"); }
     /** The sentence's index. */
-    public function get sentenceIndex():int { return LevelFields.pick(fields, "sentenceIndex", "i"); }
+    public function get sentenceIndex():int { return FIELDS.pick(fields, "sentenceIndex"); }
     /** The sentence time, in milliseconds. */
-    public function get sentenceTime():int { return LevelFields.pick(fields, "sentenceTime", "i"); }
+    public function get sentenceTime():int { return FIELDS.pick(fields, "sentenceTime"); }
     /** The recognised text (UTF-8 from the extension); it may hold "||", the task id never does. */
-    public function get result():String { return LevelFields.pick(fields, "result", "s"); }
+    public function get result():String { return FIELDS.pick(fields, "result"); }
     /** SENTENCE_END: when the sentence began, in milliseconds. */
-    public function get sentenceBeginTime():int { return LevelFields.pick(fields, "sentenceBeginTime", "i"); }
+    public function get sentenceBeginTime():int { return FIELDS.pick(fields, "sentenceBeginTime"); }
     /** SENTENCE_END: the confidence (for example 0.95). */
-    public function get confidence():Number { return LevelFields.pick(fields, "confidence", "n"); }
+    public function get confidence():Number { return FIELDS.pick(fields, "confidence"); }
 
     /** @private */
     override public function clone():flash.events.Event { return new TranscriptionEvent(type, _code, _level); }
