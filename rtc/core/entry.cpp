@@ -1,9 +1,8 @@
 // The library's entry points, called by the runtime when it loads and
 // unloads the extension and when it makes or ends a context.
+#include "core/extension.h"
 #include "core/function_table.h"
 #include "core/globals.h"
-#include "core/guarded_entry.h"
-#include "core/print_line.h"
 #include "core/stripe_pool.h"
 #include "fre.h"
 

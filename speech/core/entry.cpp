@@ -1,9 +1,8 @@
 // The library's entry points, called by the runtime when it loads and
 // unloads the extension and when it makes or ends a context.
-#include "diagnostics.h"
+#include "core/extension.h"
+#include "core/function_table.h"
 #include "fre.h"
-#include "function_table.h"
-#include "guarded_entry.h"
 
 #if defined(_WIN32)
 #define QUILLORA_EXPORT extern "C" __declspec(dllexport)
@@ -28,7 +27,7 @@ void FRE_CALL QuilloraContextInitializer(void*, const uint8_t*, FREContext,
 // has always read.
 void FRE_CALL QuilloraContextFinalizer(FREContext) {
     guardedEntry("QuilloraContextFinalizer",
-                 [] { printCommandLine("QuilloraContextFinalizer\xA3\xBArelease()"); });
+                 [] { fre::printMessage("QuilloraContextFinalizer\xA3\xBArelease()"); });
 }
 
 }  // namespace

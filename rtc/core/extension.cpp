@@ -1,0 +1,4 @@
+#include "core/extension.h"
+
+const fre::Extension fre::thisExtension{kPrefix, "-", fre::ReadFailures::Printed,
+                                        fre::NullArguments::FailHere};
