@@ -13,9 +13,10 @@
 namespace fre {
 
 using Answer = FREObject (*)();
-// A command: whatever can be called with the call and answers an FREObject.
 using Command = FREObject (*)(const Call& call);
 
+// `command` is anything called with the call that answers an FREObject: a
+// Command, or an object that adds its own steps around one.
 template <typename Body>
 FREObject runEntry(const char* name, const Body& command, Answer failure, FREContext ctx, void* data,
                    uint32_t argc, FREObject argv[]) noexcept {
