@@ -42,7 +42,7 @@ MIRELTA_COMMAND(initRTCSdk) {
     const bool h5Mode = call.boolean(1);
 
     printLine("\n%s%s - %s", kPrefix, "initRTCSdk Mode:", debug == 1 ? "debug" : "release");
-    printLine("\n%s-%s", kPrefix, h5Mode ? "H5CompatibleMode true" : "H5CompatibleMode false");
+    fre::printMessage(h5Mode ? "H5CompatibleMode true" : "H5CompatibleMode false");
     AliRtcEngine::setH5CompatibleMode(h5Mode);
     return constantTrue();
 }
@@ -67,14 +67,14 @@ MIRELTA_COMMAND(sharedInstance) {
     // call of the runtime) unless an engine comes of it.
     ModuleReference reference;
     if (!engineReference().held() && !reference.acquire()) {
-        printLine("\n%s-%s", kPrefix, "sharedInstance failed");
+        fre::printMessage("sharedInstance failed");
         return fre::newBool(false);
     }
 
     AliRtcEngine* engine = AliRtcEngine::sharedInstance(listener.get(), AliRtc::String(""));
     if (engine == nullptr) {
         // Nothing to call postCreate on; what was held before stays held.
-        printLine("\n%s-%s", kPrefix, "sharedInstance failed");
+        fre::printMessage("sharedInstance failed");
         return fre::newBool(false);
     }
     if (RtcGlobals.listener != nullptr) retired.emplace_back(RtcGlobals.listener);

@@ -18,7 +18,7 @@ void liveStreamingResultCallback(void*, int32_t code) {
         // rest of the process; one serves every start.
         static const AliVideoCanvas canvas;
         engine->setLiveStreamingViewConfig(canvas);
-        if (debugOn()) printLine("\n%s-%s", kPrefix, "setLiveStreamingViewConfig");
+        if (debugOn()) fre::printMessage("setLiveStreamingViewConfig");
     });
 }
 

@@ -12,7 +12,7 @@ MIRELTA_ENGINE_COMMAND(getOnlineRemoteUsers) {
     fre::setArrayLength(array, static_cast<uint32_t>(count < 0 ? 0 : count));
     for (int i = 0; i < users.size(); ++i) {
         const AliRtc::String user = users.at(i);
-        if (debugOn()) printLine("\n%s-%s", kPrefix, user.c_str());
+        if (debugOn()) fre::printMessage(user.c_str());
         fre::setArrayElement(array, static_cast<uint32_t>(i), fre::newString(user.c_str()));
     }
     return array;

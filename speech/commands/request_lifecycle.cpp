@@ -1,8 +1,8 @@
 // The one transcriber request: made and configured from ActionScript's ten
 // parameters, and given back to the SDK.
 #include "commands/commands.h"
+#include "core/extension.h"
 #include "core/globals.h"
-#include "glue/extension.h"
 #include "glue/values.h"
 
 #include <string>

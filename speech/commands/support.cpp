@@ -1,8 +1,8 @@
 // isSupported and setDebug: the two small commands, whose lines are always
 // written.
 #include "commands/commands.h"
+#include "core/extension.h"
 #include "core/globals.h"
-#include "glue/extension.h"
 #include "glue/values.h"
 
 FREObject isSupported(const fre::Call&) {
