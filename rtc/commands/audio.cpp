@@ -6,124 +6,78 @@
 
 #include <string>
 
-MIRELTA_COMMAND(setAudioOnlyMode) {
-    const fre::Args args(argc, argv);
-    AliRtcEngine* engine = engineOrComplain();
-    if (engine == nullptr) return nullptr;
-    return intResult(engine->setAudioOnlyMode(freToBool(args[0])));
+MIRELTA_ENGINE_COMMAND(setAudioOnlyMode) {
+    return intResult(engine.setAudioOnlyMode(call.boolean(0)));
 }
 
-MIRELTA_COMMAND(isAudioOnly) {
-    AliRtcEngine* engine = engineOrComplain();
-    if (engine == nullptr) return nullptr;
-    return boolResult(engine->isAudioOnly());
+MIRELTA_ENGINE_COMMAND(isAudioOnly) {
+    return boolResult(engine.isAudioOnly());
 }
 
-MIRELTA_COMMAND(muteLocalMic) {
-    const fre::Args args(argc, argv);
-    AliRtcEngine* engine = engineOrComplain();
-    if (engine == nullptr) return nullptr;
-    const bool mute = freToBool(args[0]);
+MIRELTA_ENGINE_COMMAND(muteLocalMic) {
+    const bool mute = call.boolean(0);
     // Unlike muteLocalCamera's track, this goes to the engine as read.
-    const int32_t mode = freToInt32(args[1]);
-    return successFlag(engine->muteLocalMic(mute, mode));
+    const int32_t mode = call.int32(1);
+    return successFlag(engine.muteLocalMic(mute, mode));
 }
 
-MIRELTA_COMMAND(getAudioCaptures) {
-    AliRtcEngine* engine = engineOrComplain();
-    if (engine == nullptr) return nullptr;
+MIRELTA_ENGINE_COMMAND(getAudioCaptures) {
     IdNameList list;
     list.count = 0;  // an engine that writes no count lists nothing
-    engine->getAudioCaptures(list);
+    engine.getAudioCaptures(list);
     return nameListToArray(list);
 }
 
-MIRELTA_COMMAND(getCurrentAudioCapture) {
-    entryLine("getCurrentAudioCapture");
-    AliRtcEngine* engine = engineOrComplain();
-    if (engine == nullptr) return nullptr;
-    const AliRtc::String device = engine->getCurrentAudioCapture();
+MIRELTA_ENGINE_COMMAND(getCurrentAudioCapture) {
+    const AliRtc::String device = engine.getCurrentAudioCapture();
     return textResult(device.c_str());
 }
 
-MIRELTA_COMMAND(setCurrentAudioCapture) {
-    const fre::Args args(argc, argv);
-    entryLine("setCurrentAudioCapture");
-    AliRtcEngine* engine = engineOrComplain();
-    if (engine == nullptr) return nullptr;
-    const std::string name = freToString(args[0]);
-    engine->setCurrentAudioCapture(AliRtc::String(name.c_str()));
+MIRELTA_ENGINE_COMMAND(setCurrentAudioCapture) {
+    const std::string name = call.string(0);
+    engine.setCurrentAudioCapture(AliRtc::String(name.c_str()));
     return constantTrue();
 }
 
-MIRELTA_COMMAND(getAudioRenderers) {
-    AliRtcEngine* engine = engineOrComplain();
-    if (engine == nullptr) return nullptr;
+MIRELTA_ENGINE_COMMAND(getAudioRenderers) {
     IdNameList list;
     list.count = 0;  // an engine that writes no count lists nothing
-    engine->getAudioRenderers(list);
+    engine.getAudioRenderers(list);
     return nameListToArray(list);
 }
 
-MIRELTA_COMMAND(getCurrentAudioRenderer) {
-    entryLine("getCurrentAudioRenderer");
-    AliRtcEngine* engine = engineOrComplain();
-    if (engine == nullptr) return nullptr;
-    const AliRtc::String device = engine->getCurrentAudioRenderer();
+MIRELTA_ENGINE_COMMAND(getCurrentAudioRenderer) {
+    const AliRtc::String device = engine.getCurrentAudioRenderer();
     return textResult(device.c_str());
 }
 
-MIRELTA_COMMAND(setCurrentAudioRenderer) {
-    const fre::Args args(argc, argv);
-    entryLine("setCurrentAudioRenderer");
-    AliRtcEngine* engine = engineOrComplain();
-    if (engine == nullptr) return nullptr;
-    const std::string name = freToString(args[0]);
-    engine->setCurrentAudioRenderer(AliRtc::String(name.c_str()));
+MIRELTA_ENGINE_COMMAND(setCurrentAudioRenderer) {
+    const std::string name = call.string(0);
+    engine.setCurrentAudioRenderer(AliRtc::String(name.c_str()));
     return constantTrue();
 }
 
-MIRELTA_COMMAND(setRecordingVolume) {
-    const fre::Args args(argc, argv);
-    entryLine("setRecordingVolume");
-    AliRtcEngine* engine = engineOrComplain();
-    if (engine == nullptr) return nullptr;
-    return successFlag(engine->setRecordingVolume(freToInt32(args[0])));
+MIRELTA_ENGINE_COMMAND(setRecordingVolume) {
+    return successFlag(engine.setRecordingVolume(call.int32(0)));
 }
 
-MIRELTA_COMMAND(setPlayoutVolume) {
-    const fre::Args args(argc, argv);
-    entryLine("setPlayoutVolume");
-    AliRtcEngine* engine = engineOrComplain();
-    if (engine == nullptr) return nullptr;
-    return successFlag(engine->setPlayoutVolume(freToInt32(args[0])));
+MIRELTA_ENGINE_COMMAND(setPlayoutVolume) {
+    return successFlag(engine.setPlayoutVolume(call.int32(0)));
 }
 
-MIRELTA_COMMAND(setSubscribeAudioNumChannel) {
-    const fre::Args args(argc, argv);
-    entryLine("setSubscribeAudioNumChannel");
-    AliRtcEngine* engine = engineOrComplain();
-    if (engine == nullptr) return nullptr;
-    engine->setSubscribeAudioNumChannel(freToInt32(args[0]));
+MIRELTA_ENGINE_COMMAND(setSubscribeAudioNumChannel) {
+    engine.setSubscribeAudioNumChannel(call.int32(0));
     return constantTrue();
 }
 
-MIRELTA_COMMAND(setSubscribeAudioSampleRate) {
-    const fre::Args args(argc, argv);
-    entryLine("setSubscribeAudioSampleRate");
-    AliRtcEngine* engine = engineOrComplain();
-    if (engine == nullptr) return nullptr;
-    engine->setSubscribeAudioSampleRate(freToInt32(args[0]));
+MIRELTA_ENGINE_COMMAND(setSubscribeAudioSampleRate) {
+    engine.setSubscribeAudioSampleRate(call.int32(0));
     return constantTrue();
 }
 
-MIRELTA_COMMAND(setVolumeCallbackIntervalMs) {
-    const fre::Args args(argc, argv);
-    entryLine("setVolumeCallbackIntervalMs");
-    AliRtcEngine* engine = engineOrComplain();
-    if (engine == nullptr) return nullptr;
-    const int32_t interval = freToInt32(args[0]);
-    const int32_t smooth = freToInt32(args[1]);
-    const int32_t reportVad = freToInt32(args[2]);
-    return intResult(engine->setVolumeCallbackIntervalMs(interval, smooth, reportVad));
+MIRELTA_ENGINE_COMMAND(setVolumeCallbackIntervalMs) {
+    const int32_t interval = call.int32(0);
+    const int32_t smooth = call.int32(1);
+    const int32_t reportVad = call.int32(2);
+    return intResult(engine.setVolumeCallbackIntervalMs(interval, smooth, reportVad));
 }

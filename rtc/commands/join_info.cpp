@@ -1,16 +1,37 @@
 #include "commands/join_info.h"
 
+#include "core/extension.h"
 #include "core/globals.h"
-#include "core/print_line.h"
-#include "core/readers.h"
 
 #include <string>
+#include <vector>
 
-JoinInfo buildJoinInfo(const fre::Args& args) {
+namespace {
+
+// Cuts `text` at every `delimiter`. Empty tokens are kept, except that a
+// trailing delimiter adds none.
+std::vector<std::string> splitString(const std::string& text, char delimiter) {
+    std::vector<std::string> tokens;
+    std::string::size_type start = 0;
+    while (start < text.size()) {
+        const auto end = text.find(delimiter, start);
+        if (end == std::string::npos) {
+            tokens.push_back(text.substr(start));
+            break;
+        }
+        tokens.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return tokens;
+}
+
+}  // namespace
+
+JoinInfo buildJoinInfo(const fre::Call& call) {
     std::string texts[5];
-    for (uint32_t i = 0; i < 5; ++i) texts[i] = freToString(args[i + 1]);
-    const int32_t number = freToInt32(args[6]);
-    const std::string addresses = freToString(args[7]);
+    for (uint32_t i = 0; i < 5; ++i) texts[i] = call.string(i + 1);
+    const int32_t number = call.int32(6);
+    const std::string addresses = call.string(7);
 
     JoinInfo info;
     info.text1 = texts[0].c_str();

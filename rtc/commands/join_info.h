@@ -3,9 +3,9 @@
 #pragma once
 
 #include "core/engine.h"
-#include "fre_values.h"
+#include "glue/call.h"
 
 // Reads arguments 1 to 5 (texts), 6 (number) and 7 (comma-separated gslb
 // addresses) in that order, printing each address and their count while
 // diagnostics are on. `secondList` stays empty.
-JoinInfo buildJoinInfo(const fre::Args& args);
+JoinInfo buildJoinInfo(const fre::Call& call);

@@ -36,33 +36,29 @@ int32_t mappedLogLevel(int32_t level) { return (level >= 0 && level <= 6) ? leve
 }  // namespace
 
 MIRELTA_COMMAND(initRTCSdk) {
-    const fre::Args args(argc, argv);
     // Straight into the switch: an argument that does not convert leaves it
     // as it was.
     uint32_t debug = RtcGlobals.debugLog.load();
-    if (args[0] != nullptr) FREGetObjectAsBool(args[0], &debug);
+    if (call[0] != nullptr) FREGetObjectAsBool(call[0], &debug);
     RtcGlobals.debugLog.store(debug);
-    const bool h5Mode = freToBool(args[1]);
+    const bool h5Mode = call.boolean(1);
 
     printLine("\n%s%s - %s", kPrefix, "initRTCSdk Mode:", debug == 1 ? "debug" : "release");
-    printLine("\n%s-%s", kPrefix, h5Mode ? "H5CompatibleMode true" : "H5CompatibleMode false");
+    fre::printMessage(h5Mode ? "H5CompatibleMode true" : "H5CompatibleMode false");
     AliRtcEngine::setH5CompatibleMode(h5Mode);
     return constantTrue();
 }
 
 MIRELTA_COMMAND(getH5CompatibleMode) {
-    entryLine("getH5CompatibleMode");
     return boolResult(AliRtcEngine::getH5CompatibleMode());
 }
 
 MIRELTA_COMMAND(sharedInstance) {
-    const fre::Args args(argc, argv);
-    entryLine("sharedInstance");
     auto listener = std::make_unique<ANEAliRtcEventListener>();
     listener->context = RtcGlobals.context;
     // Up to its first zero byte, like every engine text: the payloads that
     // carry it would otherwise end there.
-    listener->localUserId = freToString(args[0]).c_str();
+    listener->localUserId = call.string(0).c_str();
 
     // Room for the listener this one replaces, made before the SDK holds the
     // new one: from then on nothing may fail and free it.
@@ -73,14 +69,14 @@ MIRELTA_COMMAND(sharedInstance) {
     // call of the runtime) unless an engine comes of it.
     ModuleReference reference;
     if (!engineReference().held() && !reference.acquire()) {
-        printLine("\n%s-%s", kPrefix, "sharedInstance failed");
+        fre::printMessage("sharedInstance failed");
         return fre::newBool(false);
     }
 
     AliRtcEngine* engine = AliRtcEngine::sharedInstance(listener.get(), AliRtc::String(""));
     if (engine == nullptr) {
         // Nothing to call postCreate on; what was held before stays held.
-        printLine("\n%s-%s", kPrefix, "sharedInstance failed");
+        fre::printMessage("sharedInstance failed");
         return fre::newBool(false);
     }
     if (RtcGlobals.listener != nullptr) retired.emplace_back(RtcGlobals.listener);
@@ -112,29 +108,27 @@ MIRELTA_COMMAND(destroy) {
 }
 
 MIRELTA_COMMAND(uploadLog) {
-    entryLine("uploadLog");
     AliRtcEngine::uploadLog();
     return constantTrue();
 }
 
 MIRELTA_COMMAND(setLogDirPath) {
-    const fre::Args args(argc, argv);
-    const std::string path = freToString(args[0]);
+    const std::string path = call.string(0);
     if (debugOn()) printLine("\n%s-%s  =  %s", kPrefix, "setLogDirPath", path.c_str());
     return successFlag(AliRtcEngine::setLogDirPath(AliRtc::String(path.c_str())));
 }
 
-MIRELTA_COMMAND(setLogLevel) {
-    const fre::Args args(argc, argv);
-    const int32_t level = freToInt32(args[0]);
+LogLevelArgs LogLevelArgs::read(const fre::Call& call) {
+    const int32_t level = call.int32(0);
     if (debugOn()) printLine("\n%s-%s  = %i", kPrefix, "setLogLevel", level);
-    AliRtcEngine* engine = engineOrComplain();
-    if (engine == nullptr) return notInitFalse();
-    engine->setLogLevel(mappedLogLevel(level));
+    return {level};
+}
+
+FREObject setLogLevel(const LogLevelArgs& args, AliRtcEngine& engine) {
+    engine.setLogLevel(mappedLogLevel(args.level));
     return constantTrue();
 }
 
 MIRELTA_COMMAND(getSdkVersion) {
-    entryLine("getSdkVersion");
     return textResult(AliRtcEngine::getSdkVersion());
 }

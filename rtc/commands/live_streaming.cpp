@@ -1,7 +1,6 @@
 // Starting and stopping the engine's live stream, and its view.
 #include "commands/commands.h"
 #include "commands/join_info.h"
-#include "core/guarded_entry.h"
 
 namespace {
 
@@ -19,33 +18,23 @@ void liveStreamingResultCallback(void*, int32_t code) {
         // rest of the process; one serves every start.
         static const AliVideoCanvas canvas;
         engine->setLiveStreamingViewConfig(canvas);
-        if (debugOn()) printLine("\n%s-%s", kPrefix, "setLiveStreamingViewConfig");
+        if (debugOn()) fre::printMessage("setLiveStreamingViewConfig");
     });
 }
 
 }  // namespace
 
-MIRELTA_COMMAND(startLiveStreaming) {
-    const fre::Args args(argc, argv);
-    entryLine("startLiveStreaming");
-    AliRtcEngine* engine = engineOrComplain();
-    if (engine == nullptr) return notInitFalse();
-    const JoinInfo info = buildJoinInfo(args);
-    engine->startLiveStreaming(info, &liveStreamingResultCallback, nullptr);
+MIRELTA_ENGINE_COMMAND(startLiveStreaming) {
+    const JoinInfo info = buildJoinInfo(call);
+    engine.startLiveStreaming(info, &liveStreamingResultCallback, nullptr);
     return constantTrue();
 }
 
-MIRELTA_COMMAND(setLiveStreamingViewConfig) {
-    entryLine("setLiveStreamingViewConfig");
-    AliRtcEngine* engine = engineOrComplain();
-    if (engine == nullptr) return notInitFalse();
+MIRELTA_ENGINE_COMMAND(setLiveStreamingViewConfig) {
     const AliVideoCanvas canvas;
-    return successFlag(engine->setLiveStreamingViewConfig(canvas));
+    return successFlag(engine.setLiveStreamingViewConfig(canvas));
 }
 
-MIRELTA_COMMAND(stopLiveStreaming) {
-    entryLine("stopLiveStreaming");
-    AliRtcEngine* engine = engineOrComplain();
-    if (engine == nullptr) return notInitFalse();
-    return successFlag(engine->stopLiveStreaming());
+MIRELTA_ENGINE_COMMAND(stopLiveStreaming) {
+    return successFlag(engine.stopLiveStreaming());
 }

@@ -16,7 +16,7 @@ FREObject nameListToArray(const IdNameList& list) {
     fre::setArrayLength(array, entries);
     for (uint32_t i = 0; i < entries; ++i) {
         const AliRtc::String name = list.names.at(static_cast<int>(i));
-        if (debugOn()) printLine("\n%s-%s", kPrefix, name.c_str());
+        if (debugOn()) fre::printMessage(name.c_str());
         fre::setArrayElement(array, i, fre::newString(name.c_str()));
     }
     return array;

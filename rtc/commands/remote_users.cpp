@@ -4,39 +4,31 @@
 
 #include <string>
 
-MIRELTA_COMMAND(getOnlineRemoteUsers) {
-    AliRtcEngine* engine = engineOrComplain();
-    if (engine == nullptr) return nullptr;
+MIRELTA_ENGINE_COMMAND(getOnlineRemoteUsers) {
     AliRtc::StringArray users;
-    engine->getOnlineRemoteUsers(users);
+    engine.getOnlineRemoteUsers(users);
     const int count = users.size();
     FREObject array = fre::newArray();
     fre::setArrayLength(array, static_cast<uint32_t>(count < 0 ? 0 : count));
     for (int i = 0; i < users.size(); ++i) {
         const AliRtc::String user = users.at(i);
-        if (debugOn()) printLine("\n%s-%s", kPrefix, user.c_str());
+        if (debugOn()) fre::printMessage(user.c_str());
         fre::setArrayElement(array, static_cast<uint32_t>(i), fre::newString(user.c_str()));
     }
     return array;
 }
 
-MIRELTA_COMMAND(getUserInfo) {
-    const fre::Args args(argc, argv);
-    AliRtcEngine* engine = engineOrComplain();
-    if (engine == nullptr) return nullptr;
-    const std::string userId = freToString(args[0]);
+MIRELTA_ENGINE_COMMAND(getUserInfo) {
+    const std::string userId = call.string(0);
     AliRtc::Dictionary info;
-    if (engine->getUserInfo(AliRtc::String(userId.c_str()), info) != 0) return nullptr;
+    if (engine.getUserInfo(AliRtc::String(userId.c_str()), info) != 0) return nullptr;
     const AliRtc::String shownId = info.getValue(AliRtc::String("userID"));
     // Printed whether or not diagnostics are on.
     printLine("\n%s-%s   userID:%s", kPrefix, "getUserInfo", shownId.c_str());
     return constantTrue();
 }
 
-MIRELTA_COMMAND(isUserOnline) {
-    const fre::Args args(argc, argv);
-    AliRtcEngine* engine = engineOrComplain();
-    if (engine == nullptr) return nullptr;
-    const std::string userId = freToString(args[0]);
-    return boolResult(engine->isUserOnline(AliRtc::String(userId.c_str())));
+MIRELTA_ENGINE_COMMAND(isUserOnline) {
+    const std::string userId = call.string(0);
+    return boolResult(engine.isUserOnline(AliRtc::String(userId.c_str())));
 }

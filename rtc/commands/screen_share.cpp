@@ -5,15 +5,11 @@
 
 #include <string>
 
-MIRELTA_COMMAND(getScreenShareSourceInfo) {
-    const fre::Args args(argc, argv);
-    entryLine("getScreenShareSourceInfo");
-    AliRtcEngine* engine = engineOrComplain();
-    if (engine == nullptr) return notInitFalse();
-    const int32_t sourceType = freToInt32(args[0]);
+MIRELTA_ENGINE_COMMAND(getScreenShareSourceInfo) {
+    const int32_t sourceType = call.int32(0);
     IdNameList list;
     list.count = 0;  // an engine that writes no count lists nothing
-    engine->getScreenShareSourceInfo(sourceType, list);
+    engine.getScreenShareSourceInfo(sourceType, list);
 
     // Entry i of both arrays describes one source; read only what both hold.
     const uint32_t entries = readableEntries(list.count, {list.ids.size(), list.names.size()});
@@ -31,17 +27,13 @@ MIRELTA_COMMAND(getScreenShareSourceInfo) {
     return array;
 }
 
-MIRELTA_COMMAND(getDesktopResolution) {
-    const fre::Args args(argc, argv);
-    entryLine("getDesktopResolution");
-    AliRtcEngine* engine = engineOrComplain();
-    if (engine == nullptr) return notInitFalse();
-    const std::string first = freToString(args[0]);
-    const std::string second = freToString(args[1]);
+MIRELTA_ENGINE_COMMAND(getDesktopResolution) {
+    const std::string first = call.string(0);
+    const std::string second = call.string(1);
     // An engine that writes neither gives 0 x 0, not whatever the stack held.
     int32_t width = 0;
     int32_t height = 0;
-    engine->getDesktopResolution(AliRtc::String(first.c_str()), AliRtc::String(second.c_str()),
+    engine.getDesktopResolution(AliRtc::String(first.c_str()), AliRtc::String(second.c_str()),
                                  width, height);
     FREObject resolution = fre::newObject();
     fre::setProperty(resolution, "width", fre::newInt(width));
@@ -49,29 +41,22 @@ MIRELTA_COMMAND(getDesktopResolution) {
     return resolution;
 }
 
-MIRELTA_COMMAND(setScreenShareSource) {
-    const fre::Args args(argc, argv);
-    entryLine("setScreenShareSource");
-    AliRtcEngine* engine = engineOrComplain();
-    if (engine == nullptr) return notInitFalse();
+MIRELTA_ENGINE_COMMAND(setScreenShareSource) {
     ScreenShareSource source;
-    source.sourceType = freToInt32(args[0]);
-    source.sourceId = freToString(args[1]).c_str();
-    source.sourceTitle = freToString(args[2]).c_str();
+    source.sourceType = call.int32(0);
+    source.sourceId = call.string(1).c_str();
+    source.sourceTitle = call.string(2).c_str();
     // The whole source, no region of it.
     source.regionFlag = false;
     source.region[0] = -1.0f;
     source.region[1] = -1.0f;
     source.region[2] = 0.0f;
     source.region[3] = 0.0f;
-    return successFlag(engine->setScreenShareSource(source));
+    return successFlag(engine.setScreenShareSource(source));
 }
 
-MIRELTA_COMMAND(getScreenShareSource) {
-    entryLine("getScreenShareSource");
-    AliRtcEngine* engine = engineOrComplain();
-    if (engine == nullptr) return notInitFalse();
-    const ScreenShareSource source = engine->getScreenShareSource();
+MIRELTA_ENGINE_COMMAND(getScreenShareSource) {
+    const ScreenShareSource source = engine.getScreenShareSource();
     FREObject result = fre::newObject();
     fre::setProperty(result, "sourceId", fre::newString(source.sourceId.c_str()));
     fre::setProperty(result, "sourceTitle", fre::newString(source.sourceTitle.c_str()));

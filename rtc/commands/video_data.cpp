@@ -99,23 +99,21 @@ void tellFrame(FREObject sizeObject, const FrameFacts& facts) {
 
 }  // namespace
 
-MIRELTA_COMMAND(getVideoData) {
-    if (engineOrComplain() == nullptr) return nullptr;
+MIRELTA_ENGINE_COMMAND(getVideoData) {
     ANEAliRtcEventListener* listener = RtcGlobals.listener;
     if (listener == nullptr) return nullptr;
 
-    const fre::Args args(argc, argv);
-    const FREObject target = args[0];
-    const std::string userId = freToString(args[1]);
+    const FREObject target = call[0];
+    const std::string userId = call.string(1);
     // No line for a kind that does not convert: it counts as 0.
     int32_t videoKind = 0;
-    if (args[2] != nullptr) FREGetObjectAsInt32(args[2], &videoKind);
+    if (call[2] != nullptr) FREGetObjectAsInt32(call[2], &videoKind);
 
     if (fre::isBitmapData(target)) {
         // Told even when the bitmap's size is not the frame's, so that the
         // caller can make one of that size.
         if (std::optional<FrameFacts> oldest = drawInto(target, *listener, userId, videoKind)) {
-            tellFrame(args[3], *oldest);
+            tellFrame(call[3], *oldest);
         }
         return nullptr;
     }
@@ -125,6 +123,6 @@ MIRELTA_COMMAND(getVideoData) {
     const bool delivered = convertInto(target, *frame, listener);
     const FrameFacts facts = FrameFacts::of(*frame);
     giveBack(std::move(*frame));
-    if (delivered) tellFrame(args[3], facts);
+    if (delivered) tellFrame(call[3], facts);
     return nullptr;
 }

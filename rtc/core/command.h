@@ -1,28 +1,32 @@
-// The common shape of a command function: entry line, not-initialised
-// guard, and the result kinds.
+// The shapes of a command. Each takes the call (glue/call.h); one that
+// needs the engine is declared so in the table (core/function_table.cpp)
+// and receives it, its entry having printed the entry line (while
+// diagnostics are on) and, without an engine, the not-initialised line
+// (always) and answered the command's not-initialised result.
 #pragma once
 
+#include "core/extension.h"
 #include "core/globals.h"
-#include "core/print_line.h"
-#include "core/readers.h"
-#include "fre.h"
-#include "fre_values.h"
+#include "glue/call.h"
+#include "glue/function_table.h"
+#include "glue/values.h"
 
 #include <cstdint>
 
-#define MIRELTA_COMMAND(name) \
-    FREObject FRE_CALL name([[maybe_unused]] FREContext ctx, [[maybe_unused]] void* functionData, \
-                            [[maybe_unused]] uint32_t argc, [[maybe_unused]] FREObject argv[])
+// A command of its own, and one that needs the engine.
+#define MIRELTA_COMMAND(name) FREObject name([[maybe_unused]] const fre::Call& call)
+#define MIRELTA_ENGINE_COMMAND(name) \
+    FREObject name([[maybe_unused]] const fre::Call& call, [[maybe_unused]] AliRtcEngine& engine)
 
 // Entry line, printed while diagnostics are on.
 inline void entryLine(const char* name) {
-    if (debugOn()) printLine("\n%s-%s", kPrefix, name);
+    if (debugOn()) fre::printMessage(name);
 }
 
 // The engine, or null after printing the not-initialised line (always).
 inline AliRtcEngine* engineOrComplain() {
     AliRtcEngine* engine = RtcGlobals.engine.load();
-    if (engine == nullptr) printLine("\n%s-%s", kPrefix, "RTC not init");
+    if (engine == nullptr) fre::printMessage("RTC not init");
     return engine;
 }
 
@@ -37,3 +41,47 @@ inline FREObject successFlag(int32_t status) { return fre::newBool(status == 0);
 inline FREObject boolResult(bool value) { return fre::newBool(value); }
 inline FREObject intResult(int32_t value) { return fre::newInt(value); }
 inline FREObject textResult(const char* text) { return fre::newString(text); }
+
+// What the table runs. `line` is the entry line, or null for none.
+struct PlainCommand {
+    fre::Command body;
+    const char* line;
+    FREObject operator()(const fre::Call& call) const {
+        if (line != nullptr) entryLine(line);
+        return body(call);
+    }
+};
+
+struct EngineCommand {
+    FREObject (*body)(const fre::Call&, AliRtcEngine&);
+    const char* line;
+    fre::Answer notInit;
+    FREObject operator()(const fre::Call& call) const {
+        if (line != nullptr) entryLine(line);
+        AliRtcEngine* engine = engineOrComplain();
+        if (engine == nullptr) return notInit();
+        return body(call, *engine);
+    }
+};
+
+// One that reads (and prints) its arguments before the engine is looked
+// at: `read` makes what `body` then runs with.
+template <typename Reads>
+struct EngineCommandAfterReads {
+    Reads (*read)(const fre::Call&);
+    FREObject (*body)(const Reads&, AliRtcEngine&);
+    fre::Answer notInit;
+    FREObject operator()(const fre::Call& call) const {
+        const Reads reads = read(call);
+        AliRtcEngine* engine = engineOrComplain();
+        if (engine == nullptr) return notInit();
+        return body(reads, *engine);
+    }
+};
+
+template <typename Reads>
+constexpr EngineCommandAfterReads<Reads> afterReads(Reads (*read)(const fre::Call&),
+                                                    FREObject (*body)(const Reads&, AliRtcEngine&),
+                                                    fre::Answer notInit) {
+    return {read, body, notInit};
+}

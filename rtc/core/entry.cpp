@@ -1,10 +1,10 @@
 // The library's entry points, called by the runtime when it loads and
 // unloads the extension and when it makes or ends a context.
+#include "core/extension.h"
 #include "core/function_table.h"
 #include "core/globals.h"
-#include "core/guarded_entry.h"
-#include "core/print_line.h"
 #include "core/stripe_pool.h"
+#include "glue/function_table.h"
 #include "fre.h"
 
 #if defined(_WIN32)
@@ -50,4 +50,6 @@ MIRELTA_EXPORT void FRE_CALL MireltaExtFinalizer(void*) {
         stripePool().stop();
         printLine("\n%s,%s", kPrefix, "MireltaExtFinalizer");
     });
+    // A runtime that loads the library again may call from a thread of its own.
+    fre::runtimeThread.detach();
 }

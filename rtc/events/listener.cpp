@@ -2,8 +2,7 @@
 // then one status event. Statistics and frames live in their own files.
 #include "events/listener.h"
 
-#include "core/guarded_entry.h"
-#include "core/print_line.h"
+#include "core/extension.h"
 #include "events/payload.h"
 #include "events/status_event.h"
 

@@ -1,6 +1,6 @@
 // Statistics and volume reports, flattened into one payload each. None of
 // them prints a line, unless it fails.
-#include "core/guarded_entry.h"
+#include "core/extension.h"
 #include "events/listener.h"
 #include "events/payload.h"
 

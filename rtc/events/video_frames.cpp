@@ -1,6 +1,6 @@
 // Frames from the engine: copied as received outside the lock, kept in the
 // frame store, then announced with "video" once the lock is released.
-#include "core/guarded_entry.h"
+#include "core/extension.h"
 #include "events/listener.h"
 #include "events/payload.h"
 #include "video/i420_layout.h"

@@ -2,6 +2,8 @@
 // context it keeps, and the lines the finalizers write.
 #include "session_fixture.h"
 
+#include <thread>
+
 namespace session {
 namespace {
 
@@ -63,6 +65,25 @@ TEST_F(SessionTest, ASecondContextBecomesTheOneEventsGoTo) {
     call("destroy");
     second.finalizeExtension();
 }
+
+#ifndef NDEBUG
+// Its state is written without a lock, as every native function comes on
+// the runtime's thread: a debug build stops at one that comes on another.
+TEST_F(SessionTest, ADebugBuildStopsANativeFunctionCalledOnASecondThread) {
+    ::testing::FLAGS_gtest_death_test_style = "threadsafe";
+    EXPECT_DEATH(
+        {
+            {
+                StdoutCapture quiet;
+                call("isInCall");
+            }
+            std::thread other([&] { call("isInCall"); });
+            other.join();
+        },
+        "Mirelta: its process-wide state is written on the runtime's thread only: "
+        "isInCall called on another thread");
+}
+#endif
 
 }  // namespace
 }  // namespace session

@@ -1,7 +1,7 @@
 // Keeps exceptions on this side of a library boundary. The runtime and the
 // SDKs call in through frames that cannot unwind one, so every entry of an
 // extension runs its work guarded: an exception becomes the entry's failure
-// line and its failure answer.
+// line and its failure answer (glue/extension.h prints it).
 #pragma once
 
 #include <exception>
@@ -15,7 +15,7 @@ using FailureReport = void (*)(const char* entry, const char* what);
 // Runs `body`; when it throws, reports and answers `fallback()` instead.
 // Neither `report` nor `fallback` may throw.
 template <typename Body, typename Fallback>
-auto guardedEntry(FailureReport report, const char* entry, Body&& body, Fallback&& fallback) noexcept
+auto runGuarded(FailureReport report, const char* entry, Body&& body, Fallback&& fallback) noexcept
     -> decltype(body()) {
     try {
         return body();
@@ -31,8 +31,8 @@ auto guardedEntry(FailureReport report, const char* entry, Body&& body, Fallback
 
 // An entry that answers nothing.
 template <typename Body>
-void guardedEntry(FailureReport report, const char* entry, Body&& body) noexcept {
-    guardedEntry(report, entry, body, [] {});
+void runGuarded(FailureReport report, const char* entry, Body&& body) noexcept {
+    runGuarded(report, entry, body, [] {});
 }
 
 }  // namespace fre

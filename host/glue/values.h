@@ -124,20 +124,4 @@ inline bool getProperty(FREObject object, const char* name, FREObject& value) {
     return FREGetObjectProperty(object, reinterpret_cast<const uint8_t*>(name), &value, nullptr) == FRE_OK;
 }
 
-// The arguments of one native-function call, by position. A position at or
-// past the count that the runtime passed reads as the null FREObject, which
-// the readers treat as an argument that did not convert.
-class Args {
-public:
-    Args(uint32_t argc, FREObject* argv) : argc_(argc), argv_(argv) {}
-    FREObject operator[](uint32_t index) const {
-        return (argv_ != nullptr && index < argc_) ? argv_[index] : nullptr;
-    }
-    uint32_t count() const { return argc_; }
-
-private:
-    uint32_t argc_;
-    FREObject* argv_;
-};
-
 }  // namespace fre

@@ -1,4 +1,4 @@
-#include "ansi_to_utf8.h"
+#include "events/ansi_to_utf8.h"
 
 #include "wintext.h"
 

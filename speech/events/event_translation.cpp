@@ -1,6 +1,6 @@
-#include "event_translation.h"
+#include "events/event_translation.h"
 
-#include "ansi_to_utf8.h"
+#include "events/ansi_to_utf8.h"
 
 #include <cstdio>
 #include <cstring>

@@ -1,11 +1,10 @@
 // sendSyncAudio: one chunk of audio to the held request, then every
 // recognition event the SDK has pending for it, front first.
-#include "commands.h"
-#include "fre_values.h"
-#include "readers.h"
-#include "result_events.h"
-#include "send_failures.h"
-#include "speech_globals.h"
+#include "commands/commands.h"
+#include "commands/send_failures.h"
+#include "core/globals.h"
+#include "events/result_events.h"
+#include "glue/values.h"
 
 #include <cstring>
 #include <deque>
@@ -39,18 +38,17 @@ std::unique_ptr<uint8_t[]> copyChunk(FREObject audio, int32_t byteCount) {
 
 }  // namespace
 
-FREObject FRE_CALL sendSyncAudio(FREContext ctx, void*, uint32_t argc, FREObject argv[]) {
+FREObject sendSyncAudio(const fre::Call& call) {
     AlibabaNls::SpeechTranscriberSyncRequest* request = SpeechGlobals.request;
     if (request == nullptr) return fre::newInt(kSendNoRequest);
 
-    const fre::Args args(argc, argv);
-    const int32_t byteCount = readIntArg(args[1]);
-    const int32_t position = readIntArg(args[2]);
+    const int32_t byteCount = call.int32(1);
+    const int32_t position = call.int32(2);
     // Freed when this call returns: the SDK reads the bytes during its
     // sendSyncAudio only and keeps no pointer to them.
-    const std::unique_ptr<uint8_t[]> chunk = copyChunk(args[0], byteCount);
+    const std::unique_ptr<uint8_t[]> chunk = copyChunk(call[0], byteCount);
     if (!chunk) return fre::newInt(kSendBadAudio);
-    const bool flag = readBoolArg(args[3]);
+    const bool flag = call.boolean(3);
 
     const int result = request->sendSyncAudio(chunk.get(), byteCount, audioStatus(position), flag);
 
@@ -59,7 +57,7 @@ FREObject FRE_CALL sendSyncAudio(FREContext ctx, void*, uint32_t argc, FREObject
     while (!events.empty()) {
         const AlibabaNls::NlsEvent event(events.front());
         events.pop();
-        raiseRecognitionEvent(ctx, event);
+        raiseRecognitionEvent(call.context(), event);
     }
     return fre::newInt(result);
 }

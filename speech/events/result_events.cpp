@@ -1,8 +1,21 @@
-#include "result_events.h"
+#include "events/result_events.h"
 
-#include "diagnostics.h"
-#include "event_translation.h"
-#include "speech_globals.h"
+#include "core/globals.h"
+#include "events/event_translation.h"
+
+#include <cstdio>
+
+namespace {
+
+// The text, a line end, then a flush: recognition banners show up while
+// audio is streaming.
+void printBannerLine(const std::string& text) {
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+}  // namespace
 
 void raiseRecognitionEvent(FREContext ctx, const AlibabaNls::NlsEvent& event) {
     const std::optional<TranslatedEvent> translated = translateEvent(event);

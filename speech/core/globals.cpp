@@ -1,3 +1,3 @@
-#include "speech_globals.h"
+#include "core/globals.h"
 
 SpeechGlobalsRecord SpeechGlobals;

@@ -1,10 +1,9 @@
 // The one transcriber request: made and configured from ActionScript's ten
 // parameters, and given back to the SDK.
-#include "commands.h"
-#include "diagnostics.h"
-#include "fre_values.h"
-#include "readers.h"
-#include "speech_globals.h"
+#include "commands/commands.h"
+#include "core/extension.h"
+#include "core/globals.h"
+#include "glue/values.h"
 
 #include <string>
 
@@ -24,18 +23,18 @@ struct TranscriberSettings {
 };
 
 // Read strictly in argument order, before the SDK is touched.
-TranscriberSettings readSettings(const fre::Args& args) {
+TranscriberSettings readSettings(const fre::Call& call) {
     TranscriberSettings s;
-    s.appKey = readStringArg(args[0]);
-    s.token = readStringArg(args[1]);
-    s.format = readStringArg(args[2]);
-    s.sampleRate = readIntArg(args[3]);
-    s.intermediateResult = readBoolArg(args[4]);
-    s.punctuationPrediction = readBoolArg(args[5]);
-    s.inverseTextNormalization = readBoolArg(args[6]);
-    s.customizationId = readStringArg(args[7]);
-    s.vocabularyId = readStringArg(args[8]);
-    s.maxSentenceSilence = readIntArg(args[9]);
+    s.appKey = call.string(0);
+    s.token = call.string(1);
+    s.format = call.string(2);
+    s.sampleRate = call.int32(3);
+    s.intermediateResult = call.boolean(4);
+    s.punctuationPrediction = call.boolean(5);
+    s.inverseTextNormalization = call.boolean(6);
+    s.customizationId = call.string(7);
+    s.vocabularyId = call.string(8);
+    s.maxSentenceSilence = call.int32(9);
     return s;
 }
 
@@ -64,10 +63,9 @@ bool releaseHeldRequest() {
 
 }  // namespace
 
-FREObject FRE_CALL createNlsTranscriberSyncRequest(FREContext, void*, uint32_t argc,
-                                                   FREObject argv[]) {
-    if (SpeechGlobals.debugOn) printCommandLine("createTranscriberSyncRequest");
-    const TranscriberSettings settings = readSettings(fre::Args(argc, argv));
+FREObject createNlsTranscriberSyncRequest(const fre::Call& call) {
+    if (SpeechGlobals.debugOn) fre::printMessage("createTranscriberSyncRequest");
+    const TranscriberSettings settings = readSettings(call);
 
     // Only one request is ever held: a second creation would otherwise
     // overwrite the handle and the SDK's request would never be given back.
@@ -75,15 +73,15 @@ FREObject FRE_CALL createNlsTranscriberSyncRequest(FREContext, void*, uint32_t a
 
     SpeechGlobals.request = AlibabaNls::NlsClient::getInstance(true)->createTranscriberSyncRequest();
     if (SpeechGlobals.request == nullptr) {
-        if (SpeechGlobals.debugOn) printCommandLine("create fail");
+        if (SpeechGlobals.debugOn) fre::printMessage("create fail");
         return fre::newBool(false);
     }
-    if (SpeechGlobals.debugOn) printCommandLine("create success");
+    if (SpeechGlobals.debugOn) fre::printMessage("create success");
     configure(*SpeechGlobals.request, settings);
     return fre::newBool(true);
 }
 
-FREObject FRE_CALL disposeTranscriberSyncRequest(FREContext, void*, uint32_t, FREObject[]) {
-    if (SpeechGlobals.debugOn) printCommandLine("ANEreleaseTranscriberSyncRequest");
+FREObject disposeTranscriberSyncRequest(const fre::Call&) {
+    if (SpeechGlobals.debugOn) fre::printMessage("ANEreleaseTranscriberSyncRequest");
     return fre::newBool(releaseHeldRequest());
 }

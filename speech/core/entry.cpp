@@ -1,10 +1,9 @@
 // The library's entry points, called by the runtime when it loads and
 // unloads the extension and when it makes or ends a context.
-#include "diagnostics.h"
+#include "core/extension.h"
+#include "core/function_table.h"
 #include "fre.h"
-#include "function_table.h"
-#include "guarded_entry.h"
-#include "speech_globals.h"
+#include "glue/function_table.h"
 
 #if defined(_WIN32)
 #define QUILLORA_EXPORT extern "C" __declspec(dllexport)
@@ -29,7 +28,7 @@ void FRE_CALL QuilloraContextInitializer(void*, const uint8_t*, FREContext,
 // has always read.
 void FRE_CALL QuilloraContextFinalizer(FREContext) {
     guardedEntry("QuilloraContextFinalizer",
-                 [] { printCommandLine("QuilloraContextFinalizer\xA3\xBArelease()"); });
+                 [] { fre::printMessage("QuilloraContextFinalizer\xA3\xBArelease()"); });
 }
 
 }  // namespace
@@ -45,4 +44,4 @@ QUILLORA_EXPORT void FRE_CALL QuilloraExtInitializer(void**,
 }
 
 // A runtime that loads the library again may call from a thread of its own.
-QUILLORA_EXPORT void FRE_CALL QuilloraExtFinalizer(void*) { SpeechGlobals.runtimeThread.detach(); }
+QUILLORA_EXPORT void FRE_CALL QuilloraExtFinalizer(void*) { fre::runtimeThread.detach(); }
