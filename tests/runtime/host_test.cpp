@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <stdexcept>
+#include <vector>
 
 #ifdef _WIN32
 #include <io.h>
@@ -85,6 +86,52 @@ TEST(HostLoading, FinalizersRunOnceInOrder) {
     EXPECT_THAT(airsim::takeEvents(), ElementsAre(airsim::StatusEvent{ctx, "finalizing", ""}));
     EXPECT_EQ(FREDispatchStatusEventAsync(ctx, u8("late"), u8("")), FRE_INVALID_ARGUMENT);
     EXPECT_EQ(airsim::violations().size(), 1u);
+    airsim::reset();
+}
+
+// Several contexts of one extension, as the bridge makes them: the
+// extension initialized once, each context with a runtime context and a
+// table of its own, all of them finalized before the extension.
+TEST(HostLoading, ServesSeveralContextsOfOneExtension) {
+    airsim::reset();
+    StdoutCapture capture;
+    auto ext = std::make_unique<Extension>(anehost::libraryPath("Rulebreaker"), kInit, kFinal);
+    std::vector<FREContext> made;
+    const auto seen = [&](FREContext runtime) {
+        made.push_back(runtime);
+        std::printf("made\n");
+        std::fflush(stdout);
+    };
+    anehost::Context* first = ext->openContext("one", seen);
+    anehost::Context* second = ext->openContext("two", seen);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_TRUE(ext->extensionInitialized());
+    EXPECT_THAT(made, ElementsAre(first->runtime(), second->runtime()));
+    EXPECT_NE(first->runtime(), second->runtime());
+    EXPECT_EQ(ext->context(), nullptr);  // initialize() was not called
+    EXPECT_THAT(first->call("sum", {Int(2), Int(3)}), anehost::IsInt(5));
+    EXPECT_THAT(second->call("argumentCount", {Int(1)}), anehost::IsInt(1));
+    EXPECT_EQ(second->find("absent"), nullptr);
+    EXPECT_THROW(second->call("absent"), std::runtime_error);
+    EXPECT_EQ(first->functionNames(), second->functionNames());
+
+    ext->finalizeContext(*first);
+    ext->finalizeContext(*first);
+    EXPECT_FALSE(first->live());
+    EXPECT_TRUE(second->live());
+    EXPECT_EQ(FREDispatchStatusEventAsync(first->runtime(), u8("late"), u8("")), FRE_INVALID_ARGUMENT);
+    ext->finalizeExtension();
+    EXPECT_FALSE(second->live());
+    EXPECT_EQ(capture.stop(),
+              "made\ncontext initializer: data ours, type \"one\"\n"
+              "made\ncontext initializer: data ours, type \"two\"\n"
+              "context finalizer: dispatch 0\ncontext finalizer: dispatch 0\n"
+              "extension finalizer: data ours\n");
+    EXPECT_THAT(airsim::takeEvents(), ElementsAre(airsim::StatusEvent{first->runtime(), "finalizing", ""},
+                                                  airsim::StatusEvent{second->runtime(), "finalizing", ""}));
+    EXPECT_EQ(airsim::violations().size(), 1u);  // the late dispatch
+    ext.reset();
     airsim::reset();
 }
 

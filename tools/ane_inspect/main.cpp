@@ -1,5 +1,5 @@
 // ane_inspect [<library> <initializer> <finalizer>]...
-// Loads each extension library through the test host, as the runtime would,
+// Loads each extension library through the loader, as the runtime would,
 // and prints the function table its context initializer hands over: a line
 // "<library>: <count> functions", then one name per line. A library given
 // by bare name is looked for beside this program.

@@ -1,12 +1,15 @@
-// The ActionScript side for tests: loads an extension library as the AIR
-// runtime does, calls its native functions with plain values and captures
-// what it writes to standard output.
+// The ActionScript side on the runtime stand-in: loads an extension library
+// as the AIR runtime does, calls its native functions with plain values and
+// captures what it writes to standard output. Tests, tools and the bridge
+// all run extensions through it.
 #pragma once
 
 #include "air_sim.h"
 #include "fre.h"
 
 #include <chrono>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -33,6 +36,30 @@ size_t threadCount();
 // that has been joined may still be listed for a moment.
 bool threadsBackTo(size_t count, std::chrono::milliseconds within);
 
+// One context of an extension: the runtime context it was made with and
+// the function table its context initializer handed over.
+class Context {
+public:
+    FREContext runtime() const { return runtime_; }
+    // Until its finalizer ran: a finalized context takes no more calls.
+    bool live() const { return live_; }
+    uint32_t functionCount() const { return count_; }
+    const FRENamedFunction* functionTable() const { return table_; }
+    std::vector<std::string> functionNames() const;
+    // The table's entry of that name, or null.
+    const FRENamedFunction* find(const std::string& name) const;
+    // Calls a native function by name with exactly these arguments; throws
+    // when the table has no such name.
+    Ref call(const std::string& name, const std::vector<Ref>& args = {}) const;
+
+private:
+    friend class Extension;
+    FREContext runtime_ = nullptr;
+    uint32_t count_ = 0;
+    const FRENamedFunction* table_ = nullptr;
+    bool live_ = false;
+};
+
 class Extension {
 public:
     // Loads the library with the platform's loader and resolves the two
@@ -44,16 +71,17 @@ public:
     Extension& operator=(const Extension&) = delete;
 
     // Runs the extension initializer, then the context initializer with a
-    // fresh runtime context (both inside a runtime call).
+    // fresh runtime context (both inside a runtime call): the first context,
+    // which the functions below up to finalizeContext() work on.
     void initialize(const std::string& contextType = "");
-    FREContext context() const { return context_; }
+    FREContext context() const { return first_ != nullptr ? first_->runtime() : nullptr; }
     void* extensionData() const { return extData_; }
     bool contextInitializerSet() const { return contextInit_ != nullptr; }
     bool contextFinalizerSet() const { return contextFinal_ != nullptr; }
 
     // The table the context initializer handed over.
-    uint32_t functionCount() const { return count_; }
-    const FRENamedFunction* functionTable() const { return table_; }
+    uint32_t functionCount() const { return first_ != nullptr ? first_->functionCount() : 0; }
+    const FRENamedFunction* functionTable() const { return first_ != nullptr ? first_->functionTable() : nullptr; }
     std::vector<std::string> functionNames() const;
     FREFunction function(const std::string& name) const;  // throws when absent
     // Any other function the library exports, by name; throws when absent.
@@ -64,10 +92,28 @@ public:
     Ref call(const std::string& name, const std::vector<Ref>& args = {});
 
     void finalizeContext();
+    // Every context still live finalized first: the runtime never finalizes
+    // an extension whose context is alive.
     void finalizeExtension();
     // The destructor then unloads the library without finalizing anything,
     // as a runtime that goes without its finalizers does.
-    void skipFinalizers() { contextLive_ = extensionLive_ = false; }
+    void skipFinalizers();
+
+    // As the runtime serves several ExtensionContexts of one extension: the
+    // extension initializer runs once, before the first context; each
+    // context gets a runtime context of its own.
+    void initializeExtension();  // does nothing when it already ran
+    bool extensionInitialized() const { return extensionLive_; }
+    // Initializes the extension when it is not yet, then makes a context of
+    // that type; `made` sees its runtime context before the context
+    // initializer runs (which may raise events already). Null, and no
+    // context made, when the extension has no context initializer. The
+    // context stays owned by the extension.
+    Context* openContext(const std::string& contextType,
+                         const std::function<void(FREContext)>& made = nullptr);
+    // Runs the context finalizer once; the runtime context takes no more
+    // events.
+    void finalizeContext(Context& context);
 
 private:
     void* module_ = nullptr;
@@ -76,10 +122,8 @@ private:
     FREContextInitializer contextInit_ = nullptr;
     FREContextFinalizer contextFinal_ = nullptr;
     void* extData_ = nullptr;
-    FREContext context_ = nullptr;
-    uint32_t count_ = 0;
-    const FRENamedFunction* table_ = nullptr;
-    bool contextLive_ = false;
+    std::vector<std::unique_ptr<Context>> contexts_;
+    Context* first_ = nullptr;
     bool extensionLive_ = false;
 };
 

@@ -66,22 +66,35 @@ Extension::Extension(const std::string& path, const std::string& initializerName
 }
 
 Extension::~Extension() {
-    finalizeContext();
     finalizeExtension();
     closeLibrary(module_);
 }
 
 void Extension::initialize(const std::string& contextType) {
-    airsim::runAsCall([&] { init_(&extData_, &contextInit_, &contextFinal_); });
-    extensionLive_ = true;
-    if (contextInit_ == nullptr) return;
-    context_ = airsim::newContext();
-    const auto* type = reinterpret_cast<const uint8_t*>(contextType.c_str());
-    airsim::runAsCall([&] { contextInit_(extData_, type, context_, &count_, &table_); });
-    contextLive_ = true;
+    first_ = openContext(contextType);
 }
 
-std::vector<std::string> Extension::functionNames() const {
+void Extension::initializeExtension() {
+    if (extensionLive_) return;
+    airsim::runAsCall([&] { init_(&extData_, &contextInit_, &contextFinal_); });
+    extensionLive_ = true;
+}
+
+Context* Extension::openContext(const std::string& contextType, const std::function<void(FREContext)>& made) {
+    initializeExtension();
+    if (contextInit_ == nullptr) return nullptr;
+    auto context = std::make_unique<Context>();
+    Context& c = *context;
+    contexts_.push_back(std::move(context));
+    c.runtime_ = airsim::newContext();
+    if (made) made(c.runtime_);
+    const auto* type = reinterpret_cast<const uint8_t*>(contextType.c_str());
+    airsim::runAsCall([&] { contextInit_(extData_, type, c.runtime_, &c.count_, &c.table_); });
+    c.live_ = true;
+    return &c;
+}
+
+std::vector<std::string> Context::functionNames() const {
     std::vector<std::string> names;
     for (uint32_t i = 0; i < count_ && table_ != nullptr; ++i) {
         names.emplace_back(table_[i].name ? reinterpret_cast<const char*>(table_[i].name) : "");
@@ -89,12 +102,28 @@ std::vector<std::string> Extension::functionNames() const {
     return names;
 }
 
-FREFunction Extension::function(const std::string& name) const {
+const FRENamedFunction* Context::find(const std::string& name) const {
     for (uint32_t i = 0; i < count_ && table_ != nullptr; ++i) {
         const auto* entry = reinterpret_cast<const char*>(table_[i].name);
-        if (entry != nullptr && name == entry) return table_[i].function;
+        if (entry != nullptr && name == entry) return &table_[i];
     }
-    throw std::runtime_error("no native function named " + name);
+    return nullptr;
+}
+
+Ref Context::call(const std::string& name, const std::vector<Ref>& args) const {
+    const FRENamedFunction* entry = find(name);
+    if (entry == nullptr) throw std::runtime_error("no native function named " + name);
+    return airsim::call(entry->function, runtime_, entry->functionData, args);
+}
+
+std::vector<std::string> Extension::functionNames() const {
+    return first_ != nullptr ? first_->functionNames() : std::vector<std::string>{};
+}
+
+FREFunction Extension::function(const std::string& name) const {
+    const FRENamedFunction* entry = first_ != nullptr ? first_->find(name) : nullptr;
+    if (entry == nullptr) throw std::runtime_error("no native function named " + name);
+    return entry->function;
 }
 
 Extension::Exported Extension::exported(const std::string& name) const {
@@ -102,29 +131,32 @@ Extension::Exported Extension::exported(const std::string& name) const {
 }
 
 Ref Extension::call(const std::string& name, const std::vector<Ref>& args) {
-    for (uint32_t i = 0; i < count_ && table_ != nullptr; ++i) {
-        const auto* entry = reinterpret_cast<const char*>(table_[i].name);
-        if (entry != nullptr && name == entry) {
-            return airsim::call(table_[i].function, context_, table_[i].functionData, args);
-        }
-    }
-    throw std::runtime_error("no native function named " + name);
+    if (first_ == nullptr) throw std::runtime_error("no native function named " + name);
+    return first_->call(name, args);
 }
 
 void Extension::finalizeContext() {
-    if (!contextLive_) return;
-    contextLive_ = false;
-    if (contextFinal_ != nullptr) airsim::runAsCall([&] { contextFinal_(context_); });
+    if (first_ != nullptr) finalizeContext(*first_);
+}
+
+void Extension::finalizeContext(Context& context) {
+    if (!context.live_) return;
+    context.live_ = false;
+    if (contextFinal_ != nullptr) airsim::runAsCall([&] { contextFinal_(context.runtime_); });
     // A disposed context takes no more events.
-    airsim::forgetContext(context_);
+    airsim::forgetContext(context.runtime_);
 }
 
 void Extension::finalizeExtension() {
-    // The runtime never finalizes an extension whose context is alive.
-    finalizeContext();
+    for (const auto& context : contexts_) finalizeContext(*context);
     if (!extensionLive_) return;
     extensionLive_ = false;
     airsim::runAsCall([&] { final_(extData_); });
+}
+
+void Extension::skipFinalizers() {
+    for (const auto& context : contexts_) context->live_ = false;
+    extensionLive_ = false;
 }
 
 }  // namespace anehost
