@@ -125,6 +125,7 @@ void setOnePieceVariable(bool onePiece) {
 void startMirelta() {
     airsim::reset();
     alirtcsim::reset();
+    alirtcsim::setSimulatedCall(false);  // the benchmark delivers every frame itself
     gMirelta = std::make_unique<anehost::Extension>(anehost::libraryPath("Mirelta"),
                                                     "MireltaExtInitializer", "MireltaExtFinalizer");
     anehost::StdoutCapture quiet;

@@ -68,8 +68,10 @@ bool onePieceFrames() {
 }
 
 int runRtcDemo(const RtcDemoOptions& options, double* fetchShare) {
-    // The demo drives the call itself: the SDK plays none of its own on joinChannel.
+    // The demo plays the call its options describe (simulateCall below), not
+    // the one the SDK would play on joinChannel.
     alirtcsim::reset();
+    alirtcsim::setSimulatedCall(false);
     Extension mirelta(libraryPath("Mirelta"), "MireltaExtInitializer", "MireltaExtFinalizer");
     mirelta.initialize();
     std::printf("== Mirelta: %u native functions\n", mirelta.functionCount());

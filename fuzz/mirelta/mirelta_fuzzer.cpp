@@ -81,6 +81,7 @@ void endInput() {
     mirelta->call("destroy");
     mirelta->call("initRTCSdk", {airsim::Value::fromBool(false), airsim::Value::fromBool(false)});
     alirtcsim::reset();
+    alirtcsim::setSimulatedCall(false);
     fuzzing::checkRuntime(mirelta->context(), kEventCodes);
 }
 
@@ -89,6 +90,8 @@ void endInput() {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     static fuzzing::FuzzedExtension extension("Mirelta");
     mirelta = &extension;
+    // The inputs drive the engine: a joinChannel plays no call of its own.
+    alirtcsim::setSimulatedCall(false);
     return 0;
 }
 

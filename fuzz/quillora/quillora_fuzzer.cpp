@@ -68,6 +68,7 @@ void endInput() {
     if (nlssim::misuse() != 0) fuzzing::finding("a released or unknown request was used");
     nlssim::reset();
     nlssim::setRecording(false);
+    nlssim::setVoiceActivitySimulation(false);
     fuzzing::checkRuntime(quillora->context(), kEventCodes);
 }
 
@@ -77,6 +78,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     static fuzzing::FuzzedExtension extension("Quillora");
     quillora = &extension;
     nlssim::setRecording(false);
+    // The inputs say what the SDK answers: it hears no voice of its own.
+    nlssim::setVoiceActivitySimulation(false);
     return 0;
 }
 

@@ -29,6 +29,17 @@ void reset() {
     releaseEngine();
     state().forget();
     forgetTally();
+    setSimulatedCallOn(false);
+}
+
+void setSimulatedCall(bool on) {
+    markDriven();
+    setSimulatedCallOn(on);
+}
+
+bool simulatedCall() {
+    markDriven();
+    return simulatedCallOn();
 }
 
 void setIntResult(const std::string& operation, int32_t value) {

@@ -57,6 +57,11 @@ void setVoiceActivitySimulation(bool on) {
     state().voiceSimulation = on;
 }
 
+bool voiceActivitySimulation() {
+    auto lock = locked();
+    return state().voiceSimulation;
+}
+
 int liveRequests() {
     auto lock = locked();
     return static_cast<int>(state().live.size());

@@ -1,11 +1,19 @@
 #include "sim_state.h"
 
+#include "simulation_switch.h"
+
 #include <new>
 
 namespace nlssim {
 
+bool voiceSimulationFromEnvironment() { return standin::simulationFromEnvironment("NLS_SIM_VOICE", "nlsCppSdk simulator"); }
+
 SimState& state() {
-    static SimState* const instance = new SimState;
+    static SimState* const instance = [] {
+        auto* fresh = new SimState;
+        fresh->voiceSimulation = voiceSimulationFromEnvironment();
+        return fresh;
+    }();
     return *instance;
 }
 

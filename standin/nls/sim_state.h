@@ -35,11 +35,12 @@ struct SimState {
 
     bool createFails = false;
     int sendResult = 0;
-    bool voiceSimulation = false;
+    // As the environment sets it (NLS_SIM_VOICE) when the process starts;
+    // off after a reset.
+    bool voiceSimulation = true;
     std::deque<AlibabaNls::NlsEvent> queued;
     // Set by the first test-side control call and kept for the process:
-    // until then nothing drives the SDK, so it transcribes by itself and
-    // keeps no record that nobody would read.
+    // until then it keeps no record that nobody would read.
     bool driven = false;
 
     // Keyed by address and never dereferenced through the key, so a call
@@ -58,7 +59,7 @@ struct SimState {
         if (recording && driven) calls.push_back(std::move(line));
     }
     bool recordsChunks() const { return recording && driven; }
-    bool simulatesVoice() const { return voiceSimulation || !driven; }
+    bool simulatesVoice() const { return voiceSimulation; }
     // Null for a released or unknown request.
     RequestState* find(const void* request) {
         auto it = live.find(request);
@@ -66,6 +67,9 @@ struct SimState {
     }
     void forget();
 };
+
+// NLS_SIM_VOICE: on unless "0".
+bool voiceSimulationFromEnvironment();
 
 // Never destroyed: extensions may still call in while the process exits.
 SimState& state();

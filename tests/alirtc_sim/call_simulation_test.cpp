@@ -99,6 +99,7 @@ class CallTest : public ::testing::Test {
 protected:
     void SetUp() override {
         alirtcsim::reset();
+        alirtcsim::setSimulatedCall(false);  // the calls here are started by simulateCall
         ASSERT_NE(AliRtcEngine::sharedInstance(&listener_, ""), nullptr);
     }
     void TearDown() override { alirtcsim::reset(); }
@@ -220,6 +221,25 @@ TEST_F(CallTest, WithoutAnEngineTheCallEndsAtOnce) {
     alirtcsim::waitCallEnd();
     EXPECT_TRUE(listener_.events().empty());
     EXPECT_EQ(alirtcsim::framesDelivered("user1", 0), 0u);
+}
+
+// The simulated call is a switch of its own: the other control calls leave
+// it as it is, and reset turns it off.
+TEST(SimulatedCallSwitch, OnlyItsOwnCallAndResetChangeIt) {
+    for (const bool on : {true, false}) {
+        SCOPED_TRACE(on ? "on" : "off");
+        alirtcsim::setSimulatedCall(on);
+        alirtcsim::clearCalls();
+        alirtcsim::setIntResult("joinChannel", 0);
+        alirtcsim::setGivesEngine(true);
+        (void)alirtcsim::calls();
+        (void)alirtcsim::engine();
+        alirtcsim::waitIdle();
+        EXPECT_EQ(alirtcsim::simulatedCall(), on);
+    }
+    alirtcsim::setSimulatedCall(true);
+    alirtcsim::reset();
+    EXPECT_FALSE(alirtcsim::simulatedCall());
 }
 
 }  // namespace

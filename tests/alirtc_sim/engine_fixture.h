@@ -34,7 +34,10 @@ private:
 
 class EngineTest : public ::testing::Test {
 protected:
-    void SetUp() override { alirtcsim::reset(); }
+    void SetUp() override {
+        alirtcsim::reset();
+        alirtcsim::setSimulatedCall(false);  // joinChannel plays no call of its own
+    }
     void TearDown() override { alirtcsim::reset(); }
 
     // The engine with `listener_`; forgets the sharedInstance call.

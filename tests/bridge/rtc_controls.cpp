@@ -30,6 +30,10 @@ napi_value reset(napi_env env, const std::vector<napi_value>&) {
     alirtcsim::reset();
     return undefinedValue(env);
 }
+napi_value setSimulatedCall(napi_env env, const std::vector<napi_value>& a) {
+    alirtcsim::setSimulatedCall(toBool(env, a[0]));
+    return undefinedValue(env);
+}
 napi_value setIntResult(napi_env env, const std::vector<napi_value>& a) {
     alirtcsim::setIntResult(toText(env, a[0]), static_cast<int32_t>(toInt64(env, a[1])));
     return undefinedValue(env);
@@ -163,6 +167,7 @@ napi_value rtcControls(napi_env env) {
         {"deliver", control<deliver>},
         {"waitIdle", control<waitIdle>},
         {"fireLiveStreamingResult", control<fireLiveStreamingResult>},
+        {"setSimulatedCall", control<setSimulatedCall>},
         {"simulateCall", control<simulateCall>},
         {"waitCallEnd", control<waitCallEnd>},
         {"framesDelivered", control<framesDelivered>},

@@ -136,7 +136,9 @@ protected:
     void SetUp() override {
         airsim::reset();
         alirtcsim::reset();
+        alirtcsim::setSimulatedCall(false);
         nlssim::reset();
+        nlssim::setVoiceActivitySimulation(false);
     }
     void TearDown() override { EXPECT_THAT(airsim::violations(), ::testing::IsEmpty()); }
 };

@@ -18,7 +18,10 @@ using EventQueue = std::queue<NlsEvent, std::deque<NlsEvent>>;
 
 class NlsSdkTest : public ::testing::Test {
 protected:
-    void SetUp() override { nlssim::reset(); }
+    void SetUp() override {
+        nlssim::reset();
+        nlssim::setVoiceActivitySimulation(false);  // the tests that want it turn it on
+    }
     void TearDown() override { nlssim::reset(); }
 
     // A request made through the client, with the record of making it cleared.

@@ -178,5 +178,23 @@ TEST(VoiceActivityOff, IsTheDefault) {
     nlssim::reset();
 }
 
+// The voice simulation is a switch of its own: the other control calls
+// leave it as it is.
+TEST(VoiceActivitySwitch, OnlyItsOwnCallAndResetChangeIt) {
+    for (const bool on : {true, false}) {
+        SCOPED_TRACE(on ? "on" : "off");
+        nlssim::setVoiceActivitySimulation(on);
+        nlssim::clearCalls();
+        nlssim::setSendResult(0);
+        nlssim::setRecording(true);
+        (void)nlssim::calls();
+        (void)nlssim::liveRequests();
+        EXPECT_EQ(nlssim::voiceActivitySimulation(), on);
+    }
+    nlssim::setVoiceActivitySimulation(true);
+    nlssim::reset();
+    EXPECT_FALSE(nlssim::voiceActivitySimulation());
+}
+
 }  // namespace
 }  // namespace nlstest

@@ -48,6 +48,7 @@ protected:
     void SetUp() override {
         airsim::reset();
         alirtcsim::reset();
+        alirtcsim::setSimulatedCall(false);
     }
     void TearDown() override { alirtcsim::reset(); }
 };

@@ -2,6 +2,7 @@
 // values taken, and anything odd falling back to its default with a line
 // that says so.
 #include "call_environment.h"
+#include "simulation_switch.h"
 
 #include <gtest/gtest.h>
 
@@ -116,6 +117,22 @@ TEST_F(CallEnvironmentTest, EachVariableAloneTakenOrFallingBack) {
         EXPECT_EQ(call.fps, c.fps);
         EXPECT_EQ(call.durationMs, c.durationMs);
     }
+}
+
+// Whether a stand-in's simulation runs: on unless the variable says "0".
+TEST(SimulationSwitch, OnUnlessTheEnvironmentSaysZero) {
+    struct Switch {
+        const char* value;  // nullptr: unset
+        bool on;
+    };
+    const char* const name = "ALIRTC_SIM_SWITCH_UNDER_TEST";
+    for (const Switch c : {Switch{nullptr, true}, Switch{"", true}, Switch{"0", false}, Switch{"1", true},
+                           Switch{"off", true}, Switch{"00", true}}) {
+        SCOPED_TRACE(c.value != nullptr ? c.value : "(unset)");
+        setVariable(name, c.value);
+        EXPECT_EQ(standin::simulationFromEnvironment(name, "test"), c.on);
+    }
+    setVariable(name, nullptr);
 }
 
 }  // namespace

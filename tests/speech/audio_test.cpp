@@ -147,6 +147,7 @@ TEST_F(SpeechTest, SendingWithoutARequestReachesNothingAndAnswersNoRequest) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         nlssim::reset();
+        nlssim::setVoiceActivitySimulation(false);
         debug(true);
         c.prepare();
         nlssim::clearCalls();

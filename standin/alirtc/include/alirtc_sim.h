@@ -1,12 +1,10 @@
 // Test-side control of the engine SDK stand-in: what the engine was asked,
 // what it answers, and notifications delivered to the listener it holds.
 //
-// Until a process makes its first call of this interface, nothing drives the
-// SDK and it runs as the simulator flavour of an application does: every
-// joinChannel plays a call by itself (simulateCall below, described by the
-// ALIRTC_SIM_* environment variables of call_environment.h) and leaveChannel
-// ends it; no record of calls is kept. The first call (of any function here)
-// turns that off for the process.
+// The simulated call (setSimulatedCall below) is a switch of its own: on, as
+// the simulator flavour ships, unless ALIRTC_SIM_CALL=0; a test that drives
+// the SDK turns it off. The record of calls is kept from the first call of
+// this interface on (nobody reads it before). docs/stand-ins.md tells more.
 #pragma once
 
 #include "alirtc_sdk.h"
@@ -42,8 +40,17 @@ ALIRTC_API std::vector<std::string> calls();
 ALIRTC_API void clearCalls();
 
 // Forgets calls and answers, destroys any engine (stopping the SDK's threads),
-// and drops the stored live-streaming callback.
+// drops the stored live-streaming callback, and turns the simulated call off:
+// the state a test starts from.
 ALIRTC_API void reset();
+
+// With the simulated call on, every joinChannel plays a call by itself
+// (simulateCall below, described by the ALIRTC_SIM_* environment variables
+// of call_environment.h) and leaveChannel ends it, as in the simulator
+// flavour of an application. On when the process starts, unless
+// ALIRTC_SIM_CALL is "0"; off after reset().
+ALIRTC_API void setSimulatedCall(bool on);
+ALIRTC_API bool simulatedCall();
 
 // Answers. Until set, integers are 0, bools false, texts empty, lists empty
 // with count 0, resolution 0 x 0, share source {0, "", ""}.

@@ -1,9 +1,10 @@
 // Test-side control of the speech SDK stand-in.
 //
-// Until a process makes its first call of this interface, nothing drives the
-// SDK: it runs as the simulator flavour of an application does, with the
-// voice-activity simulation below on and no record of calls or chunks kept.
-// The first call (of any function here) turns that off for the process.
+// The voice-activity simulation (setVoiceActivitySimulation below) is a
+// switch of its own: on, as the simulator flavour ships, unless
+// NLS_SIM_VOICE=0; a test that drives the SDK turns it off. Calls and chunks
+// are recorded from the first call of this interface on (nobody reads them
+// before). docs/stand-ins.md tells more.
 #pragma once
 
 #include "nls_sdk.h"
@@ -50,7 +51,8 @@ NLS_API int liveRequests();
 // Calls on released or unknown requests, and releases of them.
 NLS_API int misuse();
 
-// Off after reset. When on, each request treats its audio as 16-bit
+// On when the process starts, as the simulator flavour of an application
+// runs, unless NLS_SIM_VOICE is "0"; off after reset. When on, each request treats its audio as 16-bit
 // little-endian mono PCM at its own sample rate (setSampleRate, default
 // 16000) and queues the events a transcriber would, timed in milliseconds
 // from the start of its stream: TranscriptionStarted on the first chunk,
@@ -61,6 +63,7 @@ NLS_API int misuse();
 // then TranscriptionCompleted and Close. Nothing is recognised: results say
 // so in ASCII. getTranscriberResult hands these out before queued events.
 NLS_API void setVoiceActivitySimulation(bool on);
+NLS_API bool voiceActivitySimulation();
 
 // Forgets everything above and releases nothing the caller still holds.
 NLS_API void reset();
