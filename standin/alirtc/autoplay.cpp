@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace alirtcsim {
+namespace alirtcstandin {
 
 namespace {
 
@@ -45,4 +45,4 @@ void leftChannel() {
     postToSdkThread(0, [] { deliverNow([](AliRtcEventListener& l) { l.onLeaveChannelResult(0); }); });
 }
 
-}  // namespace alirtcsim
+}  // namespace alirtcstandin

@@ -2,7 +2,7 @@
 // a call by itself and leaving ends it.
 #pragma once
 
-namespace alirtcsim {
+namespace alirtcstandin {
 
 // Whether joinChannel plays a call: as ALIRTC_SIM_CALL says when the process
 // starts, then as the test-side control sets it.
@@ -18,4 +18,4 @@ bool driven();
 void joinedChannel();
 void leftChannel();
 
-}  // namespace alirtcsim
+}  // namespace alirtcstandin

@@ -76,7 +76,7 @@ void Extension::initialize(const std::string& contextType) {
 
 void Extension::initializeExtension() {
     if (extensionLive_) return;
-    airsim::runAsCall([&] { init_(&extData_, &contextInit_, &contextFinal_); });
+    airstandin::runAsCall([&] { init_(&extData_, &contextInit_, &contextFinal_); });
     extensionLive_ = true;
 }
 
@@ -86,10 +86,10 @@ Context* Extension::openContext(const std::string& contextType, const std::funct
     auto context = std::make_unique<Context>();
     Context& c = *context;
     contexts_.push_back(std::move(context));
-    c.runtime_ = airsim::newContext();
+    c.runtime_ = airstandin::newContext();
     if (made) made(c.runtime_);
     const auto* type = reinterpret_cast<const uint8_t*>(contextType.c_str());
-    airsim::runAsCall([&] { contextInit_(extData_, type, c.runtime_, &c.count_, &c.table_); });
+    airstandin::runAsCall([&] { contextInit_(extData_, type, c.runtime_, &c.count_, &c.table_); });
     c.live_ = true;
     return &c;
 }
@@ -113,7 +113,7 @@ const FRENamedFunction* Context::find(const std::string& name) const {
 Ref Context::call(const std::string& name, const std::vector<Ref>& args) const {
     const FRENamedFunction* entry = find(name);
     if (entry == nullptr) throw std::runtime_error("no native function named " + name);
-    return airsim::call(entry->function, runtime_, entry->functionData, args);
+    return airstandin::call(entry->function, runtime_, entry->functionData, args);
 }
 
 std::vector<std::string> Extension::functionNames() const {
@@ -142,16 +142,16 @@ void Extension::finalizeContext() {
 void Extension::finalizeContext(Context& context) {
     if (!context.live_) return;
     context.live_ = false;
-    if (contextFinal_ != nullptr) airsim::runAsCall([&] { contextFinal_(context.runtime_); });
+    if (contextFinal_ != nullptr) airstandin::runAsCall([&] { contextFinal_(context.runtime_); });
     // A disposed context takes no more events.
-    airsim::forgetContext(context.runtime_);
+    airstandin::forgetContext(context.runtime_);
 }
 
 void Extension::finalizeExtension() {
     for (const auto& context : contexts_) finalizeContext(*context);
     if (!extensionLive_) return;
     extensionLive_ = false;
-    airsim::runAsCall([&] { final_(extData_); });
+    airstandin::runAsCall([&] { final_(extData_); });
 }
 
 void Extension::skipFinalizers() {

@@ -4,7 +4,7 @@
 // all run extensions through it.
 #pragma once
 
-#include "air_sim.h"
+#include "air_standin.h"
 #include "fre.h"
 
 #include <chrono>
@@ -15,8 +15,8 @@
 
 namespace anehost {
 
-using airsim::Ref;
-using airsim::Value;
+using airstandin::Ref;
+using airstandin::Value;
 
 // Directory of the running test program; the built libraries lie beside it.
 std::string programDir();

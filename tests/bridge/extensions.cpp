@@ -1,6 +1,6 @@
 #include "extensions.h"
 
-#include "air_sim.h"
+#include "air_standin.h"
 #include "ane_host.h"
 #include "events.h"
 #include "napi_util.h"

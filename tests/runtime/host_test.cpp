@@ -54,7 +54,7 @@ TEST_F(RulebreakerTest, CallsPassExactlyTheArgumentsGiven) {
 }
 
 TEST(HostLoading, InitializersSeeTheirDataAndTheContextType) {
-    airsim::reset();
+    airstandin::reset();
     auto ext = std::make_unique<Extension>(anehost::libraryPath("Rulebreaker"), kInit, kFinal);
     StdoutCapture capture;
     ext->initialize("main");
@@ -62,13 +62,13 @@ TEST(HostLoading, InitializersSeeTheirDataAndTheContextType) {
     StdoutCapture quiet;
     ext.reset();
     quiet.stop();
-    EXPECT_TRUE(airsim::violations().empty());
+    EXPECT_TRUE(airstandin::violations().empty());
 }
 
 // Context finalizer first, then the extension finalizer, each once, and the
 // context takes no events afterwards.
 TEST(HostLoading, FinalizersRunOnceInOrder) {
-    airsim::reset();
+    airstandin::reset();
     FREContext ctx = nullptr;
     {
         StdoutCapture quiet;
@@ -83,17 +83,17 @@ TEST(HostLoading, FinalizersRunOnceInOrder) {
         ext.reset();
         EXPECT_EQ(capture.stop(), "context finalizer: dispatch 0\nextension finalizer: data ours\n");
     }
-    EXPECT_THAT(airsim::takeEvents(), ElementsAre(airsim::StatusEvent{ctx, "finalizing", ""}));
+    EXPECT_THAT(airstandin::takeEvents(), ElementsAre(airstandin::StatusEvent{ctx, "finalizing", ""}));
     EXPECT_EQ(FREDispatchStatusEventAsync(ctx, u8("late"), u8("")), FRE_INVALID_ARGUMENT);
-    EXPECT_EQ(airsim::violations().size(), 1u);
-    airsim::reset();
+    EXPECT_EQ(airstandin::violations().size(), 1u);
+    airstandin::reset();
 }
 
 // Several contexts of one extension, as the bridge makes them: the
 // extension initialized once, each context with a runtime context and a
 // table of its own, all of them finalized before the extension.
 TEST(HostLoading, ServesSeveralContextsOfOneExtension) {
-    airsim::reset();
+    airstandin::reset();
     StdoutCapture capture;
     auto ext = std::make_unique<Extension>(anehost::libraryPath("Rulebreaker"), kInit, kFinal);
     std::vector<FREContext> made;
@@ -128,11 +128,11 @@ TEST(HostLoading, ServesSeveralContextsOfOneExtension) {
               "made\ncontext initializer: data ours, type \"two\"\n"
               "context finalizer: dispatch 0\ncontext finalizer: dispatch 0\n"
               "extension finalizer: data ours\n");
-    EXPECT_THAT(airsim::takeEvents(), ElementsAre(airsim::StatusEvent{first->runtime(), "finalizing", ""},
-                                                  airsim::StatusEvent{second->runtime(), "finalizing", ""}));
-    EXPECT_EQ(airsim::violations().size(), 1u);  // the late dispatch
+    EXPECT_THAT(airstandin::takeEvents(), ElementsAre(airstandin::StatusEvent{first->runtime(), "finalizing", ""},
+                                                  airstandin::StatusEvent{second->runtime(), "finalizing", ""}));
+    EXPECT_EQ(airstandin::violations().size(), 1u);  // the late dispatch
     ext.reset();
-    airsim::reset();
+    airstandin::reset();
 }
 
 TEST(HostLoading, ReportsWhatCannotBeLoaded) {

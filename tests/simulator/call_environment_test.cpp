@@ -38,7 +38,7 @@ protected:
 
 TEST_F(CallEnvironmentTest, NothingSetGivesTheDocumentedDefaults) {
     std::vector<std::string> refused;
-    const alirtcsim::CallOptions call = alirtcsim::callFromEnvironment(&refused);
+    const alirtcstandin::CallOptions call = alirtcstandin::callFromEnvironment(&refused);
     EXPECT_TRUE(refused.empty());
     EXPECT_EQ(call.remoteUsers, 3);
     EXPECT_EQ(call.width, 640);
@@ -105,7 +105,7 @@ TEST_F(CallEnvironmentTest, EachVariableAloneTakenOrFallingBack) {
         SetUp();
         setVariable(c.variable, c.value);
         std::vector<std::string> refused;
-        const alirtcsim::CallOptions call = alirtcsim::callFromEnvironment(&refused);
+        const alirtcstandin::CallOptions call = alirtcstandin::callFromEnvironment(&refused);
         if (c.refusal == nullptr) {
             EXPECT_TRUE(refused.empty()) << refused.front();
         } else {

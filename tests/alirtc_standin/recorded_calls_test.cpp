@@ -6,7 +6,7 @@
 namespace {
 
 using ::testing::ElementsAre;
-using simtest::EngineTest;
+using standintest::EngineTest;
 
 struct Recorded {
     std::function<void(AliRtcEngine&)> invoke;
@@ -152,10 +152,10 @@ TEST_F(EngineTest, StaticsCarryTheClassName) {
 
 TEST_F(EngineTest, ResetForgetsCallsAndDestroysTheEngine) {
     start().leaveChannel();
-    alirtcsim::reset();
-    EXPECT_TRUE(alirtcsim::calls().empty());
-    EXPECT_EQ(alirtcsim::engine(), nullptr);
-    EXPECT_EQ(alirtcsim::listener(), nullptr);
+    alirtcstandin::reset();
+    EXPECT_TRUE(alirtcstandin::calls().empty());
+    EXPECT_EQ(alirtcstandin::engine(), nullptr);
+    EXPECT_EQ(alirtcstandin::listener(), nullptr);
 }
 
 }  // namespace

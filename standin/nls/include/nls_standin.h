@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace nlssim {
+namespace nlsstandin {
 
 // Every call that reached the SDK, in order, one line each, requests named
 // by the number of their creation (#1, #2, ...):
@@ -68,4 +68,4 @@ NLS_API bool voiceActivitySimulation();
 // Forgets everything above and releases nothing the caller still holds.
 NLS_API void reset();
 
-}  // namespace nlssim
+}  // namespace nlsstandin

@@ -4,14 +4,14 @@
 
 #include "alirtc_sdk.h"
 
-namespace alirtcsim {
+namespace alirtcstandin {
 
-class SimulatedEngine final : public AliRtcEngine {
+class StandInEngine final : public AliRtcEngine {
 public:
-    SimulatedEngine() = default;
-    ~SimulatedEngine() = default;
-    SimulatedEngine(const SimulatedEngine&) = delete;
-    SimulatedEngine& operator=(const SimulatedEngine&) = delete;
+    StandInEngine() = default;
+    ~StandInEngine() = default;
+    StandInEngine(const StandInEngine&) = delete;
+    StandInEngine& operator=(const StandInEngine&) = delete;
 
     int32_t setAutoPublishSubscribe(bool autoPub, bool autoSub) override;
     int32_t setAudioOnlyMode(bool audioOnly) override;
@@ -72,4 +72,4 @@ public:
     int32_t setBeautyEffect(bool enable, float whitening, float smoothness) override;
 };
 
-}  // namespace alirtcsim
+}  // namespace alirtcstandin

@@ -47,7 +47,7 @@ class VoiceActivityTest : public NlsSdkTest {
 protected:
     void SetUp() override {
         NlsSdkTest::SetUp();
-        nlssim::setVoiceActivitySimulation(true);
+        nlsstandin::setVoiceActivitySimulation(true);
     }
 
     // Sends the audio in chunks of `chunkBytes`, the last as AUDIO_LAST and
@@ -120,7 +120,7 @@ TEST_F(VoiceActivityTest, EachRequestUsesItsOwnRateAndSilence) {
     SpeechTranscriberSyncRequest* request = newRequest();
     request->setSampleRate(8000);
     request->setMaxSentenceSilence(200);
-    nlssim::setRecording(false);
+    nlsstandin::setRecording(false);
     const Pcm pcm = Pcm(8000).tone(300).silence(300).tone(300).silence(100);
     const auto chunks = stream(request, pcm.bytes(), pcm.bytes().size() + 1);
     ASSERT_EQ(chunks.size(), 1u);
@@ -138,8 +138,8 @@ TEST_F(VoiceActivityTest, QuietAudioGivesNoSentenceAndLoudAudioOne) {
         size_t events;
     };
     for (const Case c : {Case{499, 3u}, Case{500, 5u}}) {
-        nlssim::reset();
-        nlssim::setVoiceActivitySimulation(true);
+        nlsstandin::reset();
+        nlsstandin::setVoiceActivitySimulation(true);
         SpeechTranscriberSyncRequest* request = newRequest();
         const Pcm pcm = Pcm(16000).tone(200, c.amplitude);
         request->sendSyncAudio(pcm.bytes().data(), static_cast<int>(pcm.bytes().size()),
@@ -152,7 +152,7 @@ TEST_F(VoiceActivityTest, QuietAudioGivesNoSentenceAndLoudAudioOne) {
 
 TEST_F(VoiceActivityTest, SimulatedEventsComeBeforeQueuedOnesAndStopAfterTheLastChunk) {
     SpeechTranscriberSyncRequest* request = newRequest();
-    nlssim::queueEvents({NlsEvent(3, "queued", "", 0, 0, 0, 0)});
+    nlsstandin::queueEvents({NlsEvent(3, "queued", "", 0, 0, 0, 0)});
     const uint8_t silence[4] = {0, 0, 0, 0};
     request->sendSyncAudio(silence, 4, AlibabaNls::AUDIO_LAST, false);
     request->sendSyncAudio(silence, 4, AlibabaNls::AUDIO_MIDDLE, false);
@@ -166,7 +166,7 @@ TEST_F(VoiceActivityTest, SimulatedEventsComeBeforeQueuedOnesAndStopAfterTheLast
 }
 
 TEST(VoiceActivityOff, IsTheDefault) {
-    nlssim::reset();
+    nlsstandin::reset();
     SpeechTranscriberSyncRequest* request =
         NlsClient::getInstance(true)->createTranscriberSyncRequest();
     const Pcm pcm = Pcm(16000).tone(500);
@@ -175,7 +175,7 @@ TEST(VoiceActivityOff, IsTheDefault) {
     EventQueue events;
     request->getTranscriberResult(&events);
     EXPECT_TRUE(events.empty());
-    nlssim::reset();
+    nlsstandin::reset();
 }
 
 // The voice simulation is a switch of its own: the other control calls
@@ -183,17 +183,17 @@ TEST(VoiceActivityOff, IsTheDefault) {
 TEST(VoiceActivitySwitch, OnlyItsOwnCallAndResetChangeIt) {
     for (const bool on : {true, false}) {
         SCOPED_TRACE(on ? "on" : "off");
-        nlssim::setVoiceActivitySimulation(on);
-        nlssim::clearCalls();
-        nlssim::setSendResult(0);
-        nlssim::setRecording(true);
-        (void)nlssim::calls();
-        (void)nlssim::liveRequests();
-        EXPECT_EQ(nlssim::voiceActivitySimulation(), on);
+        nlsstandin::setVoiceActivitySimulation(on);
+        nlsstandin::clearCalls();
+        nlsstandin::setSendResult(0);
+        nlsstandin::setRecording(true);
+        (void)nlsstandin::calls();
+        (void)nlsstandin::liveRequests();
+        EXPECT_EQ(nlsstandin::voiceActivitySimulation(), on);
     }
-    nlssim::setVoiceActivitySimulation(true);
-    nlssim::reset();
-    EXPECT_FALSE(nlssim::voiceActivitySimulation());
+    nlsstandin::setVoiceActivitySimulation(true);
+    nlsstandin::reset();
+    EXPECT_FALSE(nlsstandin::voiceActivitySimulation());
 }
 
 }  // namespace

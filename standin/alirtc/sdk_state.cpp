@@ -1,28 +1,28 @@
-#include "sim_state.h"
+#include "sdk_state.h"
 
 #include "autoplay.h"
 
 #include <utility>
 
-namespace alirtcsim {
+namespace alirtcstandin {
 
-SimState& state() {
-    static SimState* instance = new SimState;
+SdkState& state() {
+    static SdkState* instance = new SdkState;
     return *instance;
 }
 
-void SimState::record(std::string line) {
+void SdkState::record(std::string line) {
     if (!driven()) return;  // nobody would read it, and it would only grow
     std::lock_guard<std::mutex> lock(mutex_);
     calls_.push_back(std::move(line));
 }
 
-std::vector<std::string> SimState::calls() {
+std::vector<std::string> SdkState::calls() {
     std::lock_guard<std::mutex> lock(mutex_);
     return calls_;
 }
 
-void SimState::clearCalls() {
+void SdkState::clearCalls() {
     std::lock_guard<std::mutex> lock(mutex_);
     calls_.clear();
 }
@@ -37,51 +37,51 @@ typename Map::mapped_type lookup(const Map& map, const std::string& key) {
 
 }  // namespace
 
-int32_t SimState::intResult(const std::string& operation) {
+int32_t SdkState::intResult(const std::string& operation) {
     std::lock_guard<std::mutex> lock(mutex_);
     return lookup(answers_.ints, operation);
 }
 
-bool SimState::boolResult(const std::string& operation) {
+bool SdkState::boolResult(const std::string& operation) {
     std::lock_guard<std::mutex> lock(mutex_);
     return lookup(answers_.bools, operation);
 }
 
-std::string SimState::textResult(const std::string& operation) {
+std::string SdkState::textResult(const std::string& operation) {
     std::lock_guard<std::mutex> lock(mutex_);
     return lookup(answers_.texts, operation);
 }
 
-NameList SimState::nameList(const std::string& operation) {
+NameList SdkState::nameList(const std::string& operation) {
     std::lock_guard<std::mutex> lock(mutex_);
     return lookup(answers_.nameLists, operation);
 }
 
-Answers SimState::answers() {
+Answers SdkState::answers() {
     std::lock_guard<std::mutex> lock(mutex_);
     return answers_;
 }
 
-const char* SimState::sdkVersion() {
+const char* SdkState::sdkVersion() {
     std::lock_guard<std::mutex> lock(mutex_);
     return answers_.sdkVersion.c_str();
 }
 
-void SimState::keepLiveStreamingResult(LiveStreamingResult result) {
+void SdkState::keepLiveStreamingResult(LiveStreamingResult result) {
     std::lock_guard<std::mutex> lock(mutex_);
     liveStreaming_ = result;
 }
 
-LiveStreamingResult SimState::liveStreamingResult() {
+LiveStreamingResult SdkState::liveStreamingResult() {
     std::lock_guard<std::mutex> lock(mutex_);
     return liveStreaming_;
 }
 
-void SimState::forget() {
+void SdkState::forget() {
     std::lock_guard<std::mutex> lock(mutex_);
     calls_.clear();
     answers_ = Answers{};
     liveStreaming_ = LiveStreamingResult{};
 }
 
-}  // namespace alirtcsim
+}  // namespace alirtcstandin

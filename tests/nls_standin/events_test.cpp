@@ -16,8 +16,8 @@ std::vector<int> typesOf(const std::vector<NlsEvent>& events) {
 
 TEST_F(NlsSdkTest, QueuedEventsGoToTheBackOfTheGivenQueueInOrderOnce) {
     SpeechTranscriberSyncRequest* request = newRequest();
-    nlssim::queueEvents({NlsEvent(6, "t", "", 1, 100, 0, 0), NlsEvent(7, "t", "a", 1, 200, 0, 0)});
-    nlssim::queueEvents({NlsEvent(8, "t", "ab", 1, 300, 100, 0.9)});
+    nlsstandin::queueEvents({NlsEvent(6, "t", "", 1, 100, 0, 0), NlsEvent(7, "t", "a", 1, 200, 0, 0)});
+    nlsstandin::queueEvents({NlsEvent(8, "t", "ab", 1, 300, 100, 0.9)});
     EventQueue events;
     events.push(NlsEvent(3, "mine", "", 0, 0, 0, 0));
 
@@ -25,18 +25,18 @@ TEST_F(NlsSdkTest, QueuedEventsGoToTheBackOfTheGivenQueueInOrderOnce) {
     EXPECT_THAT(typesOf(drain(events)), ElementsAre(3, 6, 7, 8));
     EXPECT_EQ(request->getTranscriberResult(&events), 0);
     EXPECT_TRUE(events.empty());
-    EXPECT_THAT(nlssim::calls(), ElementsAre("#1.getTranscriberResult(queue of 1)",
+    EXPECT_THAT(nlsstandin::calls(), ElementsAre("#1.getTranscriberResult(queue of 1)",
                                              "#1.getTranscriberResult(queue of 0)"));
 }
 
 TEST_F(NlsSdkTest, ANullQueueIsRecordedAndKeepsTheEvents) {
     SpeechTranscriberSyncRequest* request = newRequest();
-    nlssim::queueEvents({NlsEvent(9, "t", "", 0, 0, 0, 0)});
+    nlsstandin::queueEvents({NlsEvent(9, "t", "", 0, 0, 0, 0)});
     EXPECT_EQ(request->getTranscriberResult(nullptr), -1);
     EventQueue events;
     request->getTranscriberResult(&events);
     EXPECT_EQ(events.size(), 1u);
-    EXPECT_THAT(nlssim::calls(), ElementsAre("#1.getTranscriberResult(null)",
+    EXPECT_THAT(nlsstandin::calls(), ElementsAre("#1.getTranscriberResult(null)",
                                              "#1.getTranscriberResult(queue of 0)"));
 }
 
@@ -77,7 +77,7 @@ TEST_F(NlsSdkTest, ACopyOutlivesAndIsIndependentOfItsSource) {
 
     // Events taken out of the SDK's queue stay valid after the queue is gone.
     SpeechTranscriberSyncRequest* request = newRequest();
-    nlssim::queueEvents({NlsEvent(6, "t-1", "kept", 3, 40, 0, 0)});
+    nlsstandin::queueEvents({NlsEvent(6, "t-1", "kept", 3, 40, 0, 0)});
     std::vector<NlsEvent> taken;
     {
         EventQueue events;

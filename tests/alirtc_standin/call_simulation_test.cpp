@@ -1,7 +1,7 @@
 // A short simulated call, seen from the listener: who comes and goes, the
 // frames (sizes, a picture that moves, one hue per user) and the reports;
 // and destroy in the middle of a call.
-#include "alirtc_sim.h"
+#include "alirtc_standin.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -98,14 +98,14 @@ private:
 class CallTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        alirtcsim::reset();
-        alirtcsim::setSimulatedCall(false);  // the calls here are started by simulateCall
+        alirtcstandin::reset();
+        alirtcstandin::setSimulatedCall(false);  // the calls here are started by simulateCall
         ASSERT_NE(AliRtcEngine::sharedInstance(&listener_, ""), nullptr);
     }
-    void TearDown() override { alirtcsim::reset(); }
+    void TearDown() override { alirtcstandin::reset(); }
 
-    static alirtcsim::CallOptions shortCall() {
-        alirtcsim::CallOptions options;
+    static alirtcstandin::CallOptions shortCall() {
+        alirtcstandin::CallOptions options;
         options.remoteUsers = 2;
         options.width = 160;
         options.height = 120;
@@ -122,8 +122,8 @@ protected:
 uint8_t luma(const Frame& f, int x, int y) { return f.bytes[static_cast<size_t>(y) * f.width + x]; }
 
 TEST_F(CallTest, UsersComeOnlineSendFramesAndGoOfflineInOrder) {
-    alirtcsim::simulateCall(shortCall());
-    alirtcsim::waitCallEnd();
+    alirtcstandin::simulateCall(shortCall());
+    alirtcstandin::waitCallEnd();
     const auto events = listener_.events();
     EXPECT_THAT(events.at(""), ElementsAre("join 0"));
     for (const std::string user : {"user1", "user2"}) {
@@ -134,16 +134,16 @@ TEST_F(CallTest, UsersComeOnlineSendFramesAndGoOfflineInOrder) {
                     ElementsAre("online", "tracks 1 1", "subscribed"));
         EXPECT_EQ(list.back(), "offline");
         for (size_t i = 3; i + 1 < list.size(); ++i) EXPECT_EQ(list[i], "frame 0");
-        EXPECT_EQ(alirtcsim::framesDelivered(user, 0), list.size() - 4);
+        EXPECT_EQ(alirtcstandin::framesDelivered(user, 0), list.size() - 4);
     }
     EXPECT_EQ(events.count("user3"), 0u);
-    EXPECT_EQ(alirtcsim::framesDelivered("0", 0), listener_.frames().at("local").size());
-    EXPECT_EQ(alirtcsim::framesDelivered("user1", 1), 0u);
+    EXPECT_EQ(alirtcstandin::framesDelivered("0", 0), listener_.frames().at("local").size());
+    EXPECT_EQ(alirtcstandin::framesDelivered("user1", 1), 0u);
 }
 
 TEST_F(CallTest, FramesHaveTheCallSizeAndAPictureThatMovesWithAHuePerUser) {
-    alirtcsim::simulateCall(shortCall());
-    alirtcsim::waitCallEnd();
+    alirtcstandin::simulateCall(shortCall());
+    alirtcstandin::waitCallEnd();
     const auto frames = listener_.frames();
     for (const std::string user : {"user1", "user2", "local"}) {
         SCOPED_TRACE(user);
@@ -173,8 +173,8 @@ TEST_F(CallTest, FramesHaveTheCallSizeAndAPictureThatMovesWithAHuePerUser) {
 }
 
 TEST_F(CallTest, ReportsCoverEveryUserAndTheLocalOne) {
-    alirtcsim::simulateCall(shortCall());
-    alirtcsim::waitCallEnd();
+    alirtcstandin::simulateCall(shortCall());
+    alirtcstandin::waitCallEnd();
     const auto reports = listener_.reports();
     ASSERT_GE(reports.size(), 7u);
     EXPECT_THAT(std::vector<std::string>(reports.begin(), reports.begin() + 7),
@@ -187,8 +187,8 @@ TEST_F(CallTest, WithoutLocalVideoOnlyRemoteFramesArrive) {
     options.localVideo = false;
     options.remoteUsers = 1;
     options.statsIntervalMs = 0;
-    alirtcsim::simulateCall(options);
-    alirtcsim::waitCallEnd();
+    alirtcstandin::simulateCall(options);
+    alirtcstandin::waitCallEnd();
     const auto frames = listener_.frames();
     EXPECT_EQ(frames.count("local"), 0u);
     EXPECT_GT(frames.at("user1").size(), 0u);
@@ -198,14 +198,14 @@ TEST_F(CallTest, WithoutLocalVideoOnlyRemoteFramesArrive) {
 TEST_F(CallTest, DestroyDuringTheCallReturnsPromptlyAndStopsEverything) {
     auto options = shortCall();
     options.durationMs = 60000;
-    alirtcsim::simulateCall(options);
+    alirtcstandin::simulateCall(options);
     while (listener_.frameCount() < 6) std::this_thread::sleep_for(std::chrono::milliseconds(2));
 
     const auto before = Clock::now();
     AliRtcEngine::destroy();
     // A call a minute long: destroy did not wait for its end.
     EXPECT_LT(Clock::now() - before, std::chrono::seconds(10));
-    alirtcsim::waitCallEnd();
+    alirtcstandin::waitCallEnd();
 
     const size_t atDestroy = listener_.frameCount();
     const auto events = listener_.events();
@@ -217,10 +217,10 @@ TEST_F(CallTest, DestroyDuringTheCallReturnsPromptlyAndStopsEverything) {
 
 TEST_F(CallTest, WithoutAnEngineTheCallEndsAtOnce) {
     AliRtcEngine::destroy();
-    alirtcsim::simulateCall(shortCall());
-    alirtcsim::waitCallEnd();
+    alirtcstandin::simulateCall(shortCall());
+    alirtcstandin::waitCallEnd();
     EXPECT_TRUE(listener_.events().empty());
-    EXPECT_EQ(alirtcsim::framesDelivered("user1", 0), 0u);
+    EXPECT_EQ(alirtcstandin::framesDelivered("user1", 0), 0u);
 }
 
 // The simulated call is a switch of its own: the other control calls leave
@@ -228,18 +228,18 @@ TEST_F(CallTest, WithoutAnEngineTheCallEndsAtOnce) {
 TEST(SimulatedCallSwitch, OnlyItsOwnCallAndResetChangeIt) {
     for (const bool on : {true, false}) {
         SCOPED_TRACE(on ? "on" : "off");
-        alirtcsim::setSimulatedCall(on);
-        alirtcsim::clearCalls();
-        alirtcsim::setIntResult("joinChannel", 0);
-        alirtcsim::setGivesEngine(true);
-        (void)alirtcsim::calls();
-        (void)alirtcsim::engine();
-        alirtcsim::waitIdle();
-        EXPECT_EQ(alirtcsim::simulatedCall(), on);
+        alirtcstandin::setSimulatedCall(on);
+        alirtcstandin::clearCalls();
+        alirtcstandin::setIntResult("joinChannel", 0);
+        alirtcstandin::setGivesEngine(true);
+        (void)alirtcstandin::calls();
+        (void)alirtcstandin::engine();
+        alirtcstandin::waitIdle();
+        EXPECT_EQ(alirtcstandin::simulatedCall(), on);
     }
-    alirtcsim::setSimulatedCall(true);
-    alirtcsim::reset();
-    EXPECT_FALSE(alirtcsim::simulatedCall());
+    alirtcstandin::setSimulatedCall(true);
+    alirtcstandin::reset();
+    EXPECT_FALSE(alirtcstandin::simulatedCall());
 }
 
 }  // namespace

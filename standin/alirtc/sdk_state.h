@@ -2,7 +2,7 @@
 // the answers it was told to give. One lock; never held while calling out.
 #pragma once
 
-#include "alirtc_sim.h"
+#include "alirtc_standin.h"
 
 #include <cstdint>
 #include <map>
@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace alirtcsim {
+namespace alirtcstandin {
 
 struct NameList {
     int64_t count = 0;
@@ -43,7 +43,7 @@ struct LiveStreamingResult {
     void* userData = nullptr;
 };
 
-class SimState {
+class SdkState {
 public:
     void record(std::string line);
     std::vector<std::string> calls();
@@ -78,6 +78,6 @@ private:
 };
 
 // Never destroyed: an extension may still call in while the process exits.
-SimState& state();
+SdkState& state();
 
-}  // namespace alirtcsim
+}  // namespace alirtcstandin

@@ -18,18 +18,18 @@ TEST_F(NlsSdkTest, ClientCallsAreRecordedAndRequestsNumberedByCreation) {
     ASSERT_NE(first, nullptr);
     ASSERT_NE(second, nullptr);
     EXPECT_NE(first, second);
-    EXPECT_EQ(nlssim::liveRequests(), 2);
+    EXPECT_EQ(nlsstandin::liveRequests(), 2);
     client->releaseTranscriberSyncRequest(first);
     second->setFormat("pcm");
 
-    EXPECT_THAT(nlssim::calls(),
+    EXPECT_THAT(nlsstandin::calls(),
                 ElementsAre("NlsClient::getInstance(true)", "NlsClient::getInstance(false)",
                             "NlsClient::createTranscriberSyncRequest() -> #1",
                             "NlsClient::createTranscriberSyncRequest() -> #2",
                             "NlsClient::releaseTranscriberSyncRequest(#1)",
                             "#2.setFormat(\"pcm\")"));
-    EXPECT_EQ(nlssim::liveRequests(), 1);
-    EXPECT_EQ(nlssim::misuse(), 0);
+    EXPECT_EQ(nlsstandin::liveRequests(), 1);
+    EXPECT_EQ(nlsstandin::misuse(), 0);
 }
 
 TEST_F(NlsSdkTest, EverySetterRecordsItsArgument) {
@@ -58,26 +58,26 @@ TEST_F(NlsSdkTest, EverySetterRecordsItsArgument) {
     };
     SpeechTranscriberSyncRequest* request = newRequest();
     for (const Case& c : cases) {
-        nlssim::clearCalls();
+        nlsstandin::clearCalls();
         EXPECT_EQ(c.call(request), 0) << c.line;
-        EXPECT_THAT(nlssim::calls(), ElementsAre(c.line));
+        EXPECT_THAT(nlsstandin::calls(), ElementsAre(c.line));
     }
-    EXPECT_EQ(nlssim::misuse(), 0);
+    EXPECT_EQ(nlsstandin::misuse(), 0);
 }
 
 TEST_F(NlsSdkTest, FailedCreationGivesNullAndNumbersNothing) {
-    nlssim::setCreateFails(true);
+    nlsstandin::setCreateFails(true);
     EXPECT_EQ(NlsClient::getInstance(true)->createTranscriberSyncRequest(), nullptr);
-    nlssim::setCreateFails(false);
+    nlsstandin::setCreateFails(false);
     SpeechTranscriberSyncRequest* request =
         NlsClient::getInstance(true)->createTranscriberSyncRequest();
     EXPECT_NE(request, nullptr);
-    EXPECT_THAT(nlssim::calls(),
+    EXPECT_THAT(nlsstandin::calls(),
                 ElementsAre("NlsClient::getInstance(true)",
                             "NlsClient::createTranscriberSyncRequest() -> null",
                             "NlsClient::getInstance(true)",
                             "NlsClient::createTranscriberSyncRequest() -> #1"));
-    EXPECT_EQ(nlssim::liveRequests(), 1);
+    EXPECT_EQ(nlsstandin::liveRequests(), 1);
 }
 
 TEST_F(NlsSdkTest, CallsThroughReleasedOrUnknownRequestsAreMisuseAndHarmless) {
@@ -89,11 +89,11 @@ TEST_F(NlsSdkTest, CallsThroughReleasedOrUnknownRequestsAreMisuseAndHarmless) {
     // Never made by the SDK: it must not read through this pointer.
     alignas(SpeechTranscriberSyncRequest) unsigned char junk[sizeof(SpeechTranscriberSyncRequest)];
     auto* unknown = reinterpret_cast<SpeechTranscriberSyncRequest*>(junk);
-    nlssim::clearCalls();
+    nlsstandin::clearCalls();
 
     const uint8_t audio[4] = {1, 2, 3, 4};
     EventQueue events;
-    nlssim::queueEvents({NlsEvent(5, "t", "", 0, 0, 0, 0)});
+    nlsstandin::queueEvents({NlsEvent(5, "t", "", 0, 0, 0, 0)});
     EXPECT_EQ(released->setAppKey("k"), -1);
     EXPECT_EQ(released->sendSyncAudio(audio, 4, AlibabaNls::AUDIO_FIRST, false), -1);
     EXPECT_EQ(released->getTranscriberResult(&events), -1);
@@ -103,34 +103,34 @@ TEST_F(NlsSdkTest, CallsThroughReleasedOrUnknownRequestsAreMisuseAndHarmless) {
     client->releaseTranscriberSyncRequest(unknown);
     client->releaseTranscriberSyncRequest(nullptr);
 
-    EXPECT_THAT(nlssim::calls(),
+    EXPECT_THAT(nlsstandin::calls(),
                 ElementsAre("#?.setAppKey(\"k\")", "#?.sendSyncAudio(4 bytes, 1, false)",
                             "#?.getTranscriberResult(queue of 0)", "#?.setSampleRate(16000)",
                             "#?.getTranscriberResult(queue of 0)",
                             "NlsClient::releaseTranscriberSyncRequest(#?)",
                             "NlsClient::releaseTranscriberSyncRequest(#?)",
                             "NlsClient::releaseTranscriberSyncRequest(#?)"));
-    EXPECT_EQ(nlssim::misuse(), 8);
+    EXPECT_EQ(nlsstandin::misuse(), 8);
     EXPECT_TRUE(events.empty());
-    EXPECT_TRUE(nlssim::chunks().empty());
-    EXPECT_EQ(nlssim::chunkCount(), 0u);
-    EXPECT_EQ(nlssim::liveRequests(), 1);
+    EXPECT_TRUE(nlsstandin::chunks().empty());
+    EXPECT_EQ(nlsstandin::chunkCount(), 0u);
+    EXPECT_EQ(nlsstandin::liveRequests(), 1);
 
     // The queued event still goes to the live request.
-    nlssim::clearCalls();
+    nlsstandin::clearCalls();
     EXPECT_EQ(live->getTranscriberResult(&events), 0);
     EXPECT_EQ(events.size(), 1u);
-    EXPECT_THAT(nlssim::calls(), ElementsAre("#2.getTranscriberResult(queue of 0)"));
+    EXPECT_THAT(nlsstandin::calls(), ElementsAre("#2.getTranscriberResult(queue of 0)"));
 }
 
 TEST_F(NlsSdkTest, ResetForgetsRequestsAndRestartsNumbering) {
     SpeechTranscriberSyncRequest* before = newRequest();
-    nlssim::setCreateFails(true);
-    nlssim::setSendResult(7);
+    nlsstandin::setCreateFails(true);
+    nlsstandin::setSendResult(7);
     before->setAppKey("x");
-    nlssim::reset();
-    EXPECT_TRUE(nlssim::calls().empty());
-    EXPECT_EQ(nlssim::liveRequests(), 0);
+    nlsstandin::reset();
+    EXPECT_TRUE(nlsstandin::calls().empty());
+    EXPECT_EQ(nlsstandin::liveRequests(), 0);
 
     SpeechTranscriberSyncRequest* after =
         NlsClient::getInstance(true)->createTranscriberSyncRequest();
@@ -138,11 +138,11 @@ TEST_F(NlsSdkTest, ResetForgetsRequestsAndRestartsNumbering) {
     const uint8_t byte = 0;
     EXPECT_EQ(after->sendSyncAudio(&byte, 1, AlibabaNls::AUDIO_MIDDLE, false), 0);
     before->setToken("y");
-    EXPECT_THAT(nlssim::calls(),
+    EXPECT_THAT(nlsstandin::calls(),
                 ElementsAre("NlsClient::getInstance(true)",
                             "NlsClient::createTranscriberSyncRequest() -> #1",
                             "#1.sendSyncAudio(1 bytes, 0, false)", "#?.setToken(\"y\")"));
-    EXPECT_EQ(nlssim::misuse(), 1);
+    EXPECT_EQ(nlsstandin::misuse(), 1);
 }
 
 }  // namespace

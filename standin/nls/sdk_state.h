@@ -2,7 +2,7 @@
 // the live requests and the settings of the test-side control.
 #pragma once
 
-#include "nls_sim.h"
+#include "nls_standin.h"
 
 #include <deque>
 #include <map>
@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace nlssim {
+namespace nlsstandin {
 
 class VoiceActivity;
 
@@ -25,7 +25,7 @@ struct RequestState {
     std::deque<AlibabaNls::NlsEvent> pending;
 };
 
-struct SimState {
+struct SdkState {
     std::mutex mutex;
 
     std::vector<std::string> calls;
@@ -72,9 +72,9 @@ struct SimState {
 bool voiceSimulationFromEnvironment();
 
 // Never destroyed: extensions may still call in while the process exits.
-SimState& state();
+SdkState& state();
 
 // "#3", or "#?" for a request that is not live.
 std::string requestName(const RequestState* request);
 
-}  // namespace nlssim
+}  // namespace nlsstandin

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-namespace alirtcsim {
+namespace alirtcstandin {
 
 // Every call that reached the SDK, in order, one line each:
 //   name(arg, arg, ...)
@@ -134,4 +134,4 @@ ALIRTC_API uint64_t framesDelivered(const std::string& userId, int videoKind);
 // Time spent inside the listener's frame operations during the latest call.
 ALIRTC_API std::chrono::nanoseconds frameCallbackTime();
 
-}  // namespace alirtcsim
+}  // namespace alirtcstandin

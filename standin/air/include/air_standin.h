@@ -14,19 +14,19 @@
 
 #if defined(_WIN32)
 #ifdef FRE_BUILDING_RUNTIME
-#define AIRSIM_API __declspec(dllexport)
+#define AIRSTANDIN_API __declspec(dllexport)
 #else
-#define AIRSIM_API __declspec(dllimport)
+#define AIRSTANDIN_API __declspec(dllimport)
 #endif
 #else
-#define AIRSIM_API __attribute__((visibility("default")))
+#define AIRSTANDIN_API __attribute__((visibility("default")))
 #endif
 
-namespace airsim {
+namespace airstandin {
 
 enum class Kind { Null, Boolean, Int, Uint, Number, String, Array, Object, ByteArray, BitmapData };
 
-AIRSIM_API const char* kindName(Kind kind);  // "Null", "Boolean", "int", ...
+AIRSTANDIN_API const char* kindName(Kind kind);  // "Null", "Boolean", "int", ...
 
 struct Value;
 using Ref = std::shared_ptr<Value>;
@@ -36,7 +36,7 @@ using Ref = std::shared_ptr<Value>;
 // invertedY. Pixels are 0xAARRGGBB numbers. A native side reaches them only
 // between acquire and release, and only the rectangles it invalidated are
 // kept at the release.
-struct AIRSIM_API Bitmap {
+struct AIRSTANDIN_API Bitmap {
     uint32_t width = 0;
     uint32_t height = 0;
     bool transparent = true;
@@ -63,7 +63,7 @@ struct AIRSIM_API Bitmap {
 // An ActionScript value. Arrays, Objects and ByteArrays are shared by
 // reference, as in ActionScript: a native function that changes one changes
 // the value the test holds.
-struct AIRSIM_API Value {
+struct AIRSTANDIN_API Value {
     Kind kind = Kind::Null;
     bool boolean = false;
     int32_t intValue = 0;
@@ -109,26 +109,26 @@ struct StatusEvent {
 };
 
 // Contexts. Status events are accepted only for contexts the runtime made.
-AIRSIM_API FREContext newContext();
-AIRSIM_API void forgetContext(FREContext ctx);
+AIRSTANDIN_API FREContext newContext();
+AIRSTANDIN_API void forgetContext(FREContext ctx);
 
 // Runs `body` as one native-function call of the runtime on this thread:
 // while it runs, runtime calls on this thread are allowed; when it returns,
 // every FREObject handed out during it becomes invalid and an acquisition
 // still held is counted as a broken rule.
-AIRSIM_API void runAsCall(const std::function<void()>& body);
+AIRSTANDIN_API void runAsCall(const std::function<void()>& body);
 
 // Handle of `value` for use inside runAsCall; valid until that call returns.
-AIRSIM_API FREObject handleFor(const Ref& value);
+AIRSTANDIN_API FREObject handleFor(const Ref& value);
 // Value behind a handle that is valid now; nullptr for the null FREObject or
 // a handle that is not valid.
-AIRSIM_API Ref valueOf(FREObject object);
+AIRSTANDIN_API Ref valueOf(FREObject object);
 
 // Calls a native function as the runtime does: fresh handles for the
 // arguments, an argument array of exactly args.size() entries, and the
 // result read back before the handles die. Returns nullptr when the function
 // returned no object (the null FREObject) or an invalid handle (counted).
-AIRSIM_API Ref call(FREFunction function, FREContext ctx, void* functionData,
+AIRSTANDIN_API Ref call(FREFunction function, FREContext ctx, void* functionData,
                     const std::vector<Ref>& args);
 
 // While a sink is set, every status event the runtime accepts goes to it
@@ -136,17 +136,17 @@ AIRSIM_API Ref call(FREFunction function, FREContext ctx, void* functionData,
 // runtime's lock, so in the order raised (the sink must not call the
 // runtime). An empty function restores keeping them.
 using EventSink = std::function<void(const StatusEvent&)>;
-AIRSIM_API void setEventSink(EventSink sink);
+AIRSTANDIN_API void setEventSink(EventSink sink);
 
 // Status events raised so far, in the order of the dispatch calls.
-AIRSIM_API std::vector<StatusEvent> events();
-AIRSIM_API std::vector<StatusEvent> takeEvents();   // returns and clears
+AIRSTANDIN_API std::vector<StatusEvent> events();
+AIRSTANDIN_API std::vector<StatusEvent> takeEvents();   // returns and clears
 
 // Broken rules, each described in one line, in the order they happened.
-AIRSIM_API std::vector<std::string> violations();
-AIRSIM_API void clearViolations();
+AIRSTANDIN_API std::vector<std::string> violations();
+AIRSTANDIN_API void clearViolations();
 
 // Forgets events, violations and contexts.
-AIRSIM_API void reset();
+AIRSTANDIN_API void reset();
 
-}  // namespace airsim
+}  // namespace airstandin

@@ -1,16 +1,16 @@
-#include "sim_state.h"
+#include "sdk_state.h"
 
 #include "simulation_switch.h"
 
 #include <new>
 
-namespace nlssim {
+namespace nlsstandin {
 
 bool voiceSimulationFromEnvironment() { return standin::simulationFromEnvironment("NLS_SIM_VOICE", "nlsCppSdk simulator"); }
 
-SimState& state() {
-    static SimState* const instance = [] {
-        auto* fresh = new SimState;
+SdkState& state() {
+    static SdkState* const instance = [] {
+        auto* fresh = new SdkState;
         fresh->voiceSimulation = voiceSimulationFromEnvironment();
         return fresh;
     }();
@@ -21,7 +21,7 @@ std::string requestName(const RequestState* request) {
     return request != nullptr ? "#" + std::to_string(request->id) : "#?";
 }
 
-void SimState::forget() {
+void SdkState::forget() {
     calls.clear();
     chunks.clear();
     chunkCount = 0;
@@ -38,4 +38,4 @@ void SimState::forget() {
     misuse = 0;
 }
 
-}  // namespace nlssim
+}  // namespace nlsstandin

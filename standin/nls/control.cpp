@@ -1,7 +1,7 @@
-#include "nls_sim.h"
-#include "sim_state.h"
+#include "nls_standin.h"
+#include "sdk_state.h"
 
-namespace nlssim {
+namespace nlsstandin {
 
 namespace {
 // Every control call goes through here, which is what marks the SDK driven.
@@ -77,4 +77,4 @@ void reset() {
     state().forget();
 }
 
-}  // namespace nlssim
+}  // namespace nlsstandin

@@ -7,15 +7,15 @@
 namespace {
 
 using ::testing::ElementsAre;
-using simtest::EngineTest;
+using standintest::EngineTest;
 
 TEST_F(EngineTest, IntAndBoolAnswersAreZeroUntilSetThenPerOperation) {
     AliRtcEngine& engine = start();
     EXPECT_EQ(engine.startPreview(), 0);
     EXPECT_FALSE(engine.isInCall());
-    alirtcsim::setIntResult("startPreview", -3);
-    alirtcsim::setIntResult("AliRtcEngine::setLogDirPath", 9);
-    alirtcsim::setBoolResult("isInCall", true);
+    alirtcstandin::setIntResult("startPreview", -3);
+    alirtcstandin::setIntResult("AliRtcEngine::setLogDirPath", 9);
+    alirtcstandin::setBoolResult("isInCall", true);
     EXPECT_EQ(engine.startPreview(), -3);
     EXPECT_EQ(engine.stopPreview(), 0);
     EXPECT_EQ(AliRtcEngine::setLogDirPath("d"), 9);
@@ -26,10 +26,10 @@ TEST_F(EngineTest, IntAndBoolAnswersAreZeroUntilSetThenPerOperation) {
 TEST_F(EngineTest, TextAnswersComeBackAsOwnedStrings) {
     AliRtcEngine& engine = start();
     EXPECT_STREQ(engine.getCurrentCamera().c_str(), "");
-    alirtcsim::setTextResult("getCurrentCamera", "USB Cam");
-    alirtcsim::setTextResult("getCurrentAudioRenderer", "Speakers");
+    alirtcstandin::setTextResult("getCurrentCamera", "USB Cam");
+    alirtcstandin::setTextResult("getCurrentAudioRenderer", "Speakers");
     AliRtc::String camera = engine.getCurrentCamera();
-    alirtcsim::setTextResult("getCurrentCamera", "other");
+    alirtcstandin::setTextResult("getCurrentCamera", "other");
     EXPECT_STREQ(camera.c_str(), "USB Cam");
     EXPECT_STREQ(engine.getCurrentAudioRenderer().c_str(), "Speakers");
     EXPECT_STREQ(engine.getCurrentAudioCapture().c_str(), "");
@@ -55,7 +55,7 @@ TEST_F(EngineTest, NameListsWriteTheSetCountWhateverIsStored) {
         EXPECT_EQ(list.count, 0);
         EXPECT_EQ(list.names.size(), 0);
 
-        alirtcsim::setNameList(op.operation, 5, {"id0", "id1"}, {"n0", "n1", "n2"});
+        alirtcstandin::setNameList(op.operation, 5, {"id0", "id1"}, {"n0", "n1", "n2"});
         IdNameList filled;
         op.fill(engine, filled);
         EXPECT_EQ(filled.count, 5);
@@ -68,7 +68,7 @@ TEST_F(EngineTest, NameListsWriteTheSetCountWhateverIsStored) {
 
 TEST_F(EngineTest, NameListReplacesWhatTheCallerListHeld) {
     AliRtcEngine& engine = start();
-    alirtcsim::setNameList("getCameraList", 1, {"i"}, {"n"});
+    alirtcstandin::setNameList("getCameraList", 1, {"i"}, {"n"});
     IdNameList list;
     list.names.AddString("stale");
     engine.getCameraList(list);
@@ -78,9 +78,9 @@ TEST_F(EngineTest, NameListReplacesWhatTheCallerListHeld) {
 
 TEST_F(EngineTest, OnlineUsersAndUserInfoFillTheCallersRecords) {
     AliRtcEngine& engine = start();
-    alirtcsim::setOnlineUsers({"u1", "u2"});
-    alirtcsim::setUserInfo({{"displayName", "Ann"}, {"isOnline", "1"}});
-    alirtcsim::setIntResult("getUserInfo", -5);
+    alirtcstandin::setOnlineUsers({"u1", "u2"});
+    alirtcstandin::setUserInfo({{"displayName", "Ann"}, {"isOnline", "1"}});
+    alirtcstandin::setIntResult("getUserInfo", -5);
     AliRtc::StringArray users;
     users.AddString("stale");
     engine.getOnlineRemoteUsers(users);
@@ -102,7 +102,7 @@ TEST_F(EngineTest, DesktopResolutionIsWrittenOnlyWhenAsked) {
         int32_t expectedWidth, expectedHeight;
     } cases[] = {{false, 11, 22}, {true, 1920, 1080}};
     for (const auto& c : cases) {
-        alirtcsim::setDesktopResolution(c.writes, 1920, 1080);
+        alirtcstandin::setDesktopResolution(c.writes, 1920, 1080);
         int32_t width = 11, height = 22;
         engine.getDesktopResolution("a", "b", width, height);
         EXPECT_EQ(width, c.expectedWidth) << c.writes;
@@ -116,7 +116,7 @@ TEST_F(EngineTest, ScreenShareSourceIsTheOneSet) {
     EXPECT_EQ(initial.sourceType, 0);
     EXPECT_STREQ(initial.sourceId.c_str(), "");
     EXPECT_STREQ(initial.sourceTitle.c_str(), "");
-    alirtcsim::setScreenShareSource(2, "win:42", "Editor");
+    alirtcstandin::setScreenShareSource(2, "win:42", "Editor");
     ScreenShareSource set = engine.getScreenShareSource();
     EXPECT_EQ(set.sourceType, 2);
     EXPECT_STREQ(set.sourceId.c_str(), "win:42");
@@ -125,11 +125,11 @@ TEST_F(EngineTest, ScreenShareSourceIsTheOneSet) {
 
 TEST_F(EngineTest, SdkVersionTextStaysValidUntilTheNextSet) {
     EXPECT_STREQ(AliRtcEngine::getSdkVersion(), "");
-    alirtcsim::setSdkVersion("2.5.1");
+    alirtcstandin::setSdkVersion("2.5.1");
     const char* version = AliRtcEngine::getSdkVersion();
-    alirtcsim::setIntResult("startPreview", 1);  // other answers leave it alone
+    alirtcstandin::setIntResult("startPreview", 1);  // other answers leave it alone
     EXPECT_STREQ(version, "2.5.1");
-    alirtcsim::reset();
+    alirtcstandin::reset();
     EXPECT_STREQ(AliRtcEngine::getSdkVersion(), "");
 }
 
@@ -137,41 +137,41 @@ TEST_F(EngineTest, H5ModeAnswersWhatWasSetLast) {
     EXPECT_FALSE(AliRtcEngine::getH5CompatibleMode());
     AliRtcEngine::setH5CompatibleMode(true);
     EXPECT_TRUE(AliRtcEngine::getH5CompatibleMode());
-    alirtcsim::setBoolResult("AliRtcEngine::getH5CompatibleMode", false);
+    alirtcstandin::setBoolResult("AliRtcEngine::getH5CompatibleMode", false);
     EXPECT_FALSE(AliRtcEngine::getH5CompatibleMode());
 }
 
 TEST_F(EngineTest, ResetForgetsAnswers) {
-    alirtcsim::setIntResult("startPreview", 4);
-    alirtcsim::setGivesEngine(false);
-    alirtcsim::reset();
+    alirtcstandin::setIntResult("startPreview", 4);
+    alirtcstandin::setGivesEngine(false);
+    alirtcstandin::reset();
     EXPECT_EQ(start().startPreview(), 0);
 }
 
 TEST_F(EngineTest, SharedInstanceGivesOneEngineAndKeepsTheLatestListener) {
-    simtest::NotingListener second;
+    standintest::NotingListener second;
     AliRtcEngine* first = AliRtcEngine::sharedInstance(&listener_, "");
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(alirtcsim::engine(), first);
-    EXPECT_EQ(alirtcsim::listener(), &listener_);
+    EXPECT_EQ(alirtcstandin::engine(), first);
+    EXPECT_EQ(alirtcstandin::listener(), &listener_);
     EXPECT_EQ(AliRtcEngine::sharedInstance(&second, ""), first);
-    EXPECT_EQ(alirtcsim::listener(), &second);
-    alirtcsim::deliver([](AliRtcEventListener& l) { l.onBye(1); });
+    EXPECT_EQ(alirtcstandin::listener(), &second);
+    alirtcstandin::deliver([](AliRtcEventListener& l) { l.onBye(1); });
     EXPECT_THAT(second.notes(), ElementsAre("bye 1"));
     EXPECT_TRUE(listener_.notes().empty());
     AliRtcEngine::destroy();
-    EXPECT_EQ(alirtcsim::engine(), nullptr);
-    EXPECT_EQ(alirtcsim::listener(), nullptr);
+    EXPECT_EQ(alirtcstandin::engine(), nullptr);
+    EXPECT_EQ(alirtcstandin::listener(), nullptr);
 }
 
 TEST_F(EngineTest, NoEngineWhenTheSdkGivesNone) {
-    alirtcsim::setGivesEngine(false);
+    alirtcstandin::setGivesEngine(false);
     EXPECT_EQ(AliRtcEngine::sharedInstance(&listener_, ""), nullptr);
-    EXPECT_EQ(alirtcsim::engine(), nullptr);
-    EXPECT_EQ(alirtcsim::listener(), nullptr);
-    EXPECT_FALSE(alirtcsim::deliver([](AliRtcEventListener& l) { l.onBye(1); }));
+    EXPECT_EQ(alirtcstandin::engine(), nullptr);
+    EXPECT_EQ(alirtcstandin::listener(), nullptr);
+    EXPECT_FALSE(alirtcstandin::deliver([](AliRtcEventListener& l) { l.onBye(1); }));
     EXPECT_TRUE(listener_.notes().empty());
-    EXPECT_THAT(alirtcsim::calls(), ElementsAre("AliRtcEngine::sharedInstance(listener, \"\")"));
+    EXPECT_THAT(alirtcstandin::calls(), ElementsAre("AliRtcEngine::sharedInstance(listener, \"\")"));
 }
 
 }  // namespace

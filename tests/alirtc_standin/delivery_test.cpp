@@ -15,19 +15,19 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using simtest::EngineTest;
+using standintest::EngineTest;
 
 TEST_F(EngineTest, DeliverRunsOnTheCallersThreadOnlyWhileAnEngineExists) {
-    EXPECT_FALSE(alirtcsim::deliver([](AliRtcEventListener& l) { l.onBye(0); }));
+    EXPECT_FALSE(alirtcstandin::deliver([](AliRtcEventListener& l) { l.onBye(0); }));
     start();
     std::thread::id seen;
-    EXPECT_TRUE(alirtcsim::deliver([&](AliRtcEventListener& l) {
+    EXPECT_TRUE(alirtcstandin::deliver([&](AliRtcEventListener& l) {
         seen = std::this_thread::get_id();
         l.onJoinChannelResult(0);
     }));
     EXPECT_EQ(seen, std::this_thread::get_id());
     AliRtcEngine::destroy();
-    EXPECT_FALSE(alirtcsim::deliver([](AliRtcEventListener& l) { l.onBye(1); }));
+    EXPECT_FALSE(alirtcstandin::deliver([](AliRtcEventListener& l) { l.onBye(1); }));
     EXPECT_THAT(listener_.notes(), ElementsAre("join 0"));
 }
 
@@ -38,7 +38,7 @@ TEST_F(EngineTest, EachSdkThreadDeliversItsQueueInOrderOnItsOwnThread) {
     std::map<int, std::set<std::thread::id>> ids;
     for (int i = 0; i < kPerThread; ++i) {
         for (int thread = 0; thread < 8; ++thread) {
-            alirtcsim::deliverOnThread(thread, [&, thread, i](AliRtcEventListener& l) {
+            alirtcstandin::deliverOnThread(thread, [&, thread, i](AliRtcEventListener& l) {
                 {
                     std::lock_guard<std::mutex> lock(idsMutex);
                     ids[thread].insert(std::this_thread::get_id());
@@ -47,7 +47,7 @@ TEST_F(EngineTest, EachSdkThreadDeliversItsQueueInOrderOnItsOwnThread) {
             });
         }
     }
-    alirtcsim::waitIdle();
+    alirtcstandin::waitIdle();
     std::map<int, std::vector<int>> perThread;
     for (const auto& note : listener_.notes()) {
         const int value = std::stoi(note.substr(std::string("warning ").size()));
@@ -67,9 +67,9 @@ TEST_F(EngineTest, EachSdkThreadDeliversItsQueueInOrderOnItsOwnThread) {
 TEST_F(EngineTest, ThreadNumbersOutsideTheSdkRangeDeliverNothing) {
     start();
     for (int thread : {-1, 8, 1000}) {
-        alirtcsim::deliverOnThread(thread, [](AliRtcEventListener& l) { l.onBye(9); });
+        alirtcstandin::deliverOnThread(thread, [](AliRtcEventListener& l) { l.onBye(9); });
     }
-    alirtcsim::waitIdle();
+    alirtcstandin::waitIdle();
     EXPECT_THAT(listener_.notes(), IsEmpty());
 }
 
@@ -78,13 +78,13 @@ TEST_F(EngineTest, DestroyWaitsForTheDeliveryInProgressAndDropsTheQueuedOnes) {
     std::promise<void> entered;
     std::promise<void> release;
     std::shared_future<void> released = release.get_future().share();
-    alirtcsim::deliverOnThread(0, [&](AliRtcEventListener& l) {
+    alirtcstandin::deliverOnThread(0, [&](AliRtcEventListener& l) {
         entered.set_value();
         released.wait();
         l.onBye(1);  // finishes after destroy has begun
     });
     for (int thread = 0; thread < 8; ++thread) {
-        alirtcsim::deliverOnThread(thread, [thread](AliRtcEventListener& l) { l.onOccurWarning(thread); });
+        alirtcstandin::deliverOnThread(thread, [thread](AliRtcEventListener& l) { l.onOccurWarning(thread); });
     }
     entered.get_future().wait();
 
@@ -103,8 +103,8 @@ TEST_F(EngineTest, DestroyWaitsForTheDeliveryInProgressAndDropsTheQueuedOnes) {
     destroyer.join();
 
     EXPECT_THAT(notesAtReturn, ::testing::Contains("bye 1"));
-    alirtcsim::deliverOnThread(0, [](AliRtcEventListener& l) { l.onBye(3); });
-    alirtcsim::waitIdle();
+    alirtcstandin::deliverOnThread(0, [](AliRtcEventListener& l) { l.onBye(3); });
+    alirtcstandin::waitIdle();
     const auto notes = listener_.notes();
     EXPECT_EQ(notes, notesAtReturn);  // nothing after destroy returned
     EXPECT_EQ(std::count(notes.begin(), notes.end(), "bye 1"), 1);
@@ -115,28 +115,28 @@ TEST_F(EngineTest, DestroyWaitsForTheDeliveryInProgressAndDropsTheQueuedOnes) {
 
 TEST_F(EngineTest, ANewEngineGetsFreshSdkThreads) {
     start();
-    alirtcsim::deliverOnThread(4, [](AliRtcEventListener& l) { l.onBye(1); });
-    alirtcsim::waitIdle();
+    alirtcstandin::deliverOnThread(4, [](AliRtcEventListener& l) { l.onBye(1); });
+    alirtcstandin::waitIdle();
     AliRtcEngine::destroy();
     start();
-    alirtcsim::deliverOnThread(4, [](AliRtcEventListener& l) { l.onBye(2); });
-    alirtcsim::waitIdle();
+    alirtcstandin::deliverOnThread(4, [](AliRtcEventListener& l) { l.onBye(2); });
+    alirtcstandin::waitIdle();
     EXPECT_THAT(listener_.notes(), ElementsAre("bye 1", "bye 2"));
 }
 
 TEST_F(EngineTest, DestroyFromInsideANotificationReturns) {
     start();
-    EXPECT_TRUE(alirtcsim::deliver([](AliRtcEventListener&) { AliRtcEngine::destroy(); }));
-    EXPECT_EQ(alirtcsim::engine(), nullptr);
+    EXPECT_TRUE(alirtcstandin::deliver([](AliRtcEventListener&) { AliRtcEngine::destroy(); }));
+    EXPECT_EQ(alirtcstandin::engine(), nullptr);
 
     start();
     std::promise<void> done;
-    alirtcsim::deliverOnThread(5, [&](AliRtcEventListener&) {
+    alirtcstandin::deliverOnThread(5, [&](AliRtcEventListener&) {
         AliRtcEngine::destroy();
         done.set_value();
     });
     EXPECT_EQ(done.get_future().wait_for(std::chrono::seconds(10)), std::future_status::ready);
-    EXPECT_EQ(alirtcsim::engine(), nullptr);
+    EXPECT_EQ(alirtcstandin::engine(), nullptr);
 }
 
 struct LiveResult {
@@ -155,26 +155,26 @@ void onLiveResult(void* userData, int32_t code) {
 }
 
 TEST_F(EngineTest, LiveStreamingCallbackIsKeptAcrossDestroyUntilReset) {
-    EXPECT_FALSE(alirtcsim::fireLiveStreamingResult(0));
+    EXPECT_FALSE(alirtcstandin::fireLiveStreamingResult(0));
     int data = 0;
     start().startLiveStreaming(JoinInfo{}, &onLiveResult, &data);
     AliRtcEngine::destroy();
 
     gLive.calls = 0;
-    EXPECT_TRUE(alirtcsim::fireLiveStreamingResult(5));
+    EXPECT_TRUE(alirtcstandin::fireLiveStreamingResult(5));
     EXPECT_EQ(gLive.calls.load(), 1);
     EXPECT_EQ(gLive.code.load(), 5);
     EXPECT_EQ(gLive.userData.load(), &data);
     EXPECT_EQ(gLive.thread, std::this_thread::get_id());
 
-    EXPECT_TRUE(alirtcsim::fireLiveStreamingResultOnThread(3, 0));
+    EXPECT_TRUE(alirtcstandin::fireLiveStreamingResultOnThread(3, 0));
     EXPECT_EQ(gLive.calls.load(), 2);  // already run when it returns
     EXPECT_EQ(gLive.code.load(), 0);
     EXPECT_NE(gLive.thread, std::this_thread::get_id());
-    EXPECT_FALSE(alirtcsim::fireLiveStreamingResultOnThread(8, 0));
+    EXPECT_FALSE(alirtcstandin::fireLiveStreamingResultOnThread(8, 0));
 
-    alirtcsim::reset();
-    EXPECT_FALSE(alirtcsim::fireLiveStreamingResult(0));
+    alirtcstandin::reset();
+    EXPECT_FALSE(alirtcstandin::fireLiveStreamingResult(0));
     EXPECT_EQ(gLive.calls.load(), 2);
 }
 
@@ -183,7 +183,7 @@ TEST_F(EngineTest, ALaterStartReplacesTheLiveStreamingCallback) {
     int first = 0;
     engine.startLiveStreaming(JoinInfo{}, &onLiveResult, &first);
     engine.startLiveStreaming(JoinInfo{}, nullptr, nullptr);
-    EXPECT_FALSE(alirtcsim::fireLiveStreamingResult(0));
+    EXPECT_FALSE(alirtcstandin::fireLiveStreamingResult(0));
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // A fresh speech SDK stand-in for each test, with helpers to make requests.
 #pragma once
 
-#include "nls_sim.h"
+#include "nls_standin.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -19,16 +19,16 @@ using EventQueue = std::queue<NlsEvent, std::deque<NlsEvent>>;
 class NlsSdkTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        nlssim::reset();
-        nlssim::setVoiceActivitySimulation(false);  // the tests that want it turn it on
+        nlsstandin::reset();
+        nlsstandin::setVoiceActivitySimulation(false);  // the tests that want it turn it on
     }
-    void TearDown() override { nlssim::reset(); }
+    void TearDown() override { nlsstandin::reset(); }
 
     // A request made through the client, with the record of making it cleared.
     static SpeechTranscriberSyncRequest* newRequest() {
         SpeechTranscriberSyncRequest* request =
             NlsClient::getInstance(true)->createTranscriberSyncRequest();
-        nlssim::clearCalls();
+        nlsstandin::clearCalls();
         return request;
     }
 

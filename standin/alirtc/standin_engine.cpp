@@ -1,14 +1,14 @@
-#include "simulated_engine.h"
+#include "standin_engine.h"
 
 #include "autoplay.h"
 #include "call_text.h"
-#include "sim_state.h"
+#include "sdk_state.h"
 
 #include <new>
 #include <string>
 #include <vector>
 
-namespace alirtcsim {
+namespace alirtcstandin {
 
 namespace {
 
@@ -60,132 +60,132 @@ void fillNameList(const char* operation, IdNameList& list) {
 
 }  // namespace
 
-int32_t SimulatedEngine::setAutoPublishSubscribe(bool autoPub, bool autoSub) {
+int32_t StandInEngine::setAutoPublishSubscribe(bool autoPub, bool autoSub) {
     return recordInt("setAutoPublishSubscribe", {boolText(autoPub), boolText(autoSub)});
 }
 
-int32_t SimulatedEngine::setAudioOnlyMode(bool audioOnly) {
+int32_t StandInEngine::setAudioOnlyMode(bool audioOnly) {
     return recordInt("setAudioOnlyMode", {boolText(audioOnly)});
 }
 
-int32_t SimulatedEngine::setChannelProfile(int32_t profile) {
+int32_t StandInEngine::setChannelProfile(int32_t profile) {
     return recordInt("setChannelProfile", {num(profile)});
 }
 
-int32_t SimulatedEngine::setClientRole(int32_t role) { return recordInt("setClientRole", {num(role)}); }
+int32_t StandInEngine::setClientRole(int32_t role) { return recordInt("setClientRole", {num(role)}); }
 
-void SimulatedEngine::joinChannel(const JoinInfo& info, const AliRtc::String& name, void* onResult,
+void StandInEngine::joinChannel(const JoinInfo& info, const AliRtc::String& name, void* onResult,
                                   void* userData) {
     record("joinChannel", {joinInfoText(info), quoted(name), pointerText(onResult), pointerText(userData)});
     joinedChannel();
 }
 
-void SimulatedEngine::leaveChannel() {
+void StandInEngine::leaveChannel() {
     record("leaveChannel");
     leftChannel();
 }
 
-int32_t SimulatedEngine::setLocalViewConfig(const AliVideoCanvas& canvas, AliRtcVideoTrack track) {
+int32_t StandInEngine::setLocalViewConfig(const AliVideoCanvas& canvas, AliRtcVideoTrack track) {
     return recordInt("setLocalViewConfig", {canvasText(canvas), num(track)});
 }
 
-int32_t SimulatedEngine::startPreview() { return recordInt("startPreview"); }
+int32_t StandInEngine::startPreview() { return recordInt("startPreview"); }
 
-int32_t SimulatedEngine::stopPreview() { return recordInt("stopPreview"); }
+int32_t StandInEngine::stopPreview() { return recordInt("stopPreview"); }
 
-int32_t SimulatedEngine::muteLocalCamera(bool mute, AliRtcVideoTrack track) {
+int32_t StandInEngine::muteLocalCamera(bool mute, AliRtcVideoTrack track) {
     return recordInt("muteLocalCamera", {boolText(mute), num(track)});
 }
 
-void SimulatedEngine::publish(void* onResult, void* userData) {
+void StandInEngine::publish(void* onResult, void* userData) {
     record("publish", {pointerText(onResult), pointerText(userData)});
 }
 
-void SimulatedEngine::setVideoProfile(int32_t profile, AliRtcVideoTrack track) {
+void StandInEngine::setVideoProfile(int32_t profile, AliRtcVideoTrack track) {
     record("setVideoProfile", {num(profile), num(track)});
 }
 
-int32_t SimulatedEngine::muteLocalMic(bool mute, int32_t mode) {
+int32_t StandInEngine::muteLocalMic(bool mute, int32_t mode) {
     return recordInt("muteLocalMic", {boolText(mute), num(mode)});
 }
 
-void SimulatedEngine::configLocalCameraPublish(bool enable) {
+void StandInEngine::configLocalCameraPublish(bool enable) {
     record("configLocalCameraPublish", {boolText(enable)});
 }
 
-bool SimulatedEngine::isLocalCameraPublishEnabled() { return recordBool("isLocalCameraPublishEnabled"); }
+bool StandInEngine::isLocalCameraPublishEnabled() { return recordBool("isLocalCameraPublishEnabled"); }
 
-void SimulatedEngine::configLocalScreenPublish(bool enable) {
+void StandInEngine::configLocalScreenPublish(bool enable) {
     record("configLocalScreenPublish", {boolText(enable)});
 }
 
-bool SimulatedEngine::isLocalScreenPublishEnabled() { return recordBool("isLocalScreenPublishEnabled"); }
+bool StandInEngine::isLocalScreenPublishEnabled() { return recordBool("isLocalScreenPublishEnabled"); }
 
-void SimulatedEngine::configLocalAudioPublish(bool enable) {
+void StandInEngine::configLocalAudioPublish(bool enable) {
     record("configLocalAudioPublish", {boolText(enable)});
 }
 
-bool SimulatedEngine::isLocalAudioPublishEnabled() { return recordBool("isLocalAudioPublishEnabled"); }
+bool StandInEngine::isLocalAudioPublishEnabled() { return recordBool("isLocalAudioPublishEnabled"); }
 
-void SimulatedEngine::configLocalSimulcast(bool enable, AliRtcVideoTrack track) {
+void StandInEngine::configLocalSimulcast(bool enable, AliRtcVideoTrack track) {
     record("configLocalSimulcast", {boolText(enable), num(track)});
 }
 
-bool SimulatedEngine::isLocalSimulcastEnabled() { return recordBool("isLocalSimulcastEnabled"); }
+bool StandInEngine::isLocalSimulcastEnabled() { return recordBool("isLocalSimulcastEnabled"); }
 
-void SimulatedEngine::getOnlineRemoteUsers(AliRtc::StringArray& users) {
+void StandInEngine::getOnlineRemoteUsers(AliRtc::StringArray& users) {
     record("getOnlineRemoteUsers", {kOut});
     users = arrayOf(state().answers().onlineUsers);
 }
 
-bool SimulatedEngine::isUserOnline(const AliRtc::String& uid) {
+bool StandInEngine::isUserOnline(const AliRtc::String& uid) {
     return recordBool("isUserOnline", {quoted(uid)});
 }
 
-void SimulatedEngine::getAudioCaptures(IdNameList& list) {
+void StandInEngine::getAudioCaptures(IdNameList& list) {
     record("getAudioCaptures", {listOut("getAudioCaptures", list)});
     fillNameList("getAudioCaptures", list);
 }
 
-AliRtc::String SimulatedEngine::getCurrentAudioCapture() { return recordText("getCurrentAudioCapture"); }
+AliRtc::String StandInEngine::getCurrentAudioCapture() { return recordText("getCurrentAudioCapture"); }
 
-void SimulatedEngine::setCurrentAudioCapture(const AliRtc::String& name) {
+void StandInEngine::setCurrentAudioCapture(const AliRtc::String& name) {
     record("setCurrentAudioCapture", {quoted(name)});
 }
 
-void SimulatedEngine::getAudioRenderers(IdNameList& list) {
+void StandInEngine::getAudioRenderers(IdNameList& list) {
     record("getAudioRenderers", {listOut("getAudioRenderers", list)});
     fillNameList("getAudioRenderers", list);
 }
 
-AliRtc::String SimulatedEngine::getCurrentAudioRenderer() { return recordText("getCurrentAudioRenderer"); }
+AliRtc::String StandInEngine::getCurrentAudioRenderer() { return recordText("getCurrentAudioRenderer"); }
 
-void SimulatedEngine::setCurrentAudioRenderer(const AliRtc::String& name) {
+void StandInEngine::setCurrentAudioRenderer(const AliRtc::String& name) {
     record("setCurrentAudioRenderer", {quoted(name)});
 }
 
-void SimulatedEngine::getCameraList(IdNameList& list) {
+void StandInEngine::getCameraList(IdNameList& list) {
     record("getCameraList", {listOut("getCameraList", list)});
     fillNameList("getCameraList", list);
 }
 
-AliRtc::String SimulatedEngine::getCurrentCamera() { return recordText("getCurrentCamera"); }
+AliRtc::String StandInEngine::getCurrentCamera() { return recordText("getCurrentCamera"); }
 
-void SimulatedEngine::setCurrentCamera(const AliRtc::String& name) {
+void StandInEngine::setCurrentCamera(const AliRtc::String& name) {
     record("setCurrentCamera", {quoted(name)});
 }
 
-void SimulatedEngine::setLogLevel(int32_t level) { record("setLogLevel", {num(level)}); }
+void StandInEngine::setLogLevel(int32_t level) { record("setLogLevel", {num(level)}); }
 
-bool SimulatedEngine::isCameraOn() { return recordBool("isCameraOn"); }
+bool StandInEngine::isCameraOn() { return recordBool("isCameraOn"); }
 
-bool SimulatedEngine::isInCall() { return recordBool("isInCall"); }
+bool StandInEngine::isInCall() { return recordBool("isInCall"); }
 
-bool SimulatedEngine::isAutoPublish() { return recordBool("isAutoPublish"); }
+bool StandInEngine::isAutoPublish() { return recordBool("isAutoPublish"); }
 
-bool SimulatedEngine::isAudioOnly() { return recordBool("isAudioOnly"); }
+bool StandInEngine::isAudioOnly() { return recordBool("isAudioOnly"); }
 
-int32_t SimulatedEngine::getUserInfo(const AliRtc::String& uid, AliRtc::Dictionary& info) {
+int32_t StandInEngine::getUserInfo(const AliRtc::String& uid, AliRtc::Dictionary& info) {
     const int32_t result = recordInt("getUserInfo", {quoted(uid), kOut});
     for (const auto& [key, value] : state().answers().userInfo) {
         info.setValue(AliRtc::String(key.c_str()), AliRtc::String(value.c_str()));
@@ -193,38 +193,38 @@ int32_t SimulatedEngine::getUserInfo(const AliRtc::String& uid, AliRtc::Dictiona
     return result;
 }
 
-int32_t SimulatedEngine::setRecordingVolume(int32_t volume) {
+int32_t StandInEngine::setRecordingVolume(int32_t volume) {
     return recordInt("setRecordingVolume", {num(volume)});
 }
 
-int32_t SimulatedEngine::setPlayoutVolume(int32_t volume) {
+int32_t StandInEngine::setPlayoutVolume(int32_t volume) {
     return recordInt("setPlayoutVolume", {num(volume)});
 }
 
-int32_t SimulatedEngine::setVolumeCallbackIntervalMs(int32_t interval, int32_t smooth, int32_t reportVad) {
+int32_t StandInEngine::setVolumeCallbackIntervalMs(int32_t interval, int32_t smooth, int32_t reportVad) {
     return recordInt("setVolumeCallbackIntervalMs", {num(interval), num(smooth), num(reportVad)});
 }
 
-void SimulatedEngine::setSubscribeAudioNumChannel(int32_t channels) {
+void StandInEngine::setSubscribeAudioNumChannel(int32_t channels) {
     record("setSubscribeAudioNumChannel", {num(channels)});
 }
 
-void SimulatedEngine::setSubscribeAudioSampleRate(int32_t rate) {
+void StandInEngine::setSubscribeAudioSampleRate(int32_t rate) {
     record("setSubscribeAudioSampleRate", {num(rate)});
 }
 
-void SimulatedEngine::subscribeAudioData(int32_t source) { record("subscribeAudioData", {num(source)}); }
+void StandInEngine::subscribeAudioData(int32_t source) { record("subscribeAudioData", {num(source)}); }
 
-void SimulatedEngine::unsubscribeAudioData(int32_t source) {
+void StandInEngine::unsubscribeAudioData(int32_t source) {
     record("unsubscribeAudioData", {num(source)});
 }
 
-void SimulatedEngine::getScreenShareSourceInfo(int32_t sourceType, IdNameList& list) {
+void StandInEngine::getScreenShareSourceInfo(int32_t sourceType, IdNameList& list) {
     record("getScreenShareSourceInfo", {num(sourceType), listOut("getScreenShareSourceInfo", list)});
     fillNameList("getScreenShareSourceInfo", list);
 }
 
-void SimulatedEngine::getDesktopResolution(const AliRtc::String& a, const AliRtc::String& b,
+void StandInEngine::getDesktopResolution(const AliRtc::String& a, const AliRtc::String& b,
                                            int32_t& width, int32_t& height) {
     record("getDesktopResolution", {quoted(a), quoted(b), kOut, kOut});
     const Answers answers = state().answers();
@@ -233,11 +233,11 @@ void SimulatedEngine::getDesktopResolution(const AliRtc::String& a, const AliRtc
     height = answers.height;
 }
 
-int32_t SimulatedEngine::setScreenShareSource(const ScreenShareSource& source) {
+int32_t StandInEngine::setScreenShareSource(const ScreenShareSource& source) {
     return recordInt("setScreenShareSource", {shareSourceText(source)});
 }
 
-ScreenShareSource SimulatedEngine::getScreenShareSource() {
+ScreenShareSource StandInEngine::getScreenShareSource() {
     record("getScreenShareSource");
     const Answers answers = state().answers();
     ScreenShareSource source;
@@ -247,23 +247,23 @@ ScreenShareSource SimulatedEngine::getScreenShareSource() {
     return source;
 }
 
-void SimulatedEngine::postCreate() { record("postCreate"); }
+void StandInEngine::postCreate() { record("postCreate"); }
 
-void SimulatedEngine::startLiveStreaming(const JoinInfo& info, AliRtcLiveStreamingResultCallback onResult,
+void StandInEngine::startLiveStreaming(const JoinInfo& info, AliRtcLiveStreamingResultCallback onResult,
                                          void* userData) {
     record("startLiveStreaming",
            {joinInfoText(info), onResult != nullptr ? "ptr" : "null", pointerText(userData)});
     state().keepLiveStreamingResult({onResult, userData});
 }
 
-int32_t SimulatedEngine::stopLiveStreaming() { return recordInt("stopLiveStreaming"); }
+int32_t StandInEngine::stopLiveStreaming() { return recordInt("stopLiveStreaming"); }
 
-int32_t SimulatedEngine::setLiveStreamingViewConfig(const AliVideoCanvas& canvas) {
+int32_t StandInEngine::setLiveStreamingViewConfig(const AliVideoCanvas& canvas) {
     return recordInt("setLiveStreamingViewConfig", {canvasText(canvas)});
 }
 
-int32_t SimulatedEngine::setBeautyEffect(bool enable, float whitening, float smoothness) {
+int32_t StandInEngine::setBeautyEffect(bool enable, float whitening, float smoothness) {
     return recordInt("setBeautyEffect", {boolText(enable), floatText(whitening), floatText(smoothness)});
 }
 
-}  // namespace alirtcsim
+}  // namespace alirtcstandin

@@ -1,18 +1,18 @@
 // The test side's control of the engine stand-in.
-#include "alirtc_sim.h"
+#include "alirtc_standin.h"
 
 #include "autoplay.h"
 #include "call_simulation.h"
 #include "call_tally.h"
 #include "engine_holder.h"
 #include "sdk_threads.h"
-#include "sim_state.h"
+#include "sdk_state.h"
 
 #include <future>
 #include <memory>
 #include <utility>
 
-namespace alirtcsim {
+namespace alirtcstandin {
 
 std::vector<std::string> calls() {
     markDriven();
@@ -200,4 +200,4 @@ std::chrono::nanoseconds frameCallbackTime() {
     return countedFrameTime();
 }
 
-}  // namespace alirtcsim
+}  // namespace alirtcstandin

@@ -1,7 +1,7 @@
 // A fresh engine stand-in per test, and a listener that notes what reached it.
 #pragma once
 
-#include "alirtc_sim.h"
+#include "alirtc_standin.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace simtest {
+namespace standintest {
 
 class NotingListener : public AliRtcEventListener {
 public:
@@ -35,26 +35,26 @@ private:
 class EngineTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        alirtcsim::reset();
-        alirtcsim::setSimulatedCall(false);  // joinChannel plays no call of its own
+        alirtcstandin::reset();
+        alirtcstandin::setSimulatedCall(false);  // joinChannel plays no call of its own
     }
-    void TearDown() override { alirtcsim::reset(); }
+    void TearDown() override { alirtcstandin::reset(); }
 
     // The engine with `listener_`; forgets the sharedInstance call.
     AliRtcEngine& start() {
         AliRtcEngine* engine = AliRtcEngine::sharedInstance(&listener_, "");
         EXPECT_NE(engine, nullptr);
-        alirtcsim::clearCalls();
+        alirtcstandin::clearCalls();
         return *engine;
     }
 
     static std::vector<std::string> takeCalls() {
-        auto calls = alirtcsim::calls();
-        alirtcsim::clearCalls();
+        auto calls = alirtcstandin::calls();
+        alirtcstandin::clearCalls();
         return calls;
     }
 
     NotingListener listener_;
 };
 
-}  // namespace simtest
+}  // namespace standintest
