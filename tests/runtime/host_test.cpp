@@ -1,5 +1,6 @@
-// The host side: loading a library as the runtime does, its function table,
-// calls with fewer arguments, finalizers, and capturing standard output.
+// The loader: loading a library as the runtime does, its function table,
+// calls with fewer arguments, finalizers, several contexts of one extension,
+// and capturing standard output.
 #include "runtime_test.h"
 
 #include <cstdio>
