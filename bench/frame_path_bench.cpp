@@ -30,8 +30,8 @@
 //
 // --one_piece sets the switch for the whole run, so that every ratio can be
 // measured again from the same commit without stripes.
-#include "air_sim.h"
-#include "alirtc_sim.h"
+#include "air_standin.h"
+#include "alirtc_standin.h"
 #include "ane_host.h"
 #include "threading/stripe_pool.h"
 #include "video/frame_store.h"
@@ -126,8 +126,9 @@ void setOnePieceVariable(bool onePiece) {
 }
 
 void startMirelta() {
-    airsim::reset();
-    alirtcsim::reset();
+    airstandin::reset();
+    alirtcstandin::reset();
+    alirtcstandin::setSimulatedCall(false);  // the benchmark delivers every frame itself
     gMirelta = std::make_unique<anehost::Extension>(anehost::libraryPath("Mirelta"),
                                                     "MireltaExtInitializer", "MireltaExtFinalizer");
     anehost::StdoutCapture quiet;
@@ -139,7 +140,7 @@ void startMirelta() {
 void stopMirelta() {
     anehost::StdoutCapture quiet;
     gMirelta->call("destroy");
-    alirtcsim::reset();
+    alirtcstandin::reset();
     gMirelta.reset();
 }
 
@@ -155,14 +156,14 @@ void convertInOnePiece(bool onePiece) {
 }
 
 void deliverFrame(const AliRtc::String& uid, int32_t kind, VideoSample& sample) {
-    alirtcsim::deliver([&](AliRtcEventListener& l) { l.onRemoteVideoFrame(uid, kind, &sample); });
+    alirtcstandin::deliver([&](AliRtcEventListener& l) { l.onRemoteVideoFrame(uid, kind, &sample); });
 }
 
 // ActionScript keeps one ByteArray for its video.
 struct Fetcher {
-    const airsim::Ref target = anehost::Bytes();
-    const airsim::Ref user = anehost::Str("u7");
-    const airsim::Ref kind = anehost::Int(0);
+    const airstandin::Ref target = anehost::Bytes();
+    const airstandin::Ref user = anehost::Str("u7");
+    const airstandin::Ref kind = anehost::Int(0);
     void fetch() { gMirelta->call("getVideoData", {target, user, kind}); }
 };
 
@@ -280,7 +281,7 @@ struct Stream {
 void engineThread(benchmark::State& state, Resolution r) {
     Stream stream(r);
     timeEach(
-        state, [&] { stream.deliver(); }, [] { airsim::takeEvents(); });
+        state, [&] { stream.deliver(); }, [] { airstandin::takeEvents(); });
 }
 
 // Each fetch takes a frame delivered (untimed) just before it.
@@ -290,7 +291,7 @@ void runtimeThread(benchmark::State& state, Resolution r) {
     Fetcher fetcher;
     const auto deliver = [&] {
         stream.deliver();
-        airsim::takeEvents();
+        airstandin::takeEvents();
     };
     deliver();
     timeEach(
@@ -308,7 +309,7 @@ void framePath(benchmark::State& state, Resolution r) {
             stream.deliver();
             fetcher.fetch();
         },
-        [] { airsim::takeEvents(); });
+        [] { airstandin::takeEvents(); });
     if (fetcher.target->bytes.size() != argbSize(r)) state.SkipWithError("no frame");
 }
 
@@ -404,7 +405,7 @@ void fetchCpu(benchmark::State& state, Resolution r) {
     Fetcher fetcher;
     cpuEach(state, [&] {
         stream.deliver();
-        airsim::takeEvents();
+        airstandin::takeEvents();
         fetcher.fetch();
     });
     if (fetcher.target->bytes.size() != argbSize(r)) state.SkipWithError("no frame");
@@ -415,7 +416,7 @@ void deliverCpu(benchmark::State& state, Resolution r) {
     Stream stream(r);
     cpuEach(state, [&] {
         stream.deliver();
-        airsim::takeEvents();
+        airstandin::takeEvents();
     });
 }
 
@@ -640,7 +641,7 @@ HeapGrowth libraryHeapGrowth(const Resolution& r) {
     constexpr int kUsers = 8, kKinds = 3, kRounds = 12;
     std::vector<uint8_t> i420 = makeI420(r);
     VideoSample sample = sampleOf(i420, r);
-    const airsim::Ref target = anehost::Bytes(std::vector<uint8_t>(argbSize(r)));
+    const airstandin::Ref target = anehost::Bytes(std::vector<uint8_t>(argbSize(r)));
     std::vector<AliRtc::String> users;
     for (int user = 0; user < kUsers; ++user) users.emplace_back(("user" + std::to_string(user)).c_str());
 
@@ -653,15 +654,15 @@ HeapGrowth libraryHeapGrowth(const Resolution& r) {
                 peak = std::max(peak, static_cast<long long>(heapInUse()));
             }
         }
-        airsim::takeEvents();
+        airstandin::takeEvents();
         const int queue = round % (kUsers * kKinds);
         gMirelta->call("getVideoData", {target, anehost::Str("user" + std::to_string(queue / kKinds)),
                                         anehost::Int(queue % kKinds)});
     }
     for (const AliRtc::String& user : users) {
-        alirtcsim::deliver([&](AliRtcEventListener& l) { l.onRemoteUserOffLineNotify(user); });
+        alirtcstandin::deliver([&](AliRtcEventListener& l) { l.onRemoteUserOffLineNotify(user); });
     }
-    airsim::takeEvents();
+    airstandin::takeEvents();
     return {peak - before, static_cast<long long>(heapInUse()) - before};
 }
 
@@ -704,15 +705,15 @@ void reportDrawnFrame() {
         const auto bound = kDrawnFrameBounds.find(r.name);
         if (bound == kDrawnFrameBounds.end()) continue;
         Stream stream(r);
-        const airsim::Ref user = anehost::Str("u7"), kind = anehost::Int(0);
-        const airsim::Ref bitmap = airsim::Value::newBitmapData(uint32_t(r.width), uint32_t(r.height), false, 0);
+        const airstandin::Ref user = anehost::Str("u7"), kind = anehost::Int(0);
+        const airstandin::Ref bitmap = airstandin::Value::newBitmapData(uint32_t(r.width), uint32_t(r.height), false, 0);
         bitmap->bitmap.lentDirectly = true;  // as the runtime lends it: no checking copies
-        const airsim::Ref bytes = anehost::Bytes();
+        const airstandin::Ref bytes = anehost::Bytes();
         std::vector<uint32_t>& storage = bitmap->bitmap.storage;
         std::vector<double> drawn, copied;
         const auto timed = [&](auto&& body) {
             stream.deliver();
-            airsim::takeEvents();
+            airstandin::takeEvents();
             const Clock::time_point start = Clock::now();
             body();
             return std::chrono::duration<double>(Clock::now() - start).count();

@@ -51,7 +51,7 @@ endfunction()
 function(ane_test target)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;CODEPAGES" ${ARGN})
   add_executable(${target} ${ARG_SOURCES})
-  target_link_libraries(${target} PRIVATE anehost GTest::gmock GTest::gtest GTest::gtest_main ${ARG_LIBS})
+  target_link_libraries(${target} PRIVATE test_fixtures GTest::gmock GTest::gtest GTest::gtest_main ${ARG_LIBS})
   # Tests load the extensions by path, not by linking: build them first.
   foreach(loaded Mirelta Quillora)
     if(TARGET ${loaded})

@@ -1,7 +1,7 @@
 // Prints status events as ActionScript receives them.
 #pragma once
 
-#include "air_sim.h"
+#include "air_standin.h"
 
 #include <cstdio>
 #include <string>
@@ -9,7 +9,7 @@
 
 // Lines begin with their line feed, as the extensions' own diagnostics do,
 // so that the two interleave line by line.
-inline void printEvent(const char* extension, const airsim::StatusEvent& event) {
+inline void printEvent(const char* extension, const airstandin::StatusEvent& event) {
     std::printf("\n[%s] event code=\"%s\" level=\"%s\"", extension, event.code.c_str(),
                 event.level.c_str());
 }

@@ -2,7 +2,7 @@
 // "video" event with getVideoData, as ActionScript would.
 #include "rtc_demo.h"
 
-#include "alirtc_sim.h"
+#include "alirtc_standin.h"
 #include "ane_host.h"
 #include "event_log.h"
 #include "png_writer.h"
@@ -68,8 +68,10 @@ bool onePieceFrames() {
 }
 
 int runRtcDemo(const RtcDemoOptions& options, double* fetchShare) {
-    // The demo drives the call itself: the SDK plays none of its own on joinChannel.
-    alirtcsim::reset();
+    // The demo plays the call its options describe (simulateCall below), not
+    // the one the SDK would play on joinChannel.
+    alirtcstandin::reset();
+    alirtcstandin::setSimulatedCall(false);
     Extension mirelta(libraryPath("Mirelta"), "MireltaExtInitializer", "MireltaExtFinalizer");
     mirelta.initialize();
     std::printf("== Mirelta: %u native functions\n", mirelta.functionCount());
@@ -86,21 +88,21 @@ int runRtcDemo(const RtcDemoOptions& options, double* fetchShare) {
     std::printf("\n");
     std::fflush(stdout);
 
-    alirtcsim::CallOptions call;
+    alirtcstandin::CallOptions call;
     call.remoteUsers = options.remoteUsers;
     call.width = options.width;
     call.height = options.height;
     call.fps = options.fps;
     call.durationMs = options.seconds * 1000;
     const auto callStart = Clock::now();
-    alirtcsim::simulateCall(call);
+    alirtcstandin::simulateCall(call);
 
     std::map<Key, FrameTally> tally;
     Clock::duration fetchTime{};
     uint64_t events = 0;
     Ref target = Bytes();
     auto drain = [&] {
-        for (const auto& event : airsim::takeEvents()) {
+        for (const auto& event : airstandin::takeEvents()) {
             ++events;
             if (event.code != "video") {
                 printEvent("Mirelta", event);
@@ -129,7 +131,7 @@ int runRtcDemo(const RtcDemoOptions& options, double* fetchShare) {
     // The runtime thread: deliver what arrived until the call has ended.
     std::atomic<bool> ended{false};
     std::thread waiter([&ended] {
-        alirtcsim::waitCallEnd();
+        alirtcstandin::waitCallEnd();
         ended = true;
     });
     while (!ended.load()) {
@@ -172,7 +174,7 @@ int runRtcDemo(const RtcDemoOptions& options, double* fetchShare) {
     if (fetchShare != nullptr) *fetchShare = share;
     std::printf("runtime thread: fetching took %.1f %% of the call's %.1f s (frames %s)\n", 100.0 * share,
                 callMs / 1000.0, onePieceFrames() ? "in one piece" : "in stripes where large");
-    const auto callbacks = alirtcsim::frameCallbackTime();
+    const auto callbacks = alirtcstandin::frameCallbackTime();
     std::printf("frame callbacks (copy and store, on the engine's threads): %.1f ms in all\n",
                 std::chrono::duration<double, std::milli>(callbacks).count());
     std::fflush(stdout);

@@ -4,7 +4,7 @@
 
 #include "ane_host.h"
 #include "event_log.h"
-#include "nls_sim.h"
+#include "nls_standin.h"
 #include "wav_reader.h"
 
 #include <cstdio>
@@ -24,7 +24,7 @@ int runSpeechDemo(const SpeechDemoOptions& options) {
 
     Extension quillora(libraryPath("Quillora"), "QuilloraExtInitializer", "QuilloraExtFinalizer");
     quillora.initialize();
-    nlssim::setVoiceActivitySimulation(true);
+    nlsstandin::setVoiceActivitySimulation(true);
 
     quillora.call("setDebug", {Bool(false)});
     Ref created = quillora.call(
@@ -47,8 +47,8 @@ int runSpeechDemo(const SpeechDemoOptions& options) {
                                                      Int(static_cast<int32_t>(count * 2)),
                                                      Int(first ? 1 : last ? 2 : 0), Bool(false)});
         ++chunks;
-        if (!result || result->kind != airsim::Kind::Int || result->intValue < 0) ++failures;
-        for (const auto& event : airsim::takeEvents()) printEvent("Quillora", event);
+        if (!result || result->kind != airstandin::Kind::Int || result->intValue < 0) ++failures;
+        for (const auto& event : airstandin::takeEvents()) printEvent("Quillora", event);
         std::fflush(stdout);
     }
     quillora.call("disposeTranscriberSyncRequest");

@@ -54,8 +54,8 @@ std::string anyText(FuzzedDataProvider& in, size_t maxBytes) {
     return in.ConsumeRandomLengthString(maxBytes);
 }
 
-airsim::Ref anyValue(FuzzedDataProvider& in, int depth) {
-    using airsim::Value;
+airstandin::Ref anyValue(FuzzedDataProvider& in, int depth) {
+    using airstandin::Value;
     switch (in.ConsumeIntegralInRange(0, 10)) {
         case 0: return Value::null();
         case 1: return Value::fromBool(in.ConsumeBool());
@@ -67,13 +67,13 @@ airsim::Ref anyValue(FuzzedDataProvider& in, int depth) {
         case 7: return Value::fromString(anyText(in));
         case 8: return Value::newByteArray(anyBytes(in));
         case 9: {
-            std::vector<airsim::Ref> elements;
+            std::vector<airstandin::Ref> elements;
             const size_t count = depth < 2 ? in.ConsumeIntegralInRange<size_t>(0, 4) : 0;
             for (size_t i = 0; i < count; ++i) elements.push_back(anyValue(in, depth + 1));
             return Value::newArray(std::move(elements));
         }
         default: {
-            airsim::Ref object = Value::newObject();
+            airstandin::Ref object = Value::newObject();
             if (depth < 2 && in.ConsumeBool()) {
                 object->properties.emplace_back(anyText(in, 8), anyValue(in, depth + 1));
             }
@@ -82,8 +82,8 @@ airsim::Ref anyValue(FuzzedDataProvider& in, int depth) {
     }
 }
 
-std::vector<airsim::Ref> anyArguments(FuzzedDataProvider& in, size_t maxCount) {
-    std::vector<airsim::Ref> args(in.ConsumeIntegralInRange<size_t>(0, maxCount));
+std::vector<airstandin::Ref> anyArguments(FuzzedDataProvider& in, size_t maxCount) {
+    std::vector<airstandin::Ref> args(in.ConsumeIntegralInRange<size_t>(0, maxCount));
     for (auto& arg : args) arg = anyValue(in);
     return args;
 }

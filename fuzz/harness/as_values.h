@@ -2,7 +2,7 @@
 // included, with the edge values that break careless conversions.
 #pragma once
 
-#include "air_sim.h"
+#include "air_standin.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -18,8 +18,8 @@ int32_t anyInt(FuzzedDataProvider& in);
 std::string anyText(FuzzedDataProvider& in, size_t maxBytes = 64);
 // A value of any kind: null, Boolean, int, uint, Number (NaN, infinities,
 // huge), String, ByteArray of any size, Array, Object.
-airsim::Ref anyValue(FuzzedDataProvider& in, int depth = 0);
+airstandin::Ref anyValue(FuzzedDataProvider& in, int depth = 0);
 // Between 0 and maxCount arguments, so fewer than a function reads, too.
-std::vector<airsim::Ref> anyArguments(FuzzedDataProvider& in, size_t maxCount);
+std::vector<airstandin::Ref> anyArguments(FuzzedDataProvider& in, size_t maxCount);
 
 }  // namespace fuzzing

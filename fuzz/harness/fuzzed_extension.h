@@ -19,7 +19,7 @@ public:
 
     anehost::Extension& host() { return extension_; }
     FREContext context() const { return extension_.context(); }
-    airsim::Ref call(const std::string& name, const std::vector<airsim::Ref>& args = {}) {
+    airstandin::Ref call(const std::string& name, const std::vector<airstandin::Ref>& args = {}) {
         return extension_.call(name, args);
     }
     // A name from the function table.

@@ -2,7 +2,7 @@
 // drive it: native functions picked by name with any arguments, interleaved
 // with engine notifications. Each input starts without an engine and ends
 // with destroy.
-#include "alirtc_sim.h"
+#include "alirtc_standin.h"
 #include "as_values.h"
 #include "findings.h"
 #include "fuzzed_extension.h"
@@ -32,8 +32,8 @@ constexpr size_t kMaxArguments = 10;
 fuzzing::FuzzedExtension* mirelta = nullptr;
 
 // A ByteArray that getVideoData filled holds whole ARGB pixels, alpha 255.
-void checkDelivered(const airsim::Ref& target, const std::vector<uint8_t>& before) {
-    if (!target || target->kind != airsim::Kind::ByteArray || target->bytes == before) return;
+void checkDelivered(const airstandin::Ref& target, const std::vector<uint8_t>& before) {
+    if (!target || target->kind != airstandin::Kind::ByteArray || target->bytes == before) return;
     const std::vector<uint8_t>& argb = target->bytes;
     if (argb.size() % 4 != 0) fuzzing::finding("getVideoData delivered " + std::to_string(argb.size()) + " bytes");
     for (size_t i = 3; i < argb.size(); i += 4) {
@@ -43,8 +43,8 @@ void checkDelivered(const airsim::Ref& target, const std::vector<uint8_t>& befor
 
 void callAnyFunction(FuzzedDataProvider& in) {
     const std::string& name = mirelta->anyFunction(in);
-    std::vector<airsim::Ref> args = fuzzing::anyArguments(in, kMaxArguments);
-    const airsim::Ref target = args.empty() ? nullptr : args[0];
+    std::vector<airstandin::Ref> args = fuzzing::anyArguments(in, kMaxArguments);
+    const airstandin::Ref target = args.empty() ? nullptr : args[0];
     const std::vector<uint8_t> before = target ? target->bytes : std::vector<uint8_t>{};
     mirelta->call(name, args);
     if (name == "getVideoData") checkDelivered(target, before);
@@ -63,24 +63,25 @@ void setEngineAnswers(FuzzedDataProvider& in) {
             titles[i] = fuzzing::anyText(in, 12);
         }
         const int64_t count = in.ConsumeBool() ? int64_t(ids.size()) : in.ConsumeIntegral<int64_t>();
-        alirtcsim::setNameList(list, count, ids, titles);
+        alirtcstandin::setNameList(list, count, ids, titles);
     }
-    if (in.ConsumeBool()) alirtcsim::setOnlineUsers({fuzzing::anyText(in, 12), fuzzing::anyText(in, 12)});
-    if (in.ConsumeBool()) alirtcsim::setUserInfo({{fuzzing::anyText(in, 8), fuzzing::anyText(in, 12)}});
-    if (in.ConsumeBool()) alirtcsim::setDesktopResolution(in.ConsumeBool(), fuzzing::anyInt(in), fuzzing::anyInt(in));
+    if (in.ConsumeBool()) alirtcstandin::setOnlineUsers({fuzzing::anyText(in, 12), fuzzing::anyText(in, 12)});
+    if (in.ConsumeBool()) alirtcstandin::setUserInfo({{fuzzing::anyText(in, 8), fuzzing::anyText(in, 12)}});
+    if (in.ConsumeBool()) alirtcstandin::setDesktopResolution(in.ConsumeBool(), fuzzing::anyInt(in), fuzzing::anyInt(in));
     if (in.ConsumeBool()) {
-        alirtcsim::setScreenShareSource(fuzzing::anyInt(in), fuzzing::anyText(in, 12), fuzzing::anyText(in, 12));
+        alirtcstandin::setScreenShareSource(fuzzing::anyInt(in), fuzzing::anyText(in, 12), fuzzing::anyText(in, 12));
     }
-    if (in.ConsumeBool()) alirtcsim::setTextResult("getCurrentCamera", fuzzing::anyText(in, 12));
-    if (in.ConsumeBool()) alirtcsim::setSdkVersion(fuzzing::anyText(in, 12));
-    alirtcsim::setGivesEngine(in.ConsumeIntegralInRange(0, 7) != 0);
+    if (in.ConsumeBool()) alirtcstandin::setTextResult("getCurrentCamera", fuzzing::anyText(in, 12));
+    if (in.ConsumeBool()) alirtcstandin::setSdkVersion(fuzzing::anyText(in, 12));
+    alirtcstandin::setGivesEngine(in.ConsumeIntegralInRange(0, 7) != 0);
 }
 
 // Back to the state of a freshly loaded library.
 void endInput() {
     mirelta->call("destroy");
-    mirelta->call("initRTCSdk", {airsim::Value::fromBool(false), airsim::Value::fromBool(false)});
-    alirtcsim::reset();
+    mirelta->call("initRTCSdk", {airstandin::Value::fromBool(false), airstandin::Value::fromBool(false)});
+    alirtcstandin::reset();
+    alirtcstandin::setSimulatedCall(false);
     fuzzing::checkRuntime(mirelta->context(), kEventCodes);
 }
 
@@ -89,6 +90,8 @@ void endInput() {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     static fuzzing::FuzzedExtension extension("Mirelta");
     mirelta = &extension;
+    // The inputs drive the engine: a joinChannel plays no call of its own.
+    alirtcstandin::setSimulatedCall(false);
     return 0;
 }
 
@@ -98,7 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (size_t step = 0; step < kMaxSteps && in.remaining_bytes() > 0; ++step) {
         switch (in.ConsumeIntegralInRange(0, 3)) {
             case 0:
-                mirelta->call("sharedInstance", {airsim::Value::fromString(fuzzing::anyText(in, 12))});
+                mirelta->call("sharedInstance", {airstandin::Value::fromString(fuzzing::anyText(in, 12))});
                 break;
             case 1: fuzzing::deliverAnyNotification(in); break;
             default: callAnyFunction(in); break;

@@ -1,6 +1,6 @@
 #include "notifications.h"
 
-#include "alirtc_sim.h"
+#include "alirtc_standin.h"
 #include "as_values.h"
 #include "guarded_buffer.h"
 
@@ -106,7 +106,7 @@ void deliverAnyNotification(FuzzedDataProvider& in) {
         case 36: {
             AnyFrame frame(in);
             const int32_t kind = in.ConsumeBool() ? in.ConsumeIntegralInRange(-1, 3) : a;
-            alirtcsim::deliver([&](AliRtcEventListener& l) {
+            alirtcstandin::deliver([&](AliRtcEventListener& l) {
                 if (operation == 28) l.onLocalVideoFrame(kind, &frame.sample);
                 else l.onRemoteVideoFrame(uid, kind, &frame.sample);
             });
@@ -114,18 +114,18 @@ void deliverAnyNotification(FuzzedDataProvider& in) {
         }
         case 26: {
             const VolumeReport report(in);
-            alirtcsim::deliver([&](AliRtcEventListener& l) {
+            alirtcstandin::deliver([&](AliRtcEventListener& l) {
                 l.onAudioVolumeCallback(a, report.data(), report.count);
             });
             return;
         }
         case 37:
-            alirtcsim::fireLiveStreamingResult(a);
+            alirtcstandin::fireLiveStreamingResult(a);
             return;
         default:
             break;
     }
-    alirtcsim::deliver([&](AliRtcEventListener& l) {
+    alirtcstandin::deliver([&](AliRtcEventListener& l) {
         switch (operation) {
             case 0: l.onJoinChannelResult(a); break;
             case 1: l.onLeaveChannelResult(a); break;

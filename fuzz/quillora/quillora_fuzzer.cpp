@@ -4,7 +4,7 @@
 #include "as_values.h"
 #include "findings.h"
 #include "fuzzed_extension.h"
-#include "nls_sim.h"
+#include "nls_standin.h"
 #include "wintext.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
@@ -43,7 +43,7 @@ void queueAnyEvents(FuzzedDataProvider& in) {
         events.emplace_back(type, taskId.c_str(), result.c_str(), fuzzing::anyInt(in),
                             fuzzing::anyInt(in), fuzzing::anyInt(in), anyConfidence(in));
     }
-    nlssim::queueEvents(std::move(events));
+    nlsstandin::queueEvents(std::move(events));
 }
 
 void callAnyFunction(FuzzedDataProvider& in) {
@@ -55,19 +55,20 @@ void callAnyFunction(FuzzedDataProvider& in) {
 void sendChunk(FuzzedDataProvider& in) {
     std::vector<uint8_t> audio = in.ConsumeBytes<uint8_t>(in.ConsumeIntegralInRange<size_t>(0, 640));
     const int32_t byteCount = in.ConsumeBool() ? int32_t(audio.size()) : fuzzing::anyInt(in);
-    quillora->call("sendSyncAudio", {airsim::Value::newByteArray(std::move(audio)),
-                                     airsim::Value::fromInt(byteCount),
-                                     airsim::Value::fromInt(in.ConsumeIntegralInRange(-1, 3)),
-                                     airsim::Value::fromBool(in.ConsumeBool())});
+    quillora->call("sendSyncAudio", {airstandin::Value::newByteArray(std::move(audio)),
+                                     airstandin::Value::fromInt(byteCount),
+                                     airstandin::Value::fromInt(in.ConsumeIntegralInRange(-1, 3)),
+                                     airstandin::Value::fromBool(in.ConsumeBool())});
 }
 
 void endInput() {
     quillora->call("disposeTranscriberSyncRequest");
-    quillora->call("setDebug", {airsim::Value::fromBool(false)});
-    if (nlssim::liveRequests() != 0) fuzzing::finding("a request was never given back to the SDK");
-    if (nlssim::misuse() != 0) fuzzing::finding("a released or unknown request was used");
-    nlssim::reset();
-    nlssim::setRecording(false);
+    quillora->call("setDebug", {airstandin::Value::fromBool(false)});
+    if (nlsstandin::liveRequests() != 0) fuzzing::finding("a request was never given back to the SDK");
+    if (nlsstandin::misuse() != 0) fuzzing::finding("a released or unknown request was used");
+    nlsstandin::reset();
+    nlsstandin::setRecording(false);
+    nlsstandin::setVoiceActivitySimulation(false);
     fuzzing::checkRuntime(quillora->context(), kEventCodes);
 }
 
@@ -76,7 +77,9 @@ void endInput() {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     static fuzzing::FuzzedExtension extension("Quillora");
     quillora = &extension;
-    nlssim::setRecording(false);
+    nlsstandin::setRecording(false);
+    // The inputs say what the SDK answers: it hears no voice of its own.
+    nlsstandin::setVoiceActivitySimulation(false);
     return 0;
 }
 
@@ -86,14 +89,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // The recognition text is read in the system's ANSI code page.
     wintextSetAnsiCodePage(in.ConsumeBool() ? 936 : 1252);
 #endif
-    nlssim::setCreateFails(in.ConsumeIntegralInRange(0, 7) == 0);
-    nlssim::setSendResult(fuzzing::anyInt(in));
+    nlsstandin::setCreateFails(in.ConsumeIntegralInRange(0, 7) == 0);
+    nlsstandin::setSendResult(fuzzing::anyInt(in));
     for (size_t step = 0; step < kMaxSteps && in.remaining_bytes() > 0; ++step) {
         switch (in.ConsumeIntegralInRange(0, 4)) {
             case 0: queueAnyEvents(in); break;
             case 1: sendChunk(in); break;
             case 2:
-                nlssim::setCreateFails(in.ConsumeIntegralInRange(0, 3) == 0);
+                nlsstandin::setCreateFails(in.ConsumeIntegralInRange(0, 3) == 0);
                 callAnyFunction(in);
                 break;
             default: callAnyFunction(in); break;

@@ -5,9 +5,9 @@
 
 #include <new>
 
-using airsim::Kind;
-using airsim::Ref;
-using airsim::detail::Gate;
+using airstandin::Kind;
+using airstandin::Ref;
+using airstandin::detail::Gate;
 
 FREResult FRE_CALL FREGetObjectType(FREObject object, FREObjectType* objectType) {
     Gate gate("FREGetObjectType");
@@ -48,7 +48,7 @@ FREResult FRE_CALL FREAcquireBitmapData2(FREObject object, FREBitmapData2* descr
         gate.releaseHeld();
         return FRE_INSUFFICIENT_MEMORY;
     }
-    const airsim::Bitmap& b = bitmap->bitmap;
+    const airstandin::Bitmap& b = bitmap->bitmap;
     descriptorToSet->width = b.width;
     descriptorToSet->height = b.height;
     descriptorToSet->hasAlpha = b.transparent ? 1 : 0;
@@ -84,7 +84,7 @@ FREResult FRE_CALL FREInvalidateBitmapDataRect(FREObject object, uint32_t x, uin
     if (gate.result() != FRE_OK) return gate.result();
     Ref bitmap;
     if (FREResult r = resolveHeld(gate, object, bitmap)) return r;
-    const airsim::Bitmap& b = bitmap->bitmap;
+    const airstandin::Bitmap& b = bitmap->bitmap;
     if (uint64_t(x) + width > b.width || uint64_t(y) + height > b.height) {
         return gate.broken(FRE_INVALID_ARGUMENT, "rectangle outside the BitmapData");
     }

@@ -2,9 +2,9 @@
 // make no other runtime call but the release.
 #include "call_state.h"
 
-using airsim::Kind;
-using airsim::Ref;
-using airsim::detail::Gate;
+using airstandin::Kind;
+using airstandin::Ref;
+using airstandin::detail::Gate;
 
 FREResult FRE_CALL FREAcquireByteArray(FREObject object, FREByteArray* byteArrayToSet) {
     Gate gate("FREAcquireByteArray");

@@ -7,7 +7,7 @@
 #include <thread>
 #include <unordered_map>
 
-namespace airsim {
+namespace airstandin {
 namespace detail {
 
 namespace {
@@ -204,7 +204,7 @@ void runAsCall(const std::function<void()>& body) {
 
 FREObject handleFor(const Ref& value) {
     if (!value) return nullptr;
-    detail::Gate gate("airsim::handleFor");
+    detail::Gate gate("airsim::handleFor");  // the name its violation lines carry
     if (gate.result() != FRE_OK) return nullptr;
     return gate.issue(value);
 }
@@ -238,4 +238,4 @@ Ref call(FREFunction function, FREContext ctx, void* functionData, const std::ve
     return result;
 }
 
-}  // namespace airsim
+}  // namespace airstandin

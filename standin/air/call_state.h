@@ -3,14 +3,14 @@
 // table, never dereferenced and never reused.
 #pragma once
 
-#include "air_sim.h"
+#include "air_standin.h"
 
 #include <cstdint>
 #include <mutex>
 #include <string>
 #include <vector>
 
-namespace airsim::detail {
+namespace airstandin::detail {
 
 // A fresh token for a handle or a context; never handed out twice.
 uintptr_t newToken();
@@ -64,4 +64,4 @@ private:
 // The shared null value for the null FREObject.
 const Ref& nullValue();
 
-}  // namespace airsim::detail
+}  // namespace airstandin::detail

@@ -6,9 +6,9 @@
 #include <new>
 #include <string>
 
-using airsim::Ref;
-using airsim::Value;
-using airsim::detail::Gate;
+using airstandin::Ref;
+using airstandin::Value;
+using airstandin::detail::Gate;
 
 namespace {
 

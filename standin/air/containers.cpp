@@ -8,9 +8,9 @@
 #include <new>
 #include <stdexcept>
 
-using airsim::Kind;
-using airsim::Ref;
-using airsim::detail::Gate;
+using airstandin::Kind;
+using airstandin::Ref;
+using airstandin::detail::Gate;
 
 namespace {
 
@@ -19,7 +19,7 @@ constexpr uint32_t kMaxArrayLength = 1u << 24;
 constexpr uint32_t kMaxByteArrayLength = 1u << 30;
 
 // A number that ActionScript converts to uint32 without loss.
-bool toUint32(const airsim::Value& v, uint32_t& out) {
+bool toUint32(const airstandin::Value& v, uint32_t& out) {
     switch (v.kind) {
         case Kind::Int:
             if (v.intValue < 0) return false;
@@ -34,11 +34,11 @@ bool toUint32(const airsim::Value& v, uint32_t& out) {
     }
 }
 
-bool isNumber(const airsim::Value& v) {
+bool isNumber(const airstandin::Value& v) {
     return v.kind == Kind::Int || v.kind == Kind::Uint || v.kind == Kind::Number;
 }
 
-FREResult resizeByteArray(airsim::Value& array, const airsim::Value& length) {
+FREResult resizeByteArray(airstandin::Value& array, const airstandin::Value& length) {
     if (!isNumber(length)) return FRE_TYPE_MISMATCH;
     uint32_t size = 0;
     if (!toUint32(length, size)) return FRE_ACTIONSCRIPT_ERROR;  // a RangeError in ActionScript
@@ -88,7 +88,7 @@ namespace {
 // A ReferenceError in ActionScript: a sealed object has no such property.
 constexpr FREResult kNoSuchProperty = FRE_ACTIONSCRIPT_ERROR;
 
-FREResult setProperty(airsim::Value& target, const char* name, const Ref& value) {
+FREResult setProperty(airstandin::Value& target, const char* name, const Ref& value) {
     if (target.kind == Kind::ByteArray) {
         if (std::strcmp(name, "length") != 0) return FRE_NO_SUCH_NAME;
         return resizeByteArray(target, *value);
@@ -150,7 +150,7 @@ FREResult FRE_CALL FREGetObjectProperty(FREObject object, const uint8_t* propert
     const std::string name(reinterpret_cast<const char*>(propertyName));
     if (target->kind == Kind::ByteArray) {
         if (name != "length") return FRE_NO_SUCH_NAME;
-        *propertyValue = gate.issue(airsim::Value::fromUint(uint32_t(target->bytes.size())));
+        *propertyValue = gate.issue(airstandin::Value::fromUint(uint32_t(target->bytes.size())));
         return FRE_OK;
     }
     if (target->kind != Kind::Object && target->kind != Kind::Array) return FRE_TYPE_MISMATCH;

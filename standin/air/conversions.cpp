@@ -5,13 +5,13 @@
 #include <cmath>
 #include <limits>
 
-using airsim::Kind;
-using airsim::Ref;
-using airsim::detail::Gate;
+using airstandin::Kind;
+using airstandin::Ref;
+using airstandin::detail::Gate;
 
 namespace {
 
-bool toInt32(const airsim::Value& v, int32_t& out) {
+bool toInt32(const airstandin::Value& v, int32_t& out) {
     switch (v.kind) {
         case Kind::Int: out = v.intValue; return true;
         case Kind::Uint:
@@ -28,7 +28,7 @@ bool toInt32(const airsim::Value& v, int32_t& out) {
     }
 }
 
-bool toDouble(const airsim::Value& v, double& out) {
+bool toDouble(const airstandin::Value& v, double& out) {
     switch (v.kind) {
         case Kind::Int: out = v.intValue; return true;
         case Kind::Uint: out = v.uintValue; return true;

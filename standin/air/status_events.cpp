@@ -1,13 +1,13 @@
 // Contexts and the status events raised on them; the one part of the
 // runtime that any thread may call.
-#include "air_sim.h"
+#include "air_standin.h"
 #include "call_state.h"
 #include "violations.h"
 
 #include <mutex>
 #include <unordered_set>
 
-namespace airsim {
+namespace airstandin {
 namespace {
 
 struct EventState {
@@ -62,27 +62,27 @@ void reset() {
     detail::clearViolationLog();
 }
 
-}  // namespace airsim
+}  // namespace airstandin
 
 extern "C" FRE_IMPORT FREResult FRE_CALL FREDispatchStatusEventAsync(FREContext ctx, const uint8_t* code,
                                                                      const uint8_t* level) {
     static const char* const call = "FREDispatchStatusEventAsync";
     if (code == nullptr || level == nullptr) {
-        airsim::detail::recordViolation(call, code == nullptr ? "null code" : "null level");
+        airstandin::detail::recordViolation(call, code == nullptr ? "null code" : "null level");
         return FRE_INVALID_ARGUMENT;
     }
     try {
         // Copied before taking the lock; the caller frees both right after.
-        airsim::StatusEvent event{ctx, reinterpret_cast<const char*>(code), reinterpret_cast<const char*>(level)};
-        std::lock_guard<std::mutex> lock(airsim::eventState().mutex);
-        if (airsim::eventState().contexts.count(reinterpret_cast<uintptr_t>(ctx)) == 0) {
-            airsim::detail::recordViolation(call, "context that the runtime does not know");
+        airstandin::StatusEvent event{ctx, reinterpret_cast<const char*>(code), reinterpret_cast<const char*>(level)};
+        std::lock_guard<std::mutex> lock(airstandin::eventState().mutex);
+        if (airstandin::eventState().contexts.count(reinterpret_cast<uintptr_t>(ctx)) == 0) {
+            airstandin::detail::recordViolation(call, "context that the runtime does not know");
             return FRE_INVALID_ARGUMENT;
         }
-        if (airsim::eventState().sink) {
-            airsim::eventState().sink(event);
+        if (airstandin::eventState().sink) {
+            airstandin::eventState().sink(event);
         } else {
-            airsim::eventState().events.push_back(std::move(event));
+            airstandin::eventState().events.push_back(std::move(event));
         }
         return FRE_OK;
     } catch (const std::bad_alloc&) {

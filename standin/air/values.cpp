@@ -1,7 +1,7 @@
 // ActionScript values as the test side builds and reads them.
-#include "air_sim.h"
+#include "air_standin.h"
 
-namespace airsim {
+namespace airstandin {
 
 const char* kindName(Kind kind) {
     switch (kind) {
@@ -105,4 +105,4 @@ Ref Value::property(const std::string& name) const {
     return nullptr;
 }
 
-}  // namespace airsim
+}  // namespace airstandin

@@ -1,11 +1,11 @@
 #include "violations.h"
 
-#include "air_sim.h"
+#include "air_standin.h"
 
 #include <mutex>
 #include <vector>
 
-namespace airsim {
+namespace airstandin {
 namespace {
 
 std::mutex& logMutex() {
@@ -42,4 +42,4 @@ std::vector<std::string> violations() {
 
 void clearViolations() { detail::clearViolationLog(); }
 
-}  // namespace airsim
+}  // namespace airstandin

@@ -3,11 +3,11 @@
 
 #include <string>
 
-namespace airsim::detail {
+namespace airstandin::detail {
 
 // Records one broken rule as "<call>: <what>".
 void recordViolation(const char* call, const std::string& what);
 
 void clearViolationLog();
 
-}  // namespace airsim::detail
+}  // namespace airstandin::detail

@@ -1,11 +1,16 @@
-// The simulator flavour: when nothing drives the SDK from a test, joining a
-// channel plays a call by itself and leaving ends it.
+// The simulator flavour: with the simulated call on, joining a channel plays
+// a call by itself and leaving ends it.
 #pragma once
 
-namespace alirtcsim {
+namespace alirtcstandin {
 
-// Called by every function of the test-side control: from then on this
-// process drives the SDK itself and nothing plays on its own.
+// Whether joinChannel plays a call: as ALIRTC_SIM_CALL says when the process
+// starts, then as the test-side control sets it.
+bool simulatedCallOn();
+void setSimulatedCallOn(bool on);
+
+// Called by every function of the test-side control: from then on the SDK
+// keeps its record of calls, which only a test reads.
 void markDriven();
 bool driven();
 
@@ -13,4 +18,4 @@ bool driven();
 void joinedChannel();
 void leftChannel();
 
-}  // namespace alirtcsim
+}  // namespace alirtcstandin

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace alirtcsim {
+namespace alirtcstandin {
 
 namespace {
 
@@ -93,4 +93,4 @@ CallOptions callFromEnvironment(std::vector<std::string>* refused) {
     return options;
 }
 
-}  // namespace alirtcsim
+}  // namespace alirtcstandin

@@ -1,12 +1,12 @@
 // The call that the SDK plays by itself, as the environment describes it.
 #pragma once
 
-#include "alirtc_sim.h"
+#include "alirtc_standin.h"
 
 #include <string>
 #include <vector>
 
-namespace alirtcsim {
+namespace alirtcstandin {
 
 // ALIRTC_SIM_USERS (0..8, default 3), ALIRTC_SIM_FRAME_SIZE (WxH, both even,
 // 2x2 to 3840x2160, default 640x360), ALIRTC_SIM_FPS (1..60, default 15) and
@@ -16,4 +16,4 @@ namespace alirtcsim {
 // refused and what is used in its place.
 CallOptions callFromEnvironment(std::vector<std::string>* refused = nullptr);
 
-}  // namespace alirtcsim
+}  // namespace alirtcstandin

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace alirtcsim {
+namespace alirtcstandin {
 
 namespace {
 
@@ -77,4 +77,4 @@ void deliverReports(const CallOptions& options, uint64_t tick, int64_t elapsedMs
     }
 }
 
-}  // namespace alirtcsim
+}  // namespace alirtcstandin

@@ -2,13 +2,13 @@
 // grow with the call's length.
 #pragma once
 
-#include "alirtc_sim.h"
+#include "alirtc_standin.h"
 
 #include <cstdint>
 
-namespace alirtcsim {
+namespace alirtcstandin {
 
 // Report number `tick` (1, 2, ...) at `elapsedMs` into the call.
 void deliverReports(const CallOptions& options, uint64_t tick, int64_t elapsedMs);
 
-}  // namespace alirtcsim
+}  // namespace alirtcstandin

@@ -13,7 +13,7 @@
 #include <thread>
 #include <vector>
 
-namespace alirtcsim {
+namespace alirtcstandin {
 
 namespace {
 
@@ -211,4 +211,4 @@ void stopCall() {
     }
 }
 
-}  // namespace alirtcsim
+}  // namespace alirtcstandin

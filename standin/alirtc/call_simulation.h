@@ -1,9 +1,9 @@
 // The simulated call's threads: start, wait for the end, stop early.
 #pragma once
 
-#include "alirtc_sim.h"
+#include "alirtc_standin.h"
 
-namespace alirtcsim {
+namespace alirtcstandin {
 
 void startCall(const CallOptions& options);
 void waitForCallEnd();
@@ -11,4 +11,4 @@ void waitForCallEnd();
 // call is left to end by itself.
 void stopCall();
 
-}  // namespace alirtcsim
+}  // namespace alirtcstandin

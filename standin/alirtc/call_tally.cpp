@@ -4,7 +4,7 @@
 #include <mutex>
 #include <utility>
 
-namespace alirtcsim {
+namespace alirtcstandin {
 
 namespace {
 
@@ -44,4 +44,4 @@ void forgetTally() {
     tally().spent = std::chrono::nanoseconds{0};
 }
 
-}  // namespace alirtcsim
+}  // namespace alirtcstandin

@@ -6,11 +6,11 @@
 #include <cstdint>
 #include <string>
 
-namespace alirtcsim {
+namespace alirtcstandin {
 
 void countFrame(const std::string& userId, int videoKind, std::chrono::nanoseconds spent);
 uint64_t countedFrames(const std::string& userId, int videoKind);
 std::chrono::nanoseconds countedFrameTime();
 void forgetTally();
 
-}  // namespace alirtcsim
+}  // namespace alirtcstandin

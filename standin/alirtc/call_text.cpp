@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-namespace alirtcsim {
+namespace alirtcstandin {
 
 std::string quoted(const char* text) { return standin::quotedText(text); }
 
@@ -66,4 +66,4 @@ std::string callLine(const std::string& name, const std::vector<std::string>& ar
     return out + ")";
 }
 
-}  // namespace alirtcsim
+}  // namespace alirtcstandin

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace alirtcsim {
+namespace alirtcstandin {
 
 // "text" with bytes outside 0x20..0x7e, the quote and the backslash as \xNN.
 std::string quoted(const char* text);
@@ -23,4 +23,4 @@ std::string shareSourceText(const ScreenShareSource& source);
 // name(arg, arg, ...)
 std::string callLine(const std::string& name, const std::vector<std::string>& args = {});
 
-}  // namespace alirtcsim
+}  // namespace alirtcstandin

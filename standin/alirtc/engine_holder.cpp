@@ -2,19 +2,19 @@
 
 #include "call_simulation.h"
 #include "sdk_threads.h"
-#include "simulated_engine.h"
+#include "standin_engine.h"
 
 #include <condition_variable>
 #include <mutex>
 
-namespace alirtcsim {
+namespace alirtcstandin {
 
 namespace {
 
 struct Holder {
     std::mutex mutex;
     std::condition_variable quiet;
-    SimulatedEngine* engine = nullptr;
+    StandInEngine* engine = nullptr;
     AliRtcEventListener* listener = nullptr;
     int deliveries = 0;
 };
@@ -49,7 +49,7 @@ public:
 AliRtcEngine* holdEngine(AliRtcEventListener* listener) {
     Holder& h = holder();
     std::lock_guard<std::mutex> lock(h.mutex);
-    if (h.engine == nullptr) h.engine = new SimulatedEngine;
+    if (h.engine == nullptr) h.engine = new StandInEngine;
     h.listener = listener;
     return h.engine;
 }
@@ -57,7 +57,7 @@ AliRtcEngine* holdEngine(AliRtcEventListener* listener) {
 void releaseEngine() {
     stopCall();
     Holder& h = holder();
-    SimulatedEngine* engine = nullptr;
+    StandInEngine* engine = nullptr;
     {
         std::unique_lock<std::mutex> lock(h.mutex);
         engine = h.engine;
@@ -93,4 +93,4 @@ bool deliverNow(const Notify& notify) {
     return true;
 }
 
-}  // namespace alirtcsim
+}  // namespace alirtcstandin

@@ -6,7 +6,7 @@
 
 #include <functional>
 
-namespace alirtcsim {
+namespace alirtcstandin {
 
 using Notify = std::function<void(AliRtcEventListener&)>;
 
@@ -23,4 +23,4 @@ AliRtcEventListener* heldListener();
 // no listener) is held.
 bool deliverNow(const Notify& notify);
 
-}  // namespace alirtcsim
+}  // namespace alirtcstandin

@@ -4,9 +4,9 @@
 
 #include "call_text.h"
 #include "engine_holder.h"
-#include "sim_state.h"
+#include "sdk_state.h"
 
-using namespace alirtcsim;
+using namespace alirtcstandin;
 
 AliRtcEngine::AliRtcEngine() = default;
 AliRtcEngine::~AliRtcEngine() = default;

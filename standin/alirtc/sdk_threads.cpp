@@ -8,7 +8,7 @@
 #include <thread>
 #include <utility>
 
-namespace alirtcsim {
+namespace alirtcstandin {
 
 namespace {
 
@@ -133,4 +133,4 @@ void stopSdkThreads() {
 
 int currentSdkThread() { return tCurrentThread; }
 
-}  // namespace alirtcsim
+}  // namespace alirtcstandin

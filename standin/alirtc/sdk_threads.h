@@ -4,7 +4,7 @@
 
 #include <functional>
 
-namespace alirtcsim {
+namespace alirtcstandin {
 
 constexpr int kSdkThreads = 8;
 
@@ -21,4 +21,4 @@ void stopSdkThreads();
 // The SDK thread number of the caller, or -1.
 int currentSdkThread();
 
-}  // namespace alirtcsim
+}  // namespace alirtcstandin

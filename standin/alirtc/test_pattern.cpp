@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-namespace alirtcsim {
+namespace alirtcstandin {
 
 namespace {
 
@@ -92,4 +92,4 @@ VideoSample TestPattern::sample(int64_t timeStampMs) {
     return s;
 }
 
-}  // namespace alirtcsim
+}  // namespace alirtcstandin

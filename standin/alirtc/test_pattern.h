@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace alirtcsim {
+namespace alirtcstandin {
 
 class TestPattern {
 public:
@@ -38,4 +38,4 @@ private:
     std::vector<uint8_t> pixels_;
 };
 
-}  // namespace alirtcsim
+}  // namespace alirtcstandin

@@ -1,11 +1,11 @@
 #include "nls_sdk.h"
-#include "sim_state.h"
+#include "sdk_state.h"
 
 #include <new>
 
 namespace AlibabaNls {
 
-using nlssim::state;
+using nlsstandin::state;
 
 NlsClient::NlsClient() = default;
 NlsClient::~NlsClient() = default;
@@ -25,11 +25,11 @@ SpeechTranscriberSyncRequest* NlsClient::createTranscriberSyncRequest() {
         s.record("NlsClient::createTranscriberSyncRequest() -> null");
         return nullptr;
     }
-    // Storage that SimState frees itself (see released there); the request
+    // Storage that SdkState frees itself (see released there); the request
     // holds nothing that its destructor would release.
     auto* request = new (::operator new(sizeof(SpeechTranscriberSyncRequest))) SpeechTranscriberSyncRequest;
     request->id_ = s.nextId++;
-    nlssim::RequestState& entry = s.live[request];
+    nlsstandin::RequestState& entry = s.live[request];
     entry.id = request->id_;
     s.record("NlsClient::createTranscriberSyncRequest() -> #" + std::to_string(entry.id));
     return request;
@@ -38,8 +38,8 @@ SpeechTranscriberSyncRequest* NlsClient::createTranscriberSyncRequest() {
 void NlsClient::releaseTranscriberSyncRequest(SpeechTranscriberSyncRequest* request) {
     auto& s = state();
     std::lock_guard<std::mutex> lock(s.mutex);
-    nlssim::RequestState* entry = s.find(request);
-    s.record("NlsClient::releaseTranscriberSyncRequest(" + nlssim::requestName(entry) + ")");
+    nlsstandin::RequestState* entry = s.find(request);
+    s.record("NlsClient::releaseTranscriberSyncRequest(" + nlsstandin::requestName(entry) + ")");
     if (entry == nullptr) {
         ++s.misuse;
         return;

@@ -1,12 +1,12 @@
 #include "recorded_text.h"
 #include "nls_sdk.h"
-#include "sim_state.h"
+#include "sdk_state.h"
 #include "voice_activity.h"
 
 namespace AlibabaNls {
 
-using nlssim::RequestState;
-using nlssim::state;
+using nlsstandin::RequestState;
+using nlsstandin::state;
 
 namespace {
 
@@ -17,7 +17,7 @@ int setter(const void* self, const char* method, const std::string& argument, Ap
     auto& s = state();
     std::lock_guard<std::mutex> lock(s.mutex);
     RequestState* request = s.find(self);
-    s.record(nlssim::requestName(request) + "." + method + "(" + argument + ")");
+    s.record(nlsstandin::requestName(request) + "." + method + "(" + argument + ")");
     if (request == nullptr) {
         ++s.misuse;
         return -1;
@@ -31,7 +31,7 @@ void ignore(RequestState&) {}
 // "#N.sendSyncAudio(<size> bytes, <status>, <flag>)", "#?" for a request
 // that is not live.
 std::string sendLine(const RequestState* request, int dataSize, AudioDataStatus status, bool flag) {
-    return nlssim::requestName(request) + ".sendSyncAudio(" + std::to_string(dataSize) + " bytes, " +
+    return nlsstandin::requestName(request) + ".sendSyncAudio(" + std::to_string(dataSize) + " bytes, " +
            std::to_string(static_cast<int>(status)) + ", " + standin::boolText(flag) + ")";
 }
 
@@ -86,7 +86,7 @@ int SpeechTranscriberSyncRequest::sendSyncAudio(const uint8_t* data, int dataSiz
     ++s.chunkCount;
     if (s.recordsChunks()) {
         s.record(sendLine(request, dataSize, status, flag));
-        nlssim::Chunk chunk{{}, dataSize, static_cast<int>(status), flag};
+        nlsstandin::Chunk chunk{{}, dataSize, static_cast<int>(status), flag};
         // Copied now: the caller may free or reuse its buffer once we return.
         if (data != nullptr && dataSize > 0) chunk.bytes.assign(data, data + dataSize);
         s.chunks.push_back(std::move(chunk));
@@ -94,7 +94,7 @@ int SpeechTranscriberSyncRequest::sendSyncAudio(const uint8_t* data, int dataSiz
     if (s.simulatesVoice()) {
         // Settled by the first chunk; later setters do not change a stream.
         if (!request->voice) {
-            request->voice = std::make_shared<nlssim::VoiceActivity>(
+            request->voice = std::make_shared<nlsstandin::VoiceActivity>(
                 request->id, request->sampleRate, request->maxSentenceSilence);
         }
         request->voice->feed(data, dataSize, static_cast<int>(status), request->pending);
@@ -109,7 +109,7 @@ int SpeechTranscriberSyncRequest::getTranscriberResult(
     RequestState* request = s.find(this);
     const std::string given =
         events != nullptr ? "queue of " + std::to_string(events->size()) : "null";
-    s.record(nlssim::requestName(request) + ".getTranscriberResult(" + given + ")");
+    s.record(nlsstandin::requestName(request) + ".getTranscriberResult(" + given + ")");
     if (request == nullptr) {
         ++s.misuse;
         return -1;

@@ -4,7 +4,7 @@
 #include <climits>
 #include <cstdio>
 
-namespace nlssim {
+namespace nlsstandin {
 
 using AlibabaNls::NlsEvent;
 
@@ -109,4 +109,4 @@ std::string VoiceActivity::resultText() const {
     return text;
 }
 
-}  // namespace nlssim
+}  // namespace nlsstandin

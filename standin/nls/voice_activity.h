@@ -8,7 +8,7 @@
 #include <deque>
 #include <string>
 
-namespace nlssim {
+namespace nlsstandin {
 
 // RMS on the 16-bit scale above which a 20 ms window counts as voice.
 constexpr double kVoiceRmsThreshold = 500.0;
@@ -53,4 +53,4 @@ private:
     int silenceMs_ = 0;
 };
 
-}  // namespace nlssim
+}  // namespace nlsstandin

@@ -1,7 +1,7 @@
 // The addon's entry: the runtime's side of ExtensionContext, the event
 // queue, the broken rules and the controls, and the end of the environment
 // finalizing every context and extension.
-#include "air_sim.h"
+#include "air_standin.h"
 #include "controls.h"
 #include "events.h"
 #include "extensions.h"
@@ -38,9 +38,9 @@ napi_value call(napi_env env, napi_callback_info info) {
         const auto target = extensions::function(static_cast<uint32_t>(toInt(env, a[0])), toText(env, a[1]));
         if (!isArray(env, a[2])) throw JsError("call's arguments must be an Array");
         CallValues values(env, ByteArrayHooks::from(env, a[3]));
-        std::vector<airsim::Ref> args;
+        std::vector<airstandin::Ref> args;
         for (uint32_t i = 0, n = arrayLength(env, a[2]); i < n; ++i) args.push_back(values.in(element(env, a[2], i)));
-        const airsim::Ref result = airsim::call(target.function, target.context, target.data, args);
+        const airstandin::Ref result = airstandin::call(target.function, target.context, target.data, args);
         values.writeBack();
         return values.out(result);
     });
@@ -86,12 +86,12 @@ napi_value delivered(napi_env env, napi_callback_info) {
 }
 
 napi_value violations(napi_env env, napi_callback_info) {
-    return guarded(env, [&] { return fromTexts(env, airsim::violations()); });
+    return guarded(env, [&] { return fromTexts(env, airstandin::violations()); });
 }
 
 napi_value clearViolations(napi_env env, napi_callback_info) {
     return guarded(env, [&] {
-        airsim::clearViolations();
+        airstandin::clearViolations();
         return undefinedValue(env);
     });
 }
@@ -103,7 +103,7 @@ napi_value kinds(napi_env env, napi_callback_info info) {
         CallValues values(env, ByteArrayHooks::from(env, a[1]));
         std::vector<std::string> names;
         for (uint32_t i = 0, n = arrayLength(env, a[0]); i < n; ++i) {
-            names.emplace_back(airsim::kindName(values.in(element(env, a[0], i))->kind));
+            names.emplace_back(airstandin::kindName(values.in(element(env, a[0], i))->kind));
         }
         return fromTexts(env, names);
     });
@@ -114,7 +114,7 @@ void atExit(void*) {
     events::stop();
     extensions::finalizeAll();
     // No test step is left to fail for a rule broken by the finalizers.
-    const auto broken = airsim::violations();
+    const auto broken = airstandin::violations();
     if (broken.empty()) return;
     for (const auto& line : broken) std::fprintf(stderr, "FAIL at the end: runtime rule broken: %s\n", line.c_str());
     std::fflush(stderr);

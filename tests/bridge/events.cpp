@@ -1,6 +1,6 @@
 #include "events.h"
 
-#include "air_sim.h"
+#include "air_standin.h"
 #include "napi_util.h"
 
 #include <atomic>
@@ -49,7 +49,7 @@ void start(napi_env env) {
     check(env, napi_create_threadsafe_function(env, nullptr, nullptr, name, 0, 1, nullptr, nullptr, nullptr, deliver,
                                                &queue));
     check(env, napi_unref_threadsafe_function(env, queue));
-    airsim::setEventSink([](const airsim::StatusEvent& e) {
+    airstandin::setEventSink([](const airstandin::StatusEvent& e) {
         auto* event = new Pending{reinterpret_cast<uintptr_t>(e.context), e.code, e.level};
         raisedCount++;
         if (napi_call_threadsafe_function(queue, event, napi_tsfn_nonblocking) != napi_ok) {
@@ -60,7 +60,7 @@ void start(napi_env env) {
 }
 
 void stop() {
-    airsim::setEventSink(nullptr);
+    airstandin::setEventSink(nullptr);
     if (queue != nullptr) napi_release_threadsafe_function(queue, napi_tsfn_abort);
     queue = nullptr;
     live.clear();

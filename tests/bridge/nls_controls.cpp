@@ -1,6 +1,6 @@
 #include "controls.h"
 #include "napi_util.h"
-#include "nls_sim.h"
+#include "nls_standin.h"
 
 namespace bridge {
 namespace {
@@ -12,13 +12,13 @@ napi_value control(napi_env env, napi_callback_info info) {
     return guarded(env, [&] { return body(env, arguments(env, info, 2)); });
 }
 
-napi_value calls(napi_env env, const std::vector<napi_value>&) { return fromTexts(env, nlssim::calls()); }
+napi_value calls(napi_env env, const std::vector<napi_value>&) { return fromTexts(env, nlsstandin::calls()); }
 napi_value clearCalls(napi_env env, const std::vector<napi_value>&) {
-    nlssim::clearCalls();
+    nlsstandin::clearCalls();
     return undefinedValue(env);
 }
 napi_value chunks(napi_env env, const std::vector<napi_value>&) {
-    const auto all = nlssim::chunks();
+    const auto all = nlsstandin::chunks();
     napi_value list = nullptr;
     check(env, napi_create_array_with_length(env, all.size(), &list));
     for (size_t i = 0; i < all.size(); ++i) {
@@ -33,18 +33,18 @@ napi_value chunks(napi_env env, const std::vector<napi_value>&) {
     return list;
 }
 napi_value setRecording(napi_env env, const std::vector<napi_value>& a) {
-    nlssim::setRecording(toBool(env, a[0]));
+    nlsstandin::setRecording(toBool(env, a[0]));
     return undefinedValue(env);
 }
 napi_value chunkCount(napi_env env, const std::vector<napi_value>&) {
-    return fromNumber(env, static_cast<double>(nlssim::chunkCount()));
+    return fromNumber(env, static_cast<double>(nlsstandin::chunkCount()));
 }
 napi_value setCreateFails(napi_env env, const std::vector<napi_value>& a) {
-    nlssim::setCreateFails(toBool(env, a[0]));
+    nlsstandin::setCreateFails(toBool(env, a[0]));
     return undefinedValue(env);
 }
 napi_value setSendResult(napi_env env, const std::vector<napi_value>& a) {
-    nlssim::setSendResult(toInt(env, a[0]));
+    nlsstandin::setSendResult(toInt(env, a[0]));
     return undefinedValue(env);
 }
 // queueEvents([{type, taskId, result, sentenceIndex, sentenceTime,
@@ -62,17 +62,17 @@ napi_value queueEvents(napi_env env, const std::vector<napi_value>& a) {
                             static_cast<int>(num("sentenceIndex")), static_cast<int>(num("sentenceTime")),
                             static_cast<int>(num("sentenceBeginTime")), num("confidence"));
     }
-    nlssim::queueEvents(std::move(events));
+    nlsstandin::queueEvents(std::move(events));
     return undefinedValue(env);
 }
-napi_value liveRequests(napi_env env, const std::vector<napi_value>&) { return fromNumber(env, nlssim::liveRequests()); }
-napi_value misuse(napi_env env, const std::vector<napi_value>&) { return fromNumber(env, nlssim::misuse()); }
+napi_value liveRequests(napi_env env, const std::vector<napi_value>&) { return fromNumber(env, nlsstandin::liveRequests()); }
+napi_value misuse(napi_env env, const std::vector<napi_value>&) { return fromNumber(env, nlsstandin::misuse()); }
 napi_value setVoiceActivitySimulation(napi_env env, const std::vector<napi_value>& a) {
-    nlssim::setVoiceActivitySimulation(toBool(env, a[0]));
+    nlsstandin::setVoiceActivitySimulation(toBool(env, a[0]));
     return undefinedValue(env);
 }
 napi_value reset(napi_env env, const std::vector<napi_value>&) {
-    nlssim::reset();
+    nlsstandin::reset();
     return undefinedValue(env);
 }
 

@@ -1,4 +1,4 @@
-#include "alirtc_sim.h"
+#include "alirtc_standin.h"
 #include "controls.h"
 #include "napi_util.h"
 #include "rtc_notifications.h"
@@ -21,41 +21,45 @@ napi_value control(napi_env env, napi_callback_info info) {
     });
 }
 
-napi_value calls(napi_env env, const std::vector<napi_value>&) { return fromTexts(env, alirtcsim::calls()); }
+napi_value calls(napi_env env, const std::vector<napi_value>&) { return fromTexts(env, alirtcstandin::calls()); }
 napi_value clearCalls(napi_env env, const std::vector<napi_value>&) {
-    alirtcsim::clearCalls();
+    alirtcstandin::clearCalls();
     return undefinedValue(env);
 }
 napi_value reset(napi_env env, const std::vector<napi_value>&) {
-    alirtcsim::reset();
+    alirtcstandin::reset();
+    return undefinedValue(env);
+}
+napi_value setSimulatedCall(napi_env env, const std::vector<napi_value>& a) {
+    alirtcstandin::setSimulatedCall(toBool(env, a[0]));
     return undefinedValue(env);
 }
 napi_value setIntResult(napi_env env, const std::vector<napi_value>& a) {
-    alirtcsim::setIntResult(toText(env, a[0]), static_cast<int32_t>(toInt64(env, a[1])));
+    alirtcstandin::setIntResult(toText(env, a[0]), static_cast<int32_t>(toInt64(env, a[1])));
     return undefinedValue(env);
 }
 napi_value setBoolResult(napi_env env, const std::vector<napi_value>& a) {
-    alirtcsim::setBoolResult(toText(env, a[0]), toBool(env, a[1]));
+    alirtcstandin::setBoolResult(toText(env, a[0]), toBool(env, a[1]));
     return undefinedValue(env);
 }
 napi_value setTextResult(napi_env env, const std::vector<napi_value>& a) {
-    alirtcsim::setTextResult(toText(env, a[0]), toText(env, a[1]));
+    alirtcstandin::setTextResult(toText(env, a[0]), toText(env, a[1]));
     return undefinedValue(env);
 }
 napi_value setSdkVersion(napi_env env, const std::vector<napi_value>& a) {
-    alirtcsim::setSdkVersion(toText(env, a[0]));
+    alirtcstandin::setSdkVersion(toText(env, a[0]));
     return undefinedValue(env);
 }
 napi_value setNameList(napi_env env, const std::vector<napi_value>& a) {
-    alirtcsim::setNameList(toText(env, a[0]), toInt64(env, a[1]), toTexts(env, a[2]), toTexts(env, a[3]));
+    alirtcstandin::setNameList(toText(env, a[0]), toInt64(env, a[1]), toTexts(env, a[2]), toTexts(env, a[3]));
     return undefinedValue(env);
 }
 napi_value setNameListLeavingCount(napi_env env, const std::vector<napi_value>& a) {
-    alirtcsim::setNameListLeavingCount(toText(env, a[0]), toTexts(env, a[1]), toTexts(env, a[2]));
+    alirtcstandin::setNameListLeavingCount(toText(env, a[0]), toTexts(env, a[1]), toTexts(env, a[2]));
     return undefinedValue(env);
 }
 napi_value setOnlineUsers(napi_env env, const std::vector<napi_value>& a) {
-    alirtcsim::setOnlineUsers(toTexts(env, a[0]));
+    alirtcstandin::setOnlineUsers(toTexts(env, a[0]));
     return undefinedValue(env);
 }
 napi_value setUserInfo(napi_env env, const std::vector<napi_value>& a) {
@@ -67,50 +71,50 @@ napi_value setUserInfo(napi_env env, const std::vector<napi_value>& a) {
         const std::string key = toText(env, element(env, names, i));
         info[key] = toText(env, property(env, a[0], key.c_str()));
     }
-    alirtcsim::setUserInfo(std::move(info));
+    alirtcstandin::setUserInfo(std::move(info));
     return undefinedValue(env);
 }
 napi_value setDesktopResolution(napi_env env, const std::vector<napi_value>& a) {
-    alirtcsim::setDesktopResolution(toBool(env, a[0]), toInt(env, a[1]), toInt(env, a[2]));
+    alirtcstandin::setDesktopResolution(toBool(env, a[0]), toInt(env, a[1]), toInt(env, a[2]));
     return undefinedValue(env);
 }
 napi_value setScreenShareSource(napi_env env, const std::vector<napi_value>& a) {
-    alirtcsim::setScreenShareSource(toInt(env, a[0]), toText(env, a[1]), toText(env, a[2]));
+    alirtcstandin::setScreenShareSource(toInt(env, a[0]), toText(env, a[1]), toText(env, a[2]));
     return undefinedValue(env);
 }
 napi_value setGivesEngine(napi_env env, const std::vector<napi_value>& a) {
-    alirtcsim::setGivesEngine(toBool(env, a[0]));
+    alirtcstandin::setGivesEngine(toBool(env, a[0]));
     return undefinedValue(env);
 }
 napi_value setThrows(napi_env env, const std::vector<napi_value>& a) {
-    alirtcsim::setThrows(toText(env, a[0]));
+    alirtcstandin::setThrows(toText(env, a[0]));
     return undefinedValue(env);
 }
 napi_value hasEngine(napi_env env, const std::vector<napi_value>&) {
-    return fromBool(env, alirtcsim::engine() != nullptr);
+    return fromBool(env, alirtcstandin::engine() != nullptr);
 }
 // deliver(operation, args, thread): thread -1 (or absent) is this thread.
 napi_value deliver(napi_env env, const std::vector<napi_value>& a) {
     Notify notify = notification(env, toText(env, a[0]), a[1]);
     const int32_t thread = typeOf(env, a[2]) == napi_undefined ? -1 : toInt(env, a[2]);
-    if (thread < 0) return fromBool(env, alirtcsim::deliver(notify));
+    if (thread < 0) return fromBool(env, alirtcstandin::deliver(notify));
     if (thread > 7) throw JsError("the SDK's threads are 0 to 7");
-    const bool engine = alirtcsim::engine() != nullptr;
-    alirtcsim::deliverOnThread(thread, std::move(notify));
+    const bool engine = alirtcstandin::engine() != nullptr;
+    alirtcstandin::deliverOnThread(thread, std::move(notify));
     return fromBool(env, engine);
 }
 napi_value waitIdle(napi_env env, const std::vector<napi_value>&) {
-    alirtcsim::waitIdle();
+    alirtcstandin::waitIdle();
     return undefinedValue(env);
 }
 napi_value fireLiveStreamingResult(napi_env env, const std::vector<napi_value>& a) {
     const int32_t code = toInt(env, a[0]);
     const int32_t thread = typeOf(env, a[1]) == napi_undefined ? -1 : toInt(env, a[1]);
-    return fromBool(env, thread < 0 ? alirtcsim::fireLiveStreamingResult(code)
-                                    : alirtcsim::fireLiveStreamingResultOnThread(thread, code));
+    return fromBool(env, thread < 0 ? alirtcstandin::fireLiveStreamingResult(code)
+                                    : alirtcstandin::fireLiveStreamingResultOnThread(thread, code));
 }
 napi_value simulateCall(napi_env env, const std::vector<napi_value>& a) {
-    alirtcsim::CallOptions o;
+    alirtcstandin::CallOptions o;
     if (typeOf(env, a[0]) == napi_object) {
         auto read = [&](const char* name, int& into) {
             if (hasProperty(env, a[0], name)) into = toInt(env, property(env, a[0], name));
@@ -123,21 +127,21 @@ napi_value simulateCall(napi_env env, const std::vector<napi_value>& a) {
         read("statsIntervalMs", o.statsIntervalMs);
         if (hasProperty(env, a[0], "localVideo")) o.localVideo = toBool(env, property(env, a[0], "localVideo"));
     }
-    alirtcsim::simulateCall(o);
+    alirtcstandin::simulateCall(o);
     return undefinedValue(env);
 }
 napi_value waitCallEnd(napi_env env, const std::vector<napi_value>&) {
-    alirtcsim::waitCallEnd();
+    alirtcstandin::waitCallEnd();
     return undefinedValue(env);
 }
 napi_value framesDelivered(napi_env env, const std::vector<napi_value>& a) {
-    return fromNumber(env, static_cast<double>(alirtcsim::framesDelivered(toText(env, a[0]), toInt(env, a[1]))));
+    return fromNumber(env, static_cast<double>(alirtcstandin::framesDelivered(toText(env, a[0]), toInt(env, a[1]))));
 }
 
 }  // namespace
 
 void waitRtcIdleIfDriven() {
-    if (driven) alirtcsim::waitIdle();
+    if (driven) alirtcstandin::waitIdle();
 }
 
 napi_value rtcControls(napi_env env) {
@@ -163,6 +167,7 @@ napi_value rtcControls(napi_env env) {
         {"deliver", control<deliver>},
         {"waitIdle", control<waitIdle>},
         {"fireLiveStreamingResult", control<fireLiveStreamingResult>},
+        {"setSimulatedCall", control<setSimulatedCall>},
         {"simulateCall", control<simulateCall>},
         {"waitCallEnd", control<waitCallEnd>},
         {"framesDelivered", control<framesDelivered>},

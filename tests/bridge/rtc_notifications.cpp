@@ -135,7 +135,7 @@ template <>
 struct Held<VideoSample*> {
     VideoSample sample;
     std::vector<uint8_t> bytes;
-    std::shared_ptr<alirtcsim::TestPattern> pattern;
+    std::shared_ptr<alirtcstandin::TestPattern> pattern;
     static Held read(const Reader& r, size_t i) {
         napi_env e = r.env;
         napi_value o = record(e, r.at(i));
@@ -154,7 +154,7 @@ struct Held<VideoSample*> {
             h.bytes.assign(b, b + length);
         } else if (hasProperty(e, o, "pattern")) {
             if (h.sample.width <= 0 || h.sample.height <= 0) throw JsError("the test pattern needs a size");
-            h.pattern = std::make_shared<alirtcsim::TestPattern>(h.sample.width, h.sample.height, field32(e, o, "tint"));
+            h.pattern = std::make_shared<alirtcstandin::TestPattern>(h.sample.width, h.sample.height, field32(e, o, "tint"));
             h.pattern->draw(fieldU64(e, o, "pattern"));
         } else {
             const size_t w = h.sample.width > 0 ? size_t(h.sample.width) : 0;

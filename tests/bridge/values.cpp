@@ -7,9 +7,9 @@
 
 namespace bridge {
 
-using airsim::Kind;
-using airsim::Ref;
-using airsim::Value;
+using airstandin::Kind;
+using airstandin::Ref;
+using airstandin::Value;
 
 ByteArrayHooks ByteArrayHooks::from(napi_env env, napi_value object) {
     if (typeOf(env, object) != napi_object) throw JsError("the ByteArray hooks {is, bytes, set, make} are missing");
@@ -81,7 +81,7 @@ Ref CallValues::bitmapIn(napi_value value) {
     if (typeOf(env_, record) != napi_object) return nullptr;
     const auto field = [&](const char* name) { return toNumber(env_, property(env_, record, name)); };
     Ref made = Value::newBitmapData(0, 0, true, 0);
-    airsim::Bitmap& b = made->bitmap;
+    airstandin::Bitmap& b = made->bitmap;
     b.width = uint32_t(field("width"));
     b.height = uint32_t(field("height"));
     b.lineStride32 = uint32_t(field("lineStride32"));
@@ -99,7 +99,7 @@ Ref CallValues::bitmapIn(napi_value value) {
 void CallValues::bitmapBack(const Value& bitmap, napi_value js) {
     napi_value record = callHook(hooks_.bitmap, {js});
     if (typeOf(env_, record) != napi_object) return;
-    const airsim::Bitmap& b = bitmap.bitmap;
+    const airstandin::Bitmap& b = bitmap.bitmap;
     uint32_t* pixels = storageOf(env_, record, b.storage.size());
     std::copy(b.storage.begin(), b.storage.end(), pixels);
 }

@@ -2,7 +2,7 @@
 // to the runtime stand-in's values and back, for one native-function call.
 #pragma once
 
-#include "air_sim.h"
+#include "air_standin.h"
 #include "napi_util.h"
 
 #include <utility>
@@ -32,21 +32,21 @@ class CallValues {
 public:
     CallValues(napi_env env, ByteArrayHooks hooks) : env_(env), hooks_(hooks) {}
 
-    airsim::Ref in(napi_value value);
-    napi_value out(const airsim::Ref& value);
+    airstandin::Ref in(napi_value value);
+    napi_value out(const airstandin::Ref& value);
     void writeBack();
 
 private:
     napi_value callHook(napi_value hook, std::vector<napi_value> args);
-    napi_value known(const airsim::Ref& value) const;
-    airsim::Ref knownRef(napi_value value) const;
-    airsim::Ref number(double v) const;
-    airsim::Ref bitmapIn(napi_value value);
-    void bitmapBack(const airsim::Value& bitmap, napi_value js);
+    napi_value known(const airstandin::Ref& value) const;
+    airstandin::Ref knownRef(napi_value value) const;
+    airstandin::Ref number(double v) const;
+    airstandin::Ref bitmapIn(napi_value value);
+    void bitmapBack(const airstandin::Value& bitmap, napi_value js);
 
     napi_env env_;
     ByteArrayHooks hooks_;
-    std::vector<std::pair<airsim::Ref, napi_value>> seen_;
+    std::vector<std::pair<airstandin::Ref, napi_value>> seen_;
     size_t passedIn_ = 0;  // seen_ entries made by in()
 };
 

@@ -1,8 +1,8 @@
 // The reference and the descriptors promise function names, their order and
 // event codes; these tests hold them to what the built libraries expose.
-#include "alirtc_sim.h"
+#include "alirtc_standin.h"
 #include "ane_host.h"
-#include "nls_sim.h"
+#include "nls_standin.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -75,7 +75,7 @@ std::vector<std::string> exportedFunctions(const std::string& name) {
     return ext.functionNames();
 }
 
-std::set<std::string> codesOf(const std::vector<airsim::StatusEvent>& events) {
+std::set<std::string> codesOf(const std::vector<airstandin::StatusEvent>& events) {
     std::set<std::string> codes;
     for (const auto& e : events) codes.insert(e.code);
     return codes;
@@ -90,7 +90,7 @@ void deliverEveryNotification() {
     sample.height = 4;
     const AliRtc::String uid("u1");
     const VolumeEntry volume{AliRtc::String("0"), 1, 2};
-    alirtcsim::deliver([&](AliRtcEventListener& l) {
+    alirtcstandin::deliver([&](AliRtcEventListener& l) {
         l.onJoinChannelResult(0);
         l.onLeaveChannelResult(0);
         l.onPublishChangedNotify(0, true);
@@ -134,11 +134,13 @@ void deliverEveryNotification() {
 class ReferenceTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        airsim::reset();
-        alirtcsim::reset();
-        nlssim::reset();
+        airstandin::reset();
+        alirtcstandin::reset();
+        alirtcstandin::setSimulatedCall(false);
+        nlsstandin::reset();
+        nlsstandin::setVoiceActivitySimulation(false);
     }
-    void TearDown() override { EXPECT_THAT(airsim::violations(), ::testing::IsEmpty()); }
+    void TearDown() override { EXPECT_THAT(airstandin::violations(), ::testing::IsEmpty()); }
 };
 
 TEST_F(ReferenceTest, MireltaFunctionTableMatchesTheReference) {
@@ -158,9 +160,9 @@ TEST_F(ReferenceTest, MireltaRaisesExactlyTheDocumentedEventCodes) {
     Extension ext(libraryPath("Mirelta"), "MireltaExtInitializer", "MireltaExtFinalizer");
     ext.initialize();
     ext.call("sharedInstance", {Str("me")});
-    airsim::takeEvents();
+    airstandin::takeEvents();
     deliverEveryNotification();
-    const auto raised = codesOf(airsim::takeEvents());
+    const auto raised = codesOf(airstandin::takeEvents());
     ext.call("destroy");
     EXPECT_EQ(raised, documentedEvents("## Mirelta status events"));
 }
@@ -174,9 +176,9 @@ TEST_F(ReferenceTest, QuilloraRaisesExactlyTheDocumentedEventCodes) {
               Str(""), Str(""), Int(800)});
     std::vector<AlibabaNls::NlsEvent> every;
     for (int type = -1; type <= 15; ++type) every.emplace_back(type, "t", "r", 1, 2, 3, 0.5);
-    nlssim::queueEvents(every);
+    nlsstandin::queueEvents(every);
     ext.call("sendSyncAudio", {Bytes({0, 0}), Int(2), Int(1), Bool(false)});
-    const auto raised = codesOf(airsim::takeEvents());
+    const auto raised = codesOf(airstandin::takeEvents());
     ext.call("disposeTranscriberSyncRequest");
     EXPECT_EQ(raised, documentedEvents("## Quillora status events"));
 }

@@ -59,7 +59,7 @@ protected:
     // listener printed.
     std::string deliver(const std::function<void(AliRtcEventListener&)>& notify) {
         StdoutCapture capture;
-        EXPECT_NO_THROW(EXPECT_TRUE(alirtcsim::deliver(notify)));
+        EXPECT_NO_THROW(EXPECT_TRUE(alirtcstandin::deliver(notify)));
         return capture.stop();
     }
 
@@ -360,7 +360,7 @@ TEST_F(MireltaEntryFailureTest, EngineOperationsThatThrow) {
     startEngine("me");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);
-        alirtcsim::setThrows(c.command);
+        alirtcstandin::setThrows(c.command);
         Ref result;
         StdoutCapture capture;
         EXPECT_NO_THROW(result = call(c.command, c.args));
@@ -369,14 +369,14 @@ TEST_F(MireltaEntryFailureTest, EngineOperationsThatThrow) {
         EXPECT_EQ(takeCalls().size(), 1u);
     }
 
-    alirtcsim::setThrows("setLiveStreamingViewConfig");
+    alirtcstandin::setThrows("setLiveStreamingViewConfig");
     {
         StdoutCapture quiet;
         call("startLiveStreaming",
              {Str("c"), Str("a"), Str("b"), Str("c"), Str("d"), Str("e"), Int(1), Str("g")});
     }
     StdoutCapture capture;
-    EXPECT_NO_THROW(EXPECT_TRUE(alirtcsim::fireLiveStreamingResult(0)));
+    EXPECT_NO_THROW(EXPECT_TRUE(alirtcstandin::fireLiveStreamingResult(0)));
     EXPECT_EQ(capture.stop(), failureLine("liveStreamingResultCallback"));
 }
 

@@ -45,7 +45,7 @@ TEST_F(QuilloraEntryFailureTest, FailedCreationAnswersFalseAndLeavesTheHeldReque
         [&](bool failed) {
             EXPECT_THAT(result, IsBool(!failed));
             EXPECT_EQ(printed, failed ? failureLine("createNlsTranscriberSyncRequest") : "");
-            EXPECT_EQ(nlssim::liveRequests(), 1);
+            EXPECT_EQ(nlsstandin::liveRequests(), 1);
         });
     EXPECT_GT(failedRuns, 0) << "no allocation of its own to fail";
 }
@@ -59,17 +59,17 @@ TEST_F(QuilloraEntryFailureTest, FailedSendAnswersItsOwnCodeAfterTheEventsItRais
     }
     const std::string task = longText("task");
     const std::string text = longText("words ");
-    const std::vector<airsim::StatusEvent> all = {
+    const std::vector<airstandin::StatusEvent> all = {
         {ext().context(), "SentenceBegin", task + "||0||100"},
         {ext().context(), "TranscriptionResultChanged", task + "||0||500||" + text},
         {ext().context(), "SentenceEnd", task + "||0||900||" + text + "||120||1"},
     };
-    nlssim::setSendResult(7);
+    nlsstandin::setSendResult(7);
     Ref result;
     std::string printed;
     const int failedRuns = failingNew().sweep(
         [&] {
-            nlssim::queueEvents({NlsEvent(6, task.c_str(), "", 0, 100, 0, 0),
+            nlsstandin::queueEvents({NlsEvent(6, task.c_str(), "", 0, 100, 0, 0),
                                  NlsEvent(7, task.c_str(), text.c_str(), 0, 500, 0, 0),
                                  NlsEvent(8, task.c_str(), text.c_str(), 0, 900, 120, 1)});
             StdoutCapture capture;
@@ -78,13 +78,13 @@ TEST_F(QuilloraEntryFailureTest, FailedSendAnswersItsOwnCodeAfterTheEventsItRais
             printed = capture.stop();
         },
         [&](bool failed) {
-            const std::vector<airsim::StatusEvent> events = airsim::takeEvents();
+            const std::vector<airstandin::StatusEvent> events = airstandin::takeEvents();
             if (failed) {
                 EXPECT_THAT(result, IsInt(-90003));
                 EXPECT_EQ(printed, failureLine("sendSyncAudio"));
                 ASSERT_LT(events.size(), all.size());
                 EXPECT_EQ(events,
-                          std::vector<airsim::StatusEvent>(all.begin(), all.begin() + events.size()));
+                          std::vector<airstandin::StatusEvent>(all.begin(), all.begin() + events.size()));
             } else {
                 EXPECT_THAT(result, IsInt(7));
                 EXPECT_EQ(printed, "");

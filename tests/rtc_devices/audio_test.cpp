@@ -4,10 +4,10 @@
 namespace devices {
 namespace {
 
-using alirtcsim::setBoolResult;
-using alirtcsim::setIntResult;
-using alirtcsim::setNameList;
-using alirtcsim::setTextResult;
+using alirtcstandin::setBoolResult;
+using alirtcstandin::setIntResult;
+using alirtcstandin::setNameList;
+using alirtcstandin::setTextResult;
 
 TEST_F(DevicesTest, AudioCommandsWithoutAnEngineAnswerNoObject) {
     expectAllWithoutEngine({

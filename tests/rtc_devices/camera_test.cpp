@@ -8,10 +8,10 @@
 namespace devices {
 namespace {
 
-using alirtcsim::setBoolResult;
-using alirtcsim::setIntResult;
-using alirtcsim::setNameList;
-using alirtcsim::setTextResult;
+using alirtcstandin::setBoolResult;
+using alirtcstandin::setIntResult;
+using alirtcstandin::setNameList;
+using alirtcstandin::setTextResult;
 
 TEST_F(DevicesTest, CameraCommandsWithoutAnEngine) {
     expectAllWithoutEngine({
@@ -178,7 +178,7 @@ TEST_F(DevicesTest, ListsWhoseCountTheEngineDoesNotWriteAreEmpty) {
     startEngine("me");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);
-        alirtcsim::setNameListLeavingCount(c.command, {"id0", "id1"}, {"A", "B"});
+        alirtcstandin::setNameListLeavingCount(c.command, {"id0", "id1"}, {"A", "B"});
         Ref result;
         EXPECT_EQ(output(c.command, c.args, &result), "");
         EXPECT_EQ(show(result), "Array[]");

@@ -26,7 +26,7 @@ using Calls = std::vector<std::string>;
 //   Array[String "a", ...] | Object{name: int 3, ...}   (properties in the order set)
 inline std::string show(const Ref& value) {
     if (!value) return "no object";
-    using airsim::Kind;
+    using airstandin::Kind;
     switch (value->kind) {
         case Kind::Null: return "null";
         case Kind::Boolean: return value->boolean ? "Boolean true" : "Boolean false";
@@ -118,7 +118,7 @@ protected:
             anehost::StdoutCapture quiet;
             call("destroy");
         }
-        alirtcsim::clearCalls();
+        alirtcstandin::clearCalls();
         SCOPED_TRACE("after destroy");
         for (const NotInitCase& c : cases) expectWithoutEngine(c);
     }

@@ -4,10 +4,10 @@
 namespace devices {
 namespace {
 
-using alirtcsim::setBoolResult;
-using alirtcsim::setIntResult;
-using alirtcsim::setOnlineUsers;
-using alirtcsim::setUserInfo;
+using alirtcstandin::setBoolResult;
+using alirtcstandin::setIntResult;
+using alirtcstandin::setOnlineUsers;
+using alirtcstandin::setUserInfo;
 
 TEST_F(DevicesTest, RemoteUserCommandsWithoutAnEngineAnswerNoObject) {
     expectAllWithoutEngine({

@@ -7,10 +7,10 @@
 namespace devices {
 namespace {
 
-using alirtcsim::setDesktopResolution;
-using alirtcsim::setIntResult;
-using alirtcsim::setNameList;
-using alirtcsim::setScreenShareSource;
+using alirtcstandin::setDesktopResolution;
+using alirtcstandin::setIntResult;
+using alirtcstandin::setNameList;
+using alirtcstandin::setScreenShareSource;
 
 TEST_F(DevicesTest, ScreenShareCommandsWithoutAnEngine) {
     expectAllWithoutEngine({

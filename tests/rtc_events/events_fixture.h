@@ -35,7 +35,7 @@ protected:
     // Delivers on this thread; returns what the listener printed.
     std::string deliverAndCapture(const Notify& notify) {
         anehost::StdoutCapture capture;
-        EXPECT_TRUE(alirtcsim::deliver(notify));
+        EXPECT_TRUE(alirtcstandin::deliver(notify));
         return capture.stop();
     }
 

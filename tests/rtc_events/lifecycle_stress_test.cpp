@@ -95,7 +95,7 @@ private:
 void queueBurst(const std::shared_ptr<Pictures>& pictures, int round, int burst) {
     for (int user = 0; user < kUsers; ++user) {
         const int thread = user % kFrameThreads;
-        alirtcsim::deliverOnThread(thread, [pictures, user, round, burst, thread](AliRtcEventListener& l) {
+        alirtcstandin::deliverOnThread(thread, [pictures, user, round, burst, thread](AliRtcEventListener& l) {
             const AliRtc::String uid(remoteId(user).c_str());
             for (int32_t kind = 0; kind < 4; ++kind) {
                 VideoSample sample = pictures->sample(user, round, burst + kind);
@@ -108,10 +108,10 @@ void queueBurst(const std::shared_ptr<Pictures>& pictures, int round, int burst)
             l.onNetworkQualityChanged(uid, 1, 2);
             if ((user + burst) % 5 == 4) l.onRemoteUserOffLineNotify(uid);
             if (user == 1 && burst % 2 == 1) l.onRemoteUserOnLineNotify(uid);
-            if (user == 2) alirtcsim::fireLiveStreamingResultOnThread(thread, burst % 2 == 0 ? 0 : 5);
+            if (user == 2) alirtcstandin::fireLiveStreamingResultOnThread(thread, burst % 2 == 0 ? 0 : 5);
         });
     }
-    alirtcsim::deliverOnThread(kReportThread, [](AliRtcEventListener& l) {
+    alirtcstandin::deliverOnThread(kReportThread, [](AliRtcEventListener& l) {
         const RtcStatsRecord stats{2048, 1024, 3, 4, 5, 6, 7, 8, 9};
         l.onRTCStats(stats);
         const LocalVideoStatsRecord local{1, 4096, 3, 4};
@@ -136,7 +136,7 @@ std::vector<std::string> split(const std::string& text, const std::string& separ
     return fields;
 }
 
-std::vector<std::string> codesOf(const std::vector<airsim::StatusEvent>& events) {
+std::vector<std::string> codesOf(const std::vector<airstandin::StatusEvent>& events) {
     std::vector<std::string> codes;
     for (const auto& e : events) codes.push_back(e.code);
     return codes;
@@ -206,7 +206,7 @@ protected:
         std::future<void> entered = inside->get_future();
         std::shared_future<void> done = replaced->get_future().share();
         const int round = ids.round;
-        alirtcsim::deliverOnThread(kHoldingThread, [pictures, inside, done, round](AliRtcEventListener& l) {
+        alirtcstandin::deliverOnThread(kHoldingThread, [pictures, inside, done, round](AliRtcEventListener& l) {
             inside->set_value();
             (void)done.wait_for(kPatience);
             VideoSample local = pictures->sample(kLocal, round, 0);
@@ -232,7 +232,7 @@ protected:
         auto inside = std::make_shared<std::promise<void>>();
         std::future<void> entered = inside->get_future();
         const int round = ids.round;
-        alirtcsim::deliverOnThread(kHoldingThread, [pictures, inside, round](AliRtcEventListener& l) {
+        alirtcstandin::deliverOnThread(kHoldingThread, [pictures, inside, round](AliRtcEventListener& l) {
             inside->set_value();
             for (int i = 0; i < 16; ++i) {
                 VideoSample sample = pictures->sample(5, round, i);
@@ -286,7 +286,7 @@ TEST_F(LifecycleStressTest, NothingOutlivesDestroyWhileSdkThreadsDeliverRoundAft
         std::atomic<bool> stopAnswering{false};
         std::thread answers([&stopAnswering] {
             for (int n = 0; !stopAnswering.load(); ++n) {
-                alirtcsim::fireLiveStreamingResultOnThread(kStreamThread, n % 3 == 2 ? 7 : 0);
+                alirtcstandin::fireLiveStreamingResultOnThread(kStreamThread, n % 3 == 2 ? 7 : 0);
                 std::this_thread::sleep_for(std::chrono::microseconds(200));
             }
         });
@@ -297,7 +297,7 @@ TEST_F(LifecycleStressTest, NothingOutlivesDestroyWhileSdkThreadsDeliverRoundAft
             if (replaces && burst == kBursts / 2) replaceWhileHeld(pictures, ids);
             // Now and then the SDK catches up, so that some fetches surely
             // find frames; the others race with the deliveries.
-            if (burst % 3 == 2) alirtcsim::waitIdle();
+            if (burst % 3 == 2) alirtcstandin::waitIdle();
             fetched += fetchAll(pictures, ids);
             EXPECT_THAT(call("setLogLevel", {Int(burst)}), IsBool(true));
             EXPECT_THAT(call("stopLiveStreaming"), IsBool(true));
@@ -308,8 +308,8 @@ TEST_F(LifecycleStressTest, NothingOutlivesDestroyWhileSdkThreadsDeliverRoundAft
         deliverThroughDestroy(pictures, ids);
         queueBurst(pictures, round, kBursts + 1);
         EXPECT_THAT(call("destroy"), IsBool(true));
-        const std::vector<airsim::StatusEvent> raised = takeEvents();
-        alirtcsim::clearCalls();
+        const std::vector<airstandin::StatusEvent> raised = takeEvents();
+        alirtcstandin::clearCalls();
         stopAnswering = true;
         answers.join();
         roundOutput.stop();
@@ -328,9 +328,9 @@ TEST_F(LifecycleStressTest, NothingOutlivesDestroyWhileSdkThreadsDeliverRoundAft
         Ref videoData = call("getVideoData", {target, Str(ids.local), Int(0)});
         Ref started = call("startLiveStreaming");
         Ref stopped = call("stopLiveStreaming");
-        const bool answered = alirtcsim::fireLiveStreamingResultOnThread(kStreamThread, 0);
+        const bool answered = alirtcstandin::fireLiveStreamingResultOnThread(kStreamThread, 0);
         queueBurst(pictures, round, kBursts + 2);
-        alirtcsim::waitIdle();
+        alirtcstandin::waitIdle();
         const std::string printed = afterOutput.stop();
 
         EXPECT_EQ(videoData, nullptr);
@@ -341,7 +341,7 @@ TEST_F(LifecycleStressTest, NothingOutlivesDestroyWhileSdkThreadsDeliverRoundAft
         EXPECT_EQ(printed, printedAfterDestroy(diagnostics));
         EXPECT_THAT(codesOf(takeEvents()), ::testing::IsEmpty());
         EXPECT_THAT(takeCalls(), ::testing::IsEmpty());
-        EXPECT_THAT(airsim::violations(), ::testing::IsEmpty());
+        EXPECT_THAT(airstandin::violations(), ::testing::IsEmpty());
     }
 
     EXPECT_THAT(problems_, ::testing::IsEmpty());

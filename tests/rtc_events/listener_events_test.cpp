@@ -134,11 +134,11 @@ TEST_F(EventsTest, LinesArePrintedWithDiagnosticsOn) {
 
 TEST_F(EventsTest, NotificationsFromSdkThreadsReachTheContext) {
     for (int t = 0; t < 3; ++t) {
-        alirtcsim::deliverOnThread(t, [t](AliRtcEventListener& l) { l.onOccurError(t); });
+        alirtcstandin::deliverOnThread(t, [t](AliRtcEventListener& l) { l.onOccurError(t); });
     }
     {
         anehost::StdoutCapture quiet;
-        alirtcsim::waitIdle();
+        alirtcstandin::waitIdle();
     }
     EXPECT_THAT(raised(), ::testing::UnorderedElementsAre(Raised{"OccurError", "0"},
                                                           Raised{"OccurError", "1"},

@@ -47,7 +47,7 @@ TEST_F(StressTest, FramesStayWholeWhileSdkThreadsDeliverAndDestroyEndsIt) {
         for (int user = 0; user < kUsers; ++user) {
             const int thread = user % kThreads;
             const size_t which = size_t(user * 4 + round % 4);
-            alirtcsim::deliverOnThread(thread, [pictures, which, user, round](AliRtcEventListener& l) {
+            alirtcstandin::deliverOnThread(thread, [pictures, which, user, round](AliRtcEventListener& l) {
                 VideoSample sample = (*pictures)[which].sample(round);
                 const AliRtc::String uid(("u" + std::to_string(user)).c_str());
                 l.onRemoteVideoFrame(uid, round % 3, &sample);
@@ -59,7 +59,7 @@ TEST_F(StressTest, FramesStayWholeWhileSdkThreadsDeliverAndDestroyEndsIt) {
         }
         // Now and then the SDK catches up, so that some fetches surely find
         // frames; the others race with the deliveries.
-        if (round % 8 == 7) alirtcsim::waitIdle();
+        if (round % 8 == 7) alirtcstandin::waitIdle();
         for (int user = 0; user < kUsers; ++user) {
             const std::string uid = "u" + std::to_string(user);
             Ref target = markedByteArray();

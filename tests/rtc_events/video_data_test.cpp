@@ -147,7 +147,7 @@ void expectSize(const Ref& object, int32_t width, int32_t height, int32_t extra 
     for (auto [name, value] : {std::pair<const char*, int32_t>{"width", width}, {"height", height}, {"extra", extra}}) {
         SCOPED_TRACE(name);
         ASSERT_NE(object->property(name), nullptr);
-        EXPECT_EQ(object->property(name)->kind, airsim::Kind::Int);
+        EXPECT_EQ(object->property(name)->kind, airstandin::Kind::Int);
         EXPECT_EQ(object->property(name)->intValue, value);
     }
     EXPECT_EQ(object->property("other")->text, "kept");
@@ -227,7 +227,7 @@ TEST_F(VideoDataTest, FourthArgumentThatIsNoObjectChangesNothing) {
         EXPECT_EQ(output("getVideoData", {target, Str("u7"), Int(0), c.fourth}, &result), "");
         EXPECT_EQ(result, nullptr);
         EXPECT_TRUE(frames::isConversionOf(target->bytes, picture));
-        if (c.fourth->kind == airsim::Kind::ByteArray) {
+        if (c.fourth->kind == airstandin::Kind::ByteArray) {
             EXPECT_EQ(c.fourth->bytes, marker());
         }
         EXPECT_TRUE(c.fourth->properties.empty());
@@ -334,7 +334,7 @@ TEST_F(VideoDataTest, BitmapHoldsExactlyTheByteArrayRoadsPixels) {
             Ref info = anehost::Value::newObject();
             EXPECT_EQ(output("getVideoData", {bitmap, Str("u1"), Int(0), info}), "");
             EXPECT_EQ(frames::firstMismatch(bitmap->bitmap.imageBytes(), bytes, 0), -1);
-            const airsim::Bitmap& b = bitmap->bitmap;
+            const airstandin::Bitmap& b = bitmap->bitmap;
             size_t touched = 0;
             for (uint32_t row = 0; row < b.height; ++row) {
                 for (uint32_t x = b.width; x < b.lineStride32; ++x) touched += b.storage[row * b.lineStride32 + x] != kPad;

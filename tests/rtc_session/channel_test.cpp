@@ -161,7 +161,7 @@ TEST_F(SessionTest, SetAutoPublishSubscribePassesBothFlagsInOrder) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.engineCall);
-        alirtcsim::setIntResult("setAutoPublishSubscribe", c.status);
+        alirtcstandin::setIntResult("setAutoPublishSubscribe", c.status);
         Ref result;
         EXPECT_EQ(run("setAutoPublishSubscribe", c.args, result),
                   "\nMirelta: = setAutoPublishSubscribe");
@@ -187,7 +187,7 @@ TEST_F(SessionTest, LeaveAndTheTwoQuestionsReachTheEngine) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.engineCall);
-        alirtcsim::setBoolResult(c.command, c.engineAnswer);
+        alirtcstandin::setBoolResult(c.command, c.engineAnswer);
         Ref result;
         EXPECT_EQ(run(c.command, {}, result), std::string("\nMirelta:-") + c.command);
         EXPECT_THAT(result, IsBool(c.answer));
@@ -199,7 +199,7 @@ TEST_F(SessionTest, SetChannelProfilePassesAnyValueAndAnswersTheEngine) {
     startEngine("me", true);
     for (int32_t profile : {0, 2, 5, -3}) {
         SCOPED_TRACE(profile);
-        alirtcsim::setIntResult("setChannelProfile", 40 + profile);
+        alirtcstandin::setIntResult("setChannelProfile", 40 + profile);
         Ref result;
         EXPECT_EQ(run("setChannelProfile", {Int(profile)}, result),
                   "\nMirelta:-setChannelProfile   model=" + std::to_string(profile));
@@ -225,7 +225,7 @@ TEST_F(SessionTest, SetClientRoleReachesTheEngineOnlyForItsTwoRoles) {
         startEngine("me", on);
         for (const Case& c : cases) {
             SCOPED_TRACE(std::to_string(c.role) + (on ? " on" : " off"));
-            alirtcsim::setIntResult("setClientRole", c.engineCode);
+            alirtcstandin::setIntResult("setClientRole", c.engineCode);
             const std::string roleLine =
                 on ? "\nMirelta:-setClientRole   role=" + std::to_string(c.role) : "";
             Ref result;

@@ -38,7 +38,7 @@ TEST_P(Finalizers, WriteTheirLinesAndReleaseNothing) {
         EXPECT_EQ(capture.stop(), "\nMirelta:,MireltaExtFinalizer");
     }
     EXPECT_THAT(takeCalls(), IsEmpty());
-    EXPECT_NE(alirtcsim::engine(), nullptr);
+    EXPECT_NE(alirtcstandin::engine(), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(DiagnosticsOffAndOn, Finalizers, ::testing::Bool());
@@ -55,7 +55,7 @@ TEST_F(SessionTest, ASecondContextBecomesTheOneEventsGoTo) {
     {
         StdoutCapture quiet;
         second.call("sharedInstance", {Str("me")});
-        alirtcsim::deliver([](AliRtcEventListener& l) { l.onBye(3); });
+        alirtcstandin::deliver([](AliRtcEventListener& l) { l.onBye(3); });
     }
     const auto events = takeEvents();
     ASSERT_EQ(events.size(), 1u);

@@ -55,7 +55,7 @@ TEST_F(SessionTest, DiagnosticsOffSilenceTheEntryLines) {
 
 // These reach the SDK's statics and need no engine.
 TEST_F(SessionTest, SdkSettingsWorkWithoutAnEngine) {
-    alirtcsim::setSdkVersion("6.1.2");
+    alirtcstandin::setSdkVersion("6.1.2");
     diagnostics(true);
     {
         Ref result;
@@ -98,7 +98,7 @@ TEST_F(SessionTest, SetLogDirPathAnswersWhetherTheSdkTookTheDirectory) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.printed);
-        alirtcsim::setIntResult("AliRtcEngine::setLogDirPath", c.sdkStatus);
+        alirtcstandin::setIntResult("AliRtcEngine::setLogDirPath", c.sdkStatus);
         Ref result;
         EXPECT_EQ(run("setLogDirPath", {c.path}, result), c.printed);
         EXPECT_THAT(result, IsBool(c.answer));
@@ -153,11 +153,11 @@ TEST_F(SessionTest, SharedInstanceHandsTheSdkAReadyListenerThenPostCreates) {
     EXPECT_THAT(result, IsBool(true));
     EXPECT_THAT(takeCalls(),
                 ElementsAre("AliRtcEngine::sharedInstance(listener, \"\")", "postCreate()"));
-    ASSERT_NE(alirtcsim::listener(), nullptr);
+    ASSERT_NE(alirtcstandin::listener(), nullptr);
 
     // The listener raises on the extension's context.
     anehost::StdoutCapture quiet;
-    EXPECT_TRUE(alirtcsim::deliver([](AliRtcEventListener& l) { l.onJoinChannelResult(0); }));
+    EXPECT_TRUE(alirtcstandin::deliver([](AliRtcEventListener& l) { l.onJoinChannelResult(0); }));
     quiet.stop();
     const auto events = takeEvents();
     ASSERT_EQ(events.size(), 1u);
@@ -175,7 +175,7 @@ TEST_F(SessionTest, SharedInstanceGivesTheListenerTheLocalUserId) {
     sample.width = 2;
     sample.height = 2;
     anehost::StdoutCapture quiet;
-    EXPECT_TRUE(alirtcsim::deliver([&](AliRtcEventListener& l) { l.onLocalVideoFrame(0, &sample); }));
+    EXPECT_TRUE(alirtcstandin::deliver([&](AliRtcEventListener& l) { l.onLocalVideoFrame(0, &sample); }));
     quiet.stop();
     takeEvents();
 
@@ -193,7 +193,7 @@ TEST_F(SessionTest, SharedInstanceReadsTheUserIdAfterItsEntryLine) {
               "\nMirelta:-sharedInstanceisFREResultOK = Could not convert UTF8.");
     EXPECT_THAT(result, IsBool(true));
     const VolumeEntry local{AliRtc::String("0"), 4, 1};
-    EXPECT_TRUE(alirtcsim::deliver(
+    EXPECT_TRUE(alirtcstandin::deliver(
         [&](AliRtcEventListener& l) { l.onAudioVolumeCallback(2, &local, 1); }));
     const auto events = takeEvents();
     ASSERT_EQ(events.size(), 1u);
@@ -201,7 +201,7 @@ TEST_F(SessionTest, SharedInstanceReadsTheUserIdAfterItsEntryLine) {
 }
 
 TEST_F(SessionTest, SharedInstanceWithoutAnEngineFromTheSdkReportsFailure) {
-    alirtcsim::setGivesEngine(false);
+    alirtcstandin::setGivesEngine(false);
     Ref result;
     EXPECT_EQ(run("sharedInstance", {Str("me")}, result), "\nMirelta:-sharedInstance failed");
     EXPECT_THAT(result, IsBool(false));
@@ -210,22 +210,22 @@ TEST_F(SessionTest, SharedInstanceWithoutAnEngineFromTheSdkReportsFailure) {
     EXPECT_EQ(run("isInCall", {}, result), "\nMirelta:-RTC not init");
     EXPECT_THAT(result, IsBool(false));
 
-    alirtcsim::setGivesEngine(true);
+    alirtcstandin::setGivesEngine(true);
     EXPECT_EQ(run("sharedInstance", {Str("me")}, result), "");
     EXPECT_THAT(result, IsBool(true));
 }
 
 TEST_F(SessionTest, FailedRepeatKeepsTheEngineAndListenerAlreadyHeld) {
     startEngine("me");
-    AliRtcEventListener* held = alirtcsim::listener();
-    alirtcsim::setGivesEngine(false);
+    AliRtcEventListener* held = alirtcstandin::listener();
+    alirtcstandin::setGivesEngine(false);
     Ref result;
     EXPECT_EQ(run("sharedInstance", {Str("other")}, result), "\nMirelta:-sharedInstance failed");
     EXPECT_THAT(result, IsBool(false));
-    EXPECT_EQ(alirtcsim::listener(), held);
+    EXPECT_EQ(alirtcstandin::listener(), held);
     takeCalls();
 
-    alirtcsim::setBoolResult("isInCall", true);
+    alirtcstandin::setBoolResult("isInCall", true);
     EXPECT_EQ(run("isInCall", {}, result), "");
     EXPECT_THAT(result, IsBool(true));
     EXPECT_THAT(takeCalls(), ElementsAre("isInCall()"));
@@ -233,9 +233,9 @@ TEST_F(SessionTest, FailedRepeatKeepsTheEngineAndListenerAlreadyHeld) {
 
 TEST_F(SessionTest, ReplacedListenerStaysUsableUntilDestroy) {
     startEngine("first");
-    AliRtcEventListener* first = alirtcsim::listener();
+    AliRtcEventListener* first = alirtcstandin::listener();
     output("sharedInstance", {Str("second")});
-    AliRtcEventListener* second = alirtcsim::listener();
+    AliRtcEventListener* second = alirtcstandin::listener();
     ASSERT_NE(second, nullptr);
     EXPECT_NE(first, second);
     takeEvents();
@@ -267,7 +267,7 @@ TEST_F(SessionTest, DestroyAlwaysAnswersTrueAndPrintsNothing) {
     EXPECT_THAT(takeCalls(), IsEmpty());
 
     output("sharedInstance", {Str("me")});
-    alirtcsim::setBoolResult("isInCall", true);
+    alirtcstandin::setBoolResult("isInCall", true);
     takeCalls();
     EXPECT_EQ(run("isInCall", {}, result), "\nMirelta:-isInCall");
     EXPECT_THAT(result, IsBool(true));
@@ -283,7 +283,7 @@ TEST_F(SessionTest, DestroyReleasesKeptFrames) {
     sample.width = 4;
     sample.height = 4;
     anehost::StdoutCapture quiet;
-    alirtcsim::deliver([&](AliRtcEventListener& l) {
+    alirtcstandin::deliver([&](AliRtcEventListener& l) {
         l.onRemoteVideoFrame(AliRtc::String("u1"), 1, &sample);
         l.onLocalVideoFrame(0, &sample);
     });

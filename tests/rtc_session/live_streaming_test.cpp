@@ -68,7 +68,7 @@ TEST_F(SessionTest, StopAndViewAnswerTheEngineStatus) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.engineCall + std::to_string(c.status));
-        alirtcsim::setIntResult(c.command, c.status);
+        alirtcstandin::setIntResult(c.command, c.status);
         Ref result;
         EXPECT_EQ(run(c.command, {}, result), std::string("\nMirelta:-") + c.command);
         EXPECT_THAT(result, IsBool(c.answer));
@@ -105,7 +105,7 @@ protected:
 
     static std::string fire(int32_t code) {
         anehost::StdoutCapture capture;
-        EXPECT_TRUE(alirtcsim::fireLiveStreamingResult(code));
+        EXPECT_TRUE(alirtcstandin::fireLiveStreamingResult(code));
         return capture.stop();
     }
 };
@@ -155,7 +155,7 @@ TEST_F(LiveStreamingResult, ResultsOnAnSdkThreadWhileTheRuntimeDestroys) {
     startStreaming(false);
     std::atomic<bool> stop{false};
     std::thread engineSide([&] {
-        while (!stop.load()) alirtcsim::fireLiveStreamingResultOnThread(0, 0);
+        while (!stop.load()) alirtcstandin::fireLiveStreamingResultOnThread(0, 0);
     });
     for (int round = 0; round < 50; ++round) {
         call("destroy");

@@ -25,7 +25,7 @@ TEST_P(Publishing, CallsItsEngineOperationOnce) {
     for (bool on : {false, true}) {
         SCOPED_TRACE(on ? "diagnostics on" : "diagnostics off");
         startEngine("me", on);
-        alirtcsim::setBoolResult(c.command, c.engineAnswer);
+        alirtcstandin::setBoolResult(c.command, c.engineAnswer);
         Ref result;
         EXPECT_EQ(run(c.command, c.args, result), on ? std::string("\nMirelta:-") + c.entryName : "");
         EXPECT_THAT(result, IsBool(c.answer));

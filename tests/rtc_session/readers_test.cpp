@@ -108,7 +108,7 @@ TEST_F(Readers, IntsConvertOnlyWhenTheValueIsAnExactInt) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.passed);
-        alirtcsim::setIntResult("setChannelProfile", 0);
+        alirtcstandin::setIntResult("setChannelProfile", 0);
         Ref result;
         EXPECT_EQ(run("setChannelProfile", {c.value}, result), c.printed);
         EXPECT_THAT(result, IsInt(0));

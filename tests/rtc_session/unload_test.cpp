@@ -2,7 +2,7 @@
 // without running them. The library stays loaded while anything of it can
 // still run: an engine that was never destroyed (its threads call the
 // listener), a stripe worker that has not ended yet.
-#include "alirtc_sim.h"
+#include "alirtc_standin.h"
 #include "ane_host.h"
 
 #include <gtest/gtest.h>
@@ -46,10 +46,11 @@ bool unloadedWithin(const std::string& path, std::chrono::seconds limit) {
 class UnloadTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        airsim::reset();
-        alirtcsim::reset();
+        airstandin::reset();
+        alirtcstandin::reset();
+        alirtcstandin::setSimulatedCall(false);
     }
-    void TearDown() override { alirtcsim::reset(); }
+    void TearDown() override { alirtcstandin::reset(); }
 };
 
 // Both finalizers run, as always, while an SDK thread keeps calling the
@@ -67,7 +68,7 @@ TEST_F(UnloadTest, EngineNeverDestroyedKeepsTheLibraryLoaded) {
             StdoutCapture quiet;
             ext.call("sharedInstance", {Str("me")});
         }
-        alirtcsim::deliverOnThread(0, [&](AliRtcEventListener& l) {
+        alirtcstandin::deliverOnThread(0, [&](AliRtcEventListener& l) {
             while (calling.load()) l.onIgnoredNotify(0, 0);
         });
         StdoutCapture capture;
@@ -81,8 +82,8 @@ TEST_F(UnloadTest, EngineNeverDestroyedKeepsTheLibraryLoaded) {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     calling = false;
     StdoutCapture capture;
-    alirtcsim::deliverOnThread(1, [](AliRtcEventListener& l) { l.onAudioSampleCallback(0, 0); });
-    alirtcsim::waitIdle();
+    alirtcstandin::deliverOnThread(1, [](AliRtcEventListener& l) { l.onAudioSampleCallback(0, 0); });
+    alirtcstandin::waitIdle();
     EXPECT_EQ(capture.stop(), "\n onAudioSampleCallback");
 
     {

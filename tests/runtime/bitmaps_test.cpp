@@ -10,7 +10,7 @@ namespace {
 
 using anehost::Bytes;
 using anehost::Int;
-using airsim::Value;
+using airstandin::Value;
 
 TEST_F(RuntimeTest, AcquiringReportsTheBitmapAsTheRuntimeKeepsIt) {
     struct Case {
@@ -24,8 +24,8 @@ TEST_F(RuntimeTest, AcquiringReportsTheBitmapAsTheRuntimeKeepsIt) {
         SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
         Ref bitmap = Value::newBitmapData(c.width, c.height, c.transparent, 0x80402010, c.padding, c.inverted);
         bitmap->bitmap.storage[1] = 0xff00ff00;
-        airsim::runAsCall([&] {
-            FREObject handle = airsim::handleFor(bitmap);
+        airstandin::runAsCall([&] {
+            FREObject handle = airstandin::handleFor(bitmap);
             FREBitmapData2 d{};
             ASSERT_EQ(FREAcquireBitmapData2(handle, &d), FRE_OK);
             EXPECT_EQ(d.width, c.width);
@@ -57,9 +57,9 @@ TEST_F(RuntimeTest, AnythingButABitmapIsATypeMismatchAndADisposedOneInvalid) {
                           Case{"int", Int(4), FRE_TYPE_MISMATCH}, Case{"null", nullptr, FRE_TYPE_MISMATCH},
                           Case{"disposed BitmapData", disposed, FRE_INVALID_OBJECT}}) {
         SCOPED_TRACE(c.what);
-        airsim::runAsCall([&] {
+        airstandin::runAsCall([&] {
             FREBitmapData2 d{};
-            EXPECT_EQ(FREAcquireBitmapData2(c.value ? airsim::handleFor(c.value) : nullptr, &d), c.result);
+            EXPECT_EQ(FREAcquireBitmapData2(c.value ? airstandin::handleFor(c.value) : nullptr, &d), c.result);
             EXPECT_EQ(d.bits32, nullptr);
             // Nothing is held: any call goes on.
             FREObject o = nullptr;
@@ -78,9 +78,9 @@ TEST_F(RuntimeTest, TheKindOfEachValue) {
                           Case{anehost::Str("a"), FRE_TYPE_STRING}, Case{Value::newArray(), FRE_TYPE_ARRAY},
                           Case{Value::newObject(), FRE_TYPE_OBJECT}, Case{Bytes({}), FRE_TYPE_BYTEARRAY},
                           Case{Value::newBitmapData(1, 1, true, 0), FRE_TYPE_BITMAPDATA}}) {
-        airsim::runAsCall([&] {
+        airstandin::runAsCall([&] {
             FREObjectType type = FRE_TYPE_ENUMPADDING;
-            EXPECT_EQ(FREGetObjectType(c.value ? airsim::handleFor(c.value) : nullptr, &type), FRE_OK);
+            EXPECT_EQ(FREGetObjectType(c.value ? airstandin::handleFor(c.value) : nullptr, &type), FRE_OK);
             EXPECT_EQ(type, c.type);
         });
     }
@@ -92,8 +92,8 @@ TEST_F(RuntimeTest, OnlyTheInvalidatedRectanglesReachTheBitmap) {
     for (bool inverted : {false, true}) {
         SCOPED_TRACE(inverted ? "bottom-up" : "top-down");
         Ref bitmap = Value::newBitmapData(5, 4, false, 0xff000000, 2, inverted);
-        airsim::runAsCall([&] {
-            FREObject handle = airsim::handleFor(bitmap);
+        airstandin::runAsCall([&] {
+            FREObject handle = airstandin::handleFor(bitmap);
             FREBitmapData2 d{};
             ASSERT_EQ(FREAcquireBitmapData2(handle, &d), FRE_OK);
             for (uint32_t row = 0; row < d.height; ++row) {
@@ -123,8 +123,8 @@ TEST_F(RuntimeTest, ARectangleOutsideTheBitmapIsCounted) {
     for (Rect r : {Rect{0, 0, 5, 1}, Rect{0, 0, 1, 4}, Rect{4, 0, 1, 1}, Rect{0, 3, 1, 1},
                    Rect{0xffffffffu, 0, 2, 1}, Rect{0, 1, 1, 0xffffffffu}}) {
         Ref bitmap = Value::newBitmapData(4, 3, false, 0);
-        airsim::runAsCall([&] {
-            FREObject handle = airsim::handleFor(bitmap);
+        airstandin::runAsCall([&] {
+            FREObject handle = airstandin::handleFor(bitmap);
             FREBitmapData2 d{};
             ASSERT_EQ(FREAcquireBitmapData2(handle, &d), FRE_OK);
             d.bits32[0] = 0xffffffff;
@@ -139,8 +139,8 @@ TEST_F(RuntimeTest, ARectangleOutsideTheBitmapIsCounted) {
 TEST_F(RuntimeTest, InvalidatingOrReleasingWhatIsNotAcquiredIsCounted) {
     expectViolations_ = true;
     Ref bitmap = Value::newBitmapData(2, 2, false, 0);
-    airsim::runAsCall([&] {
-        FREObject handle = airsim::handleFor(bitmap);
+    airstandin::runAsCall([&] {
+        FREObject handle = airstandin::handleFor(bitmap);
         EXPECT_EQ(FREReleaseBitmapData(handle), FRE_ILLEGAL_STATE);
         EXPECT_EQ(FREInvalidateBitmapDataRect(handle, 0, 0, 1, 1), FRE_ILLEGAL_STATE);
         FREBitmapData2 d{};
@@ -154,14 +154,14 @@ TEST_F(RuntimeTest, InvalidatingOrReleasingWhatIsNotAcquiredIsCounted) {
     EXPECT_EQ(broken[1], "FREInvalidateBitmapDataRect: BitmapData that is not acquired");
     EXPECT_EQ(broken[2], "FREReleaseBitmapData: BitmapData that is not acquired");
     // A ByteArray is no bitmap to release.
-    airsim::runAsCall([&] { EXPECT_EQ(FREReleaseBitmapData(airsim::handleFor(Bytes({1}))), FRE_TYPE_MISMATCH); });
+    airstandin::runAsCall([&] { EXPECT_EQ(FREReleaseBitmapData(airstandin::handleFor(Bytes({1}))), FRE_TYPE_MISMATCH); });
 }
 
 TEST_F(RuntimeTest, ABitmapLeftAcquiredIsCountedAndKeepsNothingWritten) {
     expectViolations_ = true;
     Ref bitmap = Value::newBitmapData(2, 1, false, 0);
-    airsim::runAsCall([&] {
-        FREObject handle = airsim::handleFor(bitmap);
+    airstandin::runAsCall([&] {
+        FREObject handle = airstandin::handleFor(bitmap);
         FREBitmapData2 d{};
         ASSERT_EQ(FREAcquireBitmapData2(handle, &d), FRE_OK);
         d.bits32[0] = 0xffffffff;
@@ -170,7 +170,7 @@ TEST_F(RuntimeTest, ABitmapLeftAcquiredIsCountedAndKeepsNothingWritten) {
     EXPECT_THAT(takeViolations(),
                 OneViolation("FREAcquireBitmapData2", "BitmapData still acquired when the native-function call returned"));
     EXPECT_EQ(bitmap->bitmap.pixel(0, 0), 0xff000000u);
-    airsim::runAsCall([] {
+    airstandin::runAsCall([] {
         FREObject o = nullptr;
         EXPECT_EQ(FRENewObjectFromInt32(1, &o), FRE_OK);  // the next call starts free
     });
@@ -190,8 +190,8 @@ TEST_F(RuntimeTest, ABitmapLeftAcquiredIsCountedAndKeepsNothingWritten) {
 TEST_F(RuntimeTest, PixelsWrittenAfterTheReleaseAreAUseAfterFree) {
     ::testing::FLAGS_gtest_death_test_style = "threadsafe";
     Ref bitmap = Value::newBitmapData(2, 2, false, 0);
-    EXPECT_DEATH(airsim::runAsCall([&] {
-        FREObject handle = airsim::handleFor(bitmap);
+    EXPECT_DEATH(airstandin::runAsCall([&] {
+        FREObject handle = airstandin::handleFor(bitmap);
         FREBitmapData2 d{};
         if (FREAcquireBitmapData2(handle, &d) != FRE_OK) return;
         FREReleaseBitmapData(handle);
@@ -207,23 +207,23 @@ TEST_F(RuntimeTest, ArraysAndObjectsAreDynamicSealedObjectsAreNot) {
     Ref sealed = Value::newObject();
     sealed->properties.emplace_back("width", Int(-1));
     sealed->sealed = true;
-    airsim::runAsCall([&] {
-        FREObject a = airsim::handleFor(array), o = airsim::handleFor(object), s = airsim::handleFor(sealed);
-        FREObject three = airsim::handleFor(Int(3)), value = nullptr;
+    airstandin::runAsCall([&] {
+        FREObject a = airstandin::handleFor(array), o = airstandin::handleFor(object), s = airstandin::handleFor(sealed);
+        FREObject three = airstandin::handleFor(Int(3)), value = nullptr;
         EXPECT_EQ(FRESetObjectProperty(a, u8("width"), three, nullptr), FRE_OK);
-        EXPECT_EQ(FRESetObjectProperty(a, u8("length"), airsim::handleFor(Int(1)), nullptr), FRE_OK);
+        EXPECT_EQ(FRESetObjectProperty(a, u8("length"), airstandin::handleFor(Int(1)), nullptr), FRE_OK);
         EXPECT_EQ(FRESetObjectProperty(o, u8("width"), three, nullptr), FRE_OK);
         EXPECT_EQ(FRESetObjectProperty(s, u8("width"), three, nullptr), FRE_OK);
         EXPECT_EQ(FRESetObjectProperty(s, u8("height"), three, nullptr), FRE_ACTIONSCRIPT_ERROR);
         // Reading: a dynamic property never set is undefined; a sealed
         // object has no such property.
         EXPECT_EQ(FREGetObjectProperty(o, u8("width"), &value, nullptr), FRE_OK);
-        EXPECT_EQ(airsim::valueOf(value)->intValue, 3);
+        EXPECT_EQ(airstandin::valueOf(value)->intValue, 3);
         EXPECT_EQ(FREGetObjectProperty(o, u8("height"), &value, nullptr), FRE_OK);
         EXPECT_EQ(value, nullptr);
         EXPECT_EQ(FREGetObjectProperty(s, u8("height"), &value, nullptr), FRE_ACTIONSCRIPT_ERROR);
         EXPECT_EQ(FREGetObjectProperty(a, u8("width"), &value, nullptr), FRE_OK);
-        EXPECT_EQ(airsim::valueOf(value)->intValue, 3);
+        EXPECT_EQ(airstandin::valueOf(value)->intValue, 3);
     });
     EXPECT_EQ(array->elements.size(), 1u);
     ASSERT_NE(array->property("width"), nullptr);
@@ -239,14 +239,14 @@ TEST_F(RuntimeTest, ASetterRunsActionScriptThatMayCallTheRuntime) {
     int ran = 0;
     bytes->afterSet = [&](const std::string& name) {
         EXPECT_EQ(name, "length");
-        airsim::runAsCall([&] {
+        airstandin::runAsCall([&] {
             FREObject o = nullptr;
             EXPECT_EQ(FRENewObjectFromInt32(1, &o), FRE_OK);
             ++ran;
         });
     };
-    airsim::runAsCall([&] {
-        EXPECT_EQ(FRESetObjectProperty(airsim::handleFor(bytes), u8("length"), airsim::handleFor(Int(4)), nullptr),
+    airstandin::runAsCall([&] {
+        EXPECT_EQ(FRESetObjectProperty(airstandin::handleFor(bytes), u8("length"), airstandin::handleFor(Int(4)), nullptr),
                   FRE_OK);
         FREObject o = nullptr;
         EXPECT_EQ(FRENewObjectFromInt32(2, &o), FRE_OK);

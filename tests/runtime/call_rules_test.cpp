@@ -68,15 +68,15 @@ bool needsAcquisition(const std::string& name) {
 
 Handles freshHandles() {
     Handles h;
-    h.bytes = airsim::handleFor(Bytes({1, 2}));
-    h.otherBytes = airsim::handleFor(Bytes({3}));
-    h.flag = airsim::handleFor(anehost::Bool(true));
-    h.number = airsim::handleFor(Int(3));
-    h.text = airsim::handleFor(Str("t"));
-    h.array = airsim::handleFor(airsim::Value::newArray());
-    h.object = airsim::handleFor(airsim::Value::newObject());
-    h.bitmap = airsim::handleFor(airsim::Value::newBitmapData(2, 2, false, 0));
-    h.otherBitmap = airsim::handleFor(airsim::Value::newBitmapData(3, 1, true, 0));
+    h.bytes = airstandin::handleFor(Bytes({1, 2}));
+    h.otherBytes = airstandin::handleFor(Bytes({3}));
+    h.flag = airstandin::handleFor(anehost::Bool(true));
+    h.number = airstandin::handleFor(Int(3));
+    h.text = airstandin::handleFor(Str("t"));
+    h.array = airstandin::handleFor(airstandin::Value::newArray());
+    h.object = airstandin::handleFor(airstandin::Value::newObject());
+    h.bitmap = airstandin::handleFor(airstandin::Value::newBitmapData(2, 2, false, 0));
+    h.otherBitmap = airstandin::handleFor(airstandin::Value::newBitmapData(3, 1, true, 0));
     return h;
 }
 
@@ -93,7 +93,7 @@ TEST_F(RuntimeTest, EveryCallFromAnotherThreadDuringACallIsTheWrongThread) {
     expectViolations_ = true;
     for (const AnyCall& c : everyCall()) {
         SCOPED_TRACE(c.name);
-        airsim::runAsCall([&] {
+        airstandin::runAsCall([&] {
             const Handles h = freshHandles();
             FREResult fromThread = FRE_OK;
             std::thread other([&] { fromThread = c.run(h); });
@@ -108,7 +108,7 @@ TEST_F(RuntimeTest, EveryOtherCallWhileAByteArrayIsHeldIsAnIllegalState) {
     expectViolations_ = true;
     for (const AnyCall& c : everyCall()) {
         SCOPED_TRACE(c.name);
-        airsim::runAsCall([&] {
+        airstandin::runAsCall([&] {
             const Handles h = freshHandles();
             FREByteArray access{0, nullptr};
             ASSERT_EQ(FREAcquireByteArray(h.bytes, &access), FRE_OK);
@@ -138,7 +138,7 @@ TEST_F(RuntimeTest, EveryCallButInvalidateAndReleaseOfItWhileABitmapIsHeldIsAnIl
     for (const AnyCall& c : everyCall()) {
         SCOPED_TRACE(c.name);
         const std::string name = c.name;
-        airsim::runAsCall([&] {
+        airstandin::runAsCall([&] {
             const Handles h = freshHandles();
             FREBitmapData2 access{};
             ASSERT_EQ(FREAcquireBitmapData2(h.bitmap, &access), FRE_OK);
@@ -157,13 +157,13 @@ TEST_F(RuntimeTest, EveryCallButInvalidateAndReleaseOfItWhileABitmapIsHeldIsAnIl
 TEST_F(RuntimeTest, AcquisitionHeldWhenTheCallReturnsIsCountedAndReleased) {
     expectViolations_ = true;
     Ref bytes = Bytes({1});
-    airsim::runAsCall([&] {
+    airstandin::runAsCall([&] {
         FREByteArray access{0, nullptr};
-        ASSERT_EQ(FREAcquireByteArray(airsim::handleFor(bytes), &access), FRE_OK);
+        ASSERT_EQ(FREAcquireByteArray(airstandin::handleFor(bytes), &access), FRE_OK);
     });
     EXPECT_THAT(takeViolations(), OneViolation("FREAcquireByteArray", "still acquired"));
     // The next call starts free.
-    airsim::runAsCall([] {
+    airstandin::runAsCall([] {
         FREObject o = nullptr;
         EXPECT_EQ(FRENewObjectFromInt32(1, &o), FRE_OK);
     });
@@ -172,10 +172,10 @@ TEST_F(RuntimeTest, AcquisitionHeldWhenTheCallReturnsIsCountedAndReleased) {
 TEST_F(RuntimeTest, HandlesDieWithTheirCall) {
     expectViolations_ = true;
     FREObject kept = nullptr;
-    airsim::runAsCall([&] {
-        kept = airsim::handleFor(Int(5));
+    airstandin::runAsCall([&] {
+        kept = airstandin::handleFor(Int(5));
         FREObject inner = nullptr;
-        airsim::runAsCall([&] { inner = airsim::handleFor(Int(6)); });
+        airstandin::runAsCall([&] { inner = airstandin::handleFor(Int(6)); });
         int32_t v = 0;
         EXPECT_EQ(FREGetObjectAsInt32(kept, &v), FRE_OK);  // its own call still runs
         EXPECT_EQ(v, 5);
@@ -183,12 +183,12 @@ TEST_F(RuntimeTest, HandlesDieWithTheirCall) {
         EXPECT_EQ(v, 5);
     });
     EXPECT_THAT(takeViolations(), OneViolation("FREGetObjectAsInt32", "after the call that made it returned"));
-    airsim::runAsCall([&] {
+    airstandin::runAsCall([&] {
         int32_t v = 1;
         EXPECT_EQ(FREGetObjectAsInt32(kept, &v), FRE_INVALID_OBJECT);
         EXPECT_EQ(v, 1);
-        EXPECT_EQ(airsim::valueOf(kept), nullptr);
-        FREObject fresh = airsim::handleFor(Int(5));
+        EXPECT_EQ(airstandin::valueOf(kept), nullptr);
+        FREObject fresh = airstandin::handleFor(Int(5));
         EXPECT_NE(fresh, kept);  // never reused
     });
     EXPECT_THAT(takeViolations(), OneViolation("FREGetObjectAsInt32", "after the call that made it returned"));
@@ -197,7 +197,7 @@ TEST_F(RuntimeTest, HandlesDieWithTheirCall) {
 TEST_F(RuntimeTest, StaleOrForgedHandlesAreInvalidObjectsWhereverUsed) {
     expectViolations_ = true;
     FREObject stale = nullptr;
-    airsim::runAsCall([&] { stale = airsim::handleFor(Bytes({1})); });
+    airstandin::runAsCall([&] { stale = airstandin::handleFor(Bytes({1})); });
     int32_t onStack = 0;
     const std::vector<std::pair<const char*, FREObject>> bad = {
         {"after the call that made it returned", stale},
@@ -206,20 +206,20 @@ TEST_F(RuntimeTest, StaleOrForgedHandlesAreInvalidObjectsWhereverUsed) {
     };
     for (const auto& [what, handle] : bad) {
         SCOPED_TRACE(what);
-        airsim::runAsCall([&, handle = handle] {
-            FREObject array = airsim::handleFor(airsim::Value::newArray());
-            FREObject object = airsim::handleFor(airsim::Value::newObject());
+        airstandin::runAsCall([&, handle = handle] {
+            FREObject array = airstandin::handleFor(airstandin::Value::newArray());
+            FREObject object = airstandin::handleFor(airstandin::Value::newObject());
             FREByteArray access{0, nullptr};
             uint32_t b = 0;
             EXPECT_EQ(FREGetObjectAsBool(handle, &b), FRE_INVALID_OBJECT);
             EXPECT_EQ(FRESetArrayElementAt(array, 0, handle), FRE_INVALID_OBJECT);
             EXPECT_EQ(FRESetObjectProperty(object, u8("p"), handle, nullptr), FRE_INVALID_OBJECT);
-            EXPECT_EQ(FRESetObjectProperty(handle, u8("length"), airsim::handleFor(Int(1)), nullptr),
+            EXPECT_EQ(FRESetObjectProperty(handle, u8("length"), airstandin::handleFor(Int(1)), nullptr),
                       FRE_INVALID_OBJECT);
             EXPECT_EQ(FREAcquireByteArray(handle, &access), FRE_INVALID_OBJECT);
             EXPECT_EQ(FREReleaseByteArray(handle), FRE_INVALID_OBJECT);
-            EXPECT_EQ(airsim::valueOf(array)->elements.size(), 0u);
-            EXPECT_TRUE(airsim::valueOf(object)->properties.empty());
+            EXPECT_EQ(airstandin::valueOf(array)->elements.size(), 0u);
+            EXPECT_TRUE(airstandin::valueOf(object)->properties.empty());
         });
         auto broken = takeViolations();
         EXPECT_EQ(broken.size(), 6u);
@@ -261,14 +261,14 @@ TEST_F(RuntimeTest, NullPointersAreInvalidArguments) {
     };
     for (const AnyCall& c : calls) {
         SCOPED_TRACE(c.name);
-        airsim::runAsCall([&] { EXPECT_EQ(c.run(freshHandles()), FRE_INVALID_ARGUMENT); });
+        airstandin::runAsCall([&] { EXPECT_EQ(c.run(freshHandles()), FRE_INVALID_ARGUMENT); });
         EXPECT_THAT(takeViolations(), OneViolation(c.name, "null"));
     }
 }
 
 TEST_F(RuntimeTest, HandleForOutsideACallGivesNothing) {
     expectViolations_ = true;
-    EXPECT_EQ(airsim::handleFor(Int(1)), nullptr);
+    EXPECT_EQ(airstandin::handleFor(Int(1)), nullptr);
     EXPECT_THAT(takeViolations(), OneViolation("airsim::handleFor", "no running"));
 }
 

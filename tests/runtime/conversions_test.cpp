@@ -14,7 +14,7 @@ using anehost::Int;
 using anehost::Num;
 using anehost::Str;
 using anehost::Uint;
-using airsim::Value;
+using airstandin::Value;
 
 constexpr FREResult OK = FRE_OK;
 constexpr FREResult TM = FRE_TYPE_MISMATCH;
@@ -76,8 +76,8 @@ bool sameDouble(double a, double b) {
 TEST_F(RuntimeTest, EveryKindAgainstEveryConversion) {
     for (const Row& row : rows()) {
         SCOPED_TRACE(row.name);
-        airsim::runAsCall([&] {
-            FREObject object = airsim::handleFor(row.value);
+        airstandin::runAsCall([&] {
+            FREObject object = airstandin::handleFor(row.value);
 
             uint32_t b = kBoolPreset;
             EXPECT_EQ(FREGetObjectAsBool(object, &b), row.boolCode);
@@ -108,7 +108,7 @@ TEST_F(RuntimeTest, EveryKindAgainstEveryConversion) {
 // The text handed back stays put for the rest of the call, even when the
 // String was made in it and nothing else holds it.
 TEST_F(RuntimeTest, TextOfAStringMadeInTheCallLastsUntilItReturns) {
-    airsim::runAsCall([] {
+    airstandin::runAsCall([] {
         FREObject made = nullptr;
         ASSERT_EQ(FRENewObjectFromUTF8(6, u8("hello"), &made), FRE_OK);
         uint32_t length = 0;

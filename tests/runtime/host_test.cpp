@@ -1,9 +1,11 @@
-// The host side: loading a library as the runtime does, its function table,
-// calls with fewer arguments, finalizers, and capturing standard output.
+// The loader: loading a library as the runtime does, its function table,
+// calls with fewer arguments, finalizers, several contexts of one extension,
+// and capturing standard output.
 #include "runtime_test.h"
 
 #include <cstdio>
 #include <stdexcept>
+#include <vector>
 
 #ifdef _WIN32
 #include <io.h>
@@ -53,7 +55,7 @@ TEST_F(RulebreakerTest, CallsPassExactlyTheArgumentsGiven) {
 }
 
 TEST(HostLoading, InitializersSeeTheirDataAndTheContextType) {
-    airsim::reset();
+    airstandin::reset();
     auto ext = std::make_unique<Extension>(anehost::libraryPath("Rulebreaker"), kInit, kFinal);
     StdoutCapture capture;
     ext->initialize("main");
@@ -61,13 +63,13 @@ TEST(HostLoading, InitializersSeeTheirDataAndTheContextType) {
     StdoutCapture quiet;
     ext.reset();
     quiet.stop();
-    EXPECT_TRUE(airsim::violations().empty());
+    EXPECT_TRUE(airstandin::violations().empty());
 }
 
 // Context finalizer first, then the extension finalizer, each once, and the
 // context takes no events afterwards.
 TEST(HostLoading, FinalizersRunOnceInOrder) {
-    airsim::reset();
+    airstandin::reset();
     FREContext ctx = nullptr;
     {
         StdoutCapture quiet;
@@ -82,10 +84,56 @@ TEST(HostLoading, FinalizersRunOnceInOrder) {
         ext.reset();
         EXPECT_EQ(capture.stop(), "context finalizer: dispatch 0\nextension finalizer: data ours\n");
     }
-    EXPECT_THAT(airsim::takeEvents(), ElementsAre(airsim::StatusEvent{ctx, "finalizing", ""}));
+    EXPECT_THAT(airstandin::takeEvents(), ElementsAre(airstandin::StatusEvent{ctx, "finalizing", ""}));
     EXPECT_EQ(FREDispatchStatusEventAsync(ctx, u8("late"), u8("")), FRE_INVALID_ARGUMENT);
-    EXPECT_EQ(airsim::violations().size(), 1u);
-    airsim::reset();
+    EXPECT_EQ(airstandin::violations().size(), 1u);
+    airstandin::reset();
+}
+
+// Several contexts of one extension, as the bridge makes them: the
+// extension initialized once, each context with a runtime context and a
+// table of its own, all of them finalized before the extension.
+TEST(HostLoading, ServesSeveralContextsOfOneExtension) {
+    airstandin::reset();
+    StdoutCapture capture;
+    auto ext = std::make_unique<Extension>(anehost::libraryPath("Rulebreaker"), kInit, kFinal);
+    std::vector<FREContext> made;
+    const auto seen = [&](FREContext runtime) {
+        made.push_back(runtime);
+        std::printf("made\n");
+        std::fflush(stdout);
+    };
+    anehost::Context* first = ext->openContext("one", seen);
+    anehost::Context* second = ext->openContext("two", seen);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_TRUE(ext->extensionInitialized());
+    EXPECT_THAT(made, ElementsAre(first->runtime(), second->runtime()));
+    EXPECT_NE(first->runtime(), second->runtime());
+    EXPECT_EQ(ext->context(), nullptr);  // initialize() was not called
+    EXPECT_THAT(first->call("sum", {Int(2), Int(3)}), anehost::IsInt(5));
+    EXPECT_THAT(second->call("argumentCount", {Int(1)}), anehost::IsInt(1));
+    EXPECT_EQ(second->find("absent"), nullptr);
+    EXPECT_THROW(second->call("absent"), std::runtime_error);
+    EXPECT_EQ(first->functionNames(), second->functionNames());
+
+    ext->finalizeContext(*first);
+    ext->finalizeContext(*first);
+    EXPECT_FALSE(first->live());
+    EXPECT_TRUE(second->live());
+    EXPECT_EQ(FREDispatchStatusEventAsync(first->runtime(), u8("late"), u8("")), FRE_INVALID_ARGUMENT);
+    ext->finalizeExtension();
+    EXPECT_FALSE(second->live());
+    EXPECT_EQ(capture.stop(),
+              "made\ncontext initializer: data ours, type \"one\"\n"
+              "made\ncontext initializer: data ours, type \"two\"\n"
+              "context finalizer: dispatch 0\ncontext finalizer: dispatch 0\n"
+              "extension finalizer: data ours\n");
+    EXPECT_THAT(airstandin::takeEvents(), ElementsAre(airstandin::StatusEvent{first->runtime(), "finalizing", ""},
+                                                  airstandin::StatusEvent{second->runtime(), "finalizing", ""}));
+    EXPECT_EQ(airstandin::violations().size(), 1u);  // the late dispatch
+    ext.reset();
+    airstandin::reset();
 }
 
 TEST(HostLoading, ReportsWhatCannotBeLoaded) {

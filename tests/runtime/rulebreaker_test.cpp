@@ -10,7 +10,7 @@ namespace {
 using anehost::Bytes;
 using anehost::Int;
 using anehost::Str;
-using airsim::StatusEvent;
+using airstandin::StatusEvent;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
@@ -76,7 +76,7 @@ TEST_F(RulebreakerTest, AcquisitionHeldPastReturnIsCountedAndTheResultStillArriv
 // on, and what was written and invalidated reaches the bitmap.
 TEST_F(RulebreakerTest, EveryBitmapRuleBrokenIsCountedAndTheCallGoesOn) {
     expectViolations_ = true;
-    Ref bitmap = airsim::Value::newBitmapData(3, 2, false, 0, 1, true);
+    Ref bitmap = airstandin::Value::newBitmapData(3, 2, false, 0, 1, true);
     Ref result = call("bitmapRules", {bitmap, Bytes({1, 2, 3, 4})});
     EXPECT_THAT(codesOf(result), ElementsAre(FRE_TYPE_MISMATCH, FRE_ILLEGAL_STATE, FRE_OK, FRE_ILLEGAL_STATE,
                                              FRE_INVALID_ARGUMENT, FRE_OK, FRE_OK));

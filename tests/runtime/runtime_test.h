@@ -2,7 +2,7 @@
 // runtime, one with the rule-breaking extension loaded through the host.
 #pragma once
 
-#include "air_sim.h"
+#include "air_standin.h"
 #include "extension_fixture.h"
 
 #include <gmock/gmock.h>
@@ -17,17 +17,17 @@ using anehost::Ref;
 
 class RuntimeTest : public ::testing::Test {
 protected:
-    void SetUp() override { airsim::reset(); }
+    void SetUp() override { airstandin::reset(); }
     void TearDown() override {
         if (!expectViolations_) {
-            EXPECT_THAT(airsim::violations(), ::testing::IsEmpty());
+            EXPECT_THAT(airstandin::violations(), ::testing::IsEmpty());
         }
-        airsim::reset();
+        airstandin::reset();
     }
     // The broken rules so far, forgotten once read.
     std::vector<std::string> takeViolations() {
-        auto v = airsim::violations();
-        airsim::clearViolations();
+        auto v = airstandin::violations();
+        airstandin::clearViolations();
         return v;
     }
     bool expectViolations_ = false;
@@ -41,8 +41,8 @@ protected:
         ExtensionTest::SetUp();
     }
     std::vector<std::string> takeViolations() {
-        auto v = airsim::violations();
-        airsim::clearViolations();
+        auto v = airstandin::violations();
+        airstandin::clearViolations();
         return v;
     }
 };
@@ -51,9 +51,9 @@ protected:
 // result codes; -1 for an element that is no int.
 inline std::vector<int> codesOf(const Ref& array) {
     std::vector<int> codes;
-    if (!array || array->kind != airsim::Kind::Array) return codes;
+    if (!array || array->kind != airstandin::Kind::Array) return codes;
     for (const auto& e : array->elements) {
-        codes.push_back(e && e->kind == airsim::Kind::Int ? e->intValue : -1);
+        codes.push_back(e && e->kind == airstandin::Kind::Int ? e->intValue : -1);
     }
     return codes;
 }

@@ -8,11 +8,11 @@
 namespace runtimetest {
 namespace {
 
-using airsim::StatusEvent;
+using airstandin::StatusEvent;
 using ::testing::ElementsAre;
 
 TEST_F(RuntimeTest, EventsAreCopiedAndKeptInOrderFromAnyThread) {
-    FREContext ctx = airsim::newContext();
+    FREContext ctx = airstandin::newContext();
     std::string codeText = "Joined";
     std::string levelText = "0||a\xA3\xBA";
     {
@@ -26,16 +26,16 @@ TEST_F(RuntimeTest, EventsAreCopiedAndKeptInOrderFromAnyThread) {
     }
     std::thread engine([&] { EXPECT_EQ(FREDispatchStatusEventAsync(ctx, u8("video"), u8("")), FRE_OK); });
     engine.join();
-    EXPECT_THAT(airsim::events(), ElementsAre(StatusEvent{ctx, "Joined", "0||a\xA3\xBA"}, StatusEvent{ctx, "video", ""}));
-    EXPECT_EQ(airsim::takeEvents().size(), 2u);
-    EXPECT_TRUE(airsim::events().empty());
+    EXPECT_THAT(airstandin::events(), ElementsAre(StatusEvent{ctx, "Joined", "0||a\xA3\xBA"}, StatusEvent{ctx, "video", ""}));
+    EXPECT_EQ(airstandin::takeEvents().size(), 2u);
+    EXPECT_TRUE(airstandin::events().empty());
 }
 
 TEST_F(RuntimeTest, EventsOnlyOnKnownContextsAndWithBothTexts) {
     expectViolations_ = true;
-    FREContext ctx = airsim::newContext();
-    FREContext gone = airsim::newContext();
-    airsim::forgetContext(gone);
+    FREContext ctx = airstandin::newContext();
+    FREContext gone = airstandin::newContext();
+    airstandin::forgetContext(gone);
     struct Case {
         const char* name;
         FREContext ctx;
@@ -55,16 +55,16 @@ TEST_F(RuntimeTest, EventsOnlyOnKnownContextsAndWithBothTexts) {
         EXPECT_EQ(FREDispatchStatusEventAsync(c.ctx, c.code, c.level), FRE_INVALID_ARGUMENT);
         EXPECT_THAT(takeViolations(), OneViolation("FREDispatchStatusEventAsync", c.what));
     }
-    EXPECT_TRUE(airsim::events().empty());
+    EXPECT_TRUE(airstandin::events().empty());
 }
 
 // The bridge's hook: accepted events go to the sink as they are raised,
 // from any thread, and none into the list; refused ones go nowhere.
 TEST_F(RuntimeTest, ASinkTakesAcceptedEventsInTheOrderRaised) {
     expectViolations_ = true;
-    FREContext ctx = airsim::newContext();
+    FREContext ctx = airstandin::newContext();
     std::vector<StatusEvent> sunk;
-    airsim::setEventSink([&](const StatusEvent& e) { sunk.push_back(e); });
+    airstandin::setEventSink([&](const StatusEvent& e) { sunk.push_back(e); });
     EXPECT_EQ(FREDispatchStatusEventAsync(ctx, u8("first"), u8("")), FRE_OK);
     std::thread engine([&] {
         for (const char* level : {"1", "2", "3"}) EXPECT_EQ(FREDispatchStatusEventAsync(ctx, u8("tick"), u8(level)), FRE_OK);
@@ -72,23 +72,23 @@ TEST_F(RuntimeTest, ASinkTakesAcceptedEventsInTheOrderRaised) {
     engine.join();
     EXPECT_EQ(FREDispatchStatusEventAsync(nullptr, u8("refused"), u8("")), FRE_INVALID_ARGUMENT);
     takeViolations();
-    airsim::setEventSink(nullptr);
+    airstandin::setEventSink(nullptr);
     EXPECT_EQ(FREDispatchStatusEventAsync(ctx, u8("kept"), u8("")), FRE_OK);
     EXPECT_THAT(sunk, ElementsAre(StatusEvent{ctx, "first", ""}, StatusEvent{ctx, "tick", "1"}, StatusEvent{ctx, "tick", "2"},
                                   StatusEvent{ctx, "tick", "3"}));
-    EXPECT_THAT(airsim::events(), ElementsAre(StatusEvent{ctx, "kept", ""}));
+    EXPECT_THAT(airstandin::events(), ElementsAre(StatusEvent{ctx, "kept", ""}));
 }
 
 TEST_F(RuntimeTest, ResetForgetsEventsViolationsAndContexts) {
-    FREContext ctx = airsim::newContext();
+    FREContext ctx = airstandin::newContext();
     FREDispatchStatusEventAsync(ctx, u8("a"), u8("b"));
     FRESetArrayLength(nullptr, 1);  // outside a call: counted
-    airsim::reset();
-    EXPECT_TRUE(airsim::events().empty());
-    EXPECT_TRUE(airsim::violations().empty());
+    airstandin::reset();
+    EXPECT_TRUE(airstandin::events().empty());
+    EXPECT_TRUE(airstandin::violations().empty());
     EXPECT_EQ(FREDispatchStatusEventAsync(ctx, u8("a"), u8("b")), FRE_INVALID_ARGUMENT);
-    EXPECT_EQ(airsim::violations().size(), 1u);
-    airsim::clearViolations();
+    EXPECT_EQ(airstandin::violations().size(), 1u);
+    airstandin::clearViolations();
 }
 
 }  // namespace

@@ -10,18 +10,18 @@ using anehost::Int;
 using anehost::Num;
 using anehost::Str;
 using anehost::Uint;
-using airsim::Kind;
+using airstandin::Kind;
 using ::testing::ElementsAre;
 
 TEST_F(RuntimeTest, ConstructorsMakeValuesOfTheirKind) {
-    airsim::runAsCall([] {
+    airstandin::runAsCall([] {
         FREObject t = nullptr, i = nullptr, u = nullptr;
         ASSERT_EQ(FRENewObjectFromBool(2, &t), FRE_OK);  // any non-zero is true
         ASSERT_EQ(FRENewObjectFromInt32(-9, &i), FRE_OK);
         ASSERT_EQ(FRENewObjectFromUint32(4000000000u, &u), FRE_OK);
-        EXPECT_THAT(airsim::valueOf(t), anehost::IsBool(true));
-        EXPECT_THAT(airsim::valueOf(i), anehost::IsInt(-9));
-        Ref uv = airsim::valueOf(u);
+        EXPECT_THAT(airstandin::valueOf(t), anehost::IsBool(true));
+        EXPECT_THAT(airstandin::valueOf(i), anehost::IsInt(-9));
+        Ref uv = airstandin::valueOf(u);
         ASSERT_TRUE(uv);
         EXPECT_EQ(uv->kind, Kind::Uint);
         EXPECT_EQ(uv->uintValue, 4000000000u);
@@ -31,7 +31,7 @@ TEST_F(RuntimeTest, ConstructorsMakeValuesOfTheirKind) {
 }
 
 TEST_F(RuntimeTest, NewObjectKnowsArrayAndObjectOnly) {
-    airsim::runAsCall([] {
+    airstandin::runAsCall([] {
         FREObject array = nullptr, object = nullptr, date = nullptr;
         FREObject thrown = reinterpret_cast<FREObject>(uintptr_t{1});
         EXPECT_EQ(FRENewObject(u8("Array"), 0, nullptr, &array, &thrown), FRE_OK);
@@ -40,15 +40,15 @@ TEST_F(RuntimeTest, NewObjectKnowsArrayAndObjectOnly) {
         EXPECT_EQ(FRENewObject(u8("Date"), 0, nullptr, &date, nullptr), FRE_NO_SUCH_NAME);
         EXPECT_EQ(FRENewObject(u8("array"), 0, nullptr, &date, nullptr), FRE_NO_SUCH_NAME);
         EXPECT_EQ(date, nullptr);
-        EXPECT_EQ(airsim::valueOf(array)->kind, Kind::Array);
-        EXPECT_EQ(airsim::valueOf(object)->kind, Kind::Object);
+        EXPECT_EQ(airstandin::valueOf(array)->kind, Kind::Array);
+        EXPECT_EQ(airstandin::valueOf(object)->kind, Kind::Object);
     });
 }
 
 TEST_F(RuntimeTest, NewObjectWithConstructorArgumentsIsABrokenRule) {
     expectViolations_ = true;
-    airsim::runAsCall([] {
-        FREObject arg = airsim::handleFor(Int(3));
+    airstandin::runAsCall([] {
+        FREObject arg = airstandin::handleFor(Int(3));
         FREObject array = nullptr;
         EXPECT_EQ(FRENewObject(u8("Array"), 1, &arg, &array, nullptr), FRE_INVALID_ARGUMENT);
         EXPECT_EQ(array, nullptr);
@@ -78,10 +78,10 @@ TEST_F(RuntimeTest, StringFromUtf8ByItsLength) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Ref made;
-        airsim::runAsCall([&] {
+        airstandin::runAsCall([&] {
             FREObject object = nullptr;
             EXPECT_EQ(FRENewObjectFromUTF8(c.length, c.bytes.data(), &object), FRE_OK);
-            made = airsim::valueOf(object);
+            made = airstandin::valueOf(object);
         });
         EXPECT_THAT(made, anehost::IsString(c.expected));
         auto broken = takeViolations();
@@ -94,13 +94,13 @@ TEST_F(RuntimeTest, StringFromUtf8ByItsLength) {
 }
 
 TEST_F(RuntimeTest, ArrayElementsGrowTheArrayAndLengthCutsIt) {
-    Ref array = airsim::Value::newArray();
-    airsim::runAsCall([&] {
-        FREObject a = airsim::handleFor(array);
+    Ref array = airstandin::Value::newArray();
+    airstandin::runAsCall([&] {
+        FREObject a = airstandin::handleFor(array);
         FREObject seven = nullptr;
         FRENewObjectFromInt32(7, &seven);
         EXPECT_EQ(FRESetArrayElementAt(a, 2, seven), FRE_OK);  // past the end: holes before it
-        EXPECT_EQ(FRESetArrayElementAt(a, 0, airsim::handleFor(Str("s"))), FRE_OK);
+        EXPECT_EQ(FRESetArrayElementAt(a, 0, airstandin::handleFor(Str("s"))), FRE_OK);
         ASSERT_EQ(array->elements.size(), 3u);
         EXPECT_THAT(array->elements[0], anehost::IsString("s"));
         EXPECT_EQ(array->elements[1], nullptr);
@@ -115,10 +115,10 @@ TEST_F(RuntimeTest, ArrayElementsGrowTheArrayAndLengthCutsIt) {
 }
 
 TEST_F(RuntimeTest, ArrayCallsOnOtherKindsAreTypeMismatches) {
-    airsim::runAsCall([] {
-        for (const Ref& v : {airsim::Value::newObject(), Bytes({1}), Str("a"), Int(1)}) {
-            SCOPED_TRACE(airsim::kindName(v->kind));
-            FREObject h = airsim::handleFor(v);
+    airstandin::runAsCall([] {
+        for (const Ref& v : {airstandin::Value::newObject(), Bytes({1}), Str("a"), Int(1)}) {
+            SCOPED_TRACE(airstandin::kindName(v->kind));
+            FREObject h = airstandin::handleFor(v);
             EXPECT_EQ(FRESetArrayLength(h, 2), FRE_TYPE_MISMATCH);
             EXPECT_EQ(FRESetArrayElementAt(h, 0, nullptr), FRE_TYPE_MISMATCH);
         }
@@ -127,12 +127,12 @@ TEST_F(RuntimeTest, ArrayCallsOnOtherKindsAreTypeMismatches) {
 }
 
 TEST_F(RuntimeTest, ObjectPropertiesKeepTheOrderFirstSet) {
-    Ref object = airsim::Value::newObject();
-    airsim::runAsCall([&] {
-        FREObject o = airsim::handleFor(object);
-        EXPECT_EQ(FRESetObjectProperty(o, u8("sourceTitle"), airsim::handleFor(Str("t")), nullptr), FRE_OK);
-        EXPECT_EQ(FRESetObjectProperty(o, u8("sourceId"), airsim::handleFor(Str("1")), nullptr), FRE_OK);
-        EXPECT_EQ(FRESetObjectProperty(o, u8("sourceTitle"), airsim::handleFor(Str("u")), nullptr), FRE_OK);
+    Ref object = airstandin::Value::newObject();
+    airstandin::runAsCall([&] {
+        FREObject o = airstandin::handleFor(object);
+        EXPECT_EQ(FRESetObjectProperty(o, u8("sourceTitle"), airstandin::handleFor(Str("t")), nullptr), FRE_OK);
+        EXPECT_EQ(FRESetObjectProperty(o, u8("sourceId"), airstandin::handleFor(Str("1")), nullptr), FRE_OK);
+        EXPECT_EQ(FRESetObjectProperty(o, u8("sourceTitle"), airstandin::handleFor(Str("u")), nullptr), FRE_OK);
         EXPECT_EQ(FRESetObjectProperty(o, u8("none"), nullptr, nullptr), FRE_OK);
     });
     ASSERT_EQ(object->properties.size(), 3u);
@@ -168,8 +168,8 @@ TEST_F(RuntimeTest, ByteArrayLengthProperty) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Ref bytes = Bytes({1, 2, 3, 4});
-        airsim::runAsCall([&] {
-            EXPECT_EQ(FRESetObjectProperty(airsim::handleFor(bytes), u8(c.property), airsim::handleFor(c.length),
+        airstandin::runAsCall([&] {
+            EXPECT_EQ(FRESetObjectProperty(airstandin::handleFor(bytes), u8(c.property), airstandin::handleFor(c.length),
                                            nullptr),
                       c.code);
         });
@@ -179,10 +179,10 @@ TEST_F(RuntimeTest, ByteArrayLengthProperty) {
 
 TEST_F(RuntimeTest, ByteArrayShrunkThenGrownGetsZerosNotOldBytes) {
     Ref bytes = Bytes({9, 9, 9, 9});
-    airsim::runAsCall([&] {
-        FREObject b = airsim::handleFor(bytes);
-        FRESetObjectProperty(b, u8("length"), airsim::handleFor(Int(1)), nullptr);
-        FRESetObjectProperty(b, u8("length"), airsim::handleFor(Int(4)), nullptr);
+    airstandin::runAsCall([&] {
+        FREObject b = airstandin::handleFor(bytes);
+        FRESetObjectProperty(b, u8("length"), airstandin::handleFor(Int(1)), nullptr);
+        FRESetObjectProperty(b, u8("length"), airstandin::handleFor(Int(4)), nullptr);
     });
     EXPECT_THAT(bytes->bytes, ElementsAre(9, 0, 0, 0));
 }
@@ -190,13 +190,13 @@ TEST_F(RuntimeTest, ByteArrayShrunkThenGrownGetsZerosNotOldBytes) {
 // Setting the length it already has neither moves nor touches the bytes.
 TEST_F(RuntimeTest, ByteArraySameLengthKeepsItsBytesInPlace) {
     Ref bytes = Bytes({5, 6, 7});
-    airsim::runAsCall([&] {
-        FREObject b = airsim::handleFor(bytes);
+    airstandin::runAsCall([&] {
+        FREObject b = airstandin::handleFor(bytes);
         FREByteArray before{0, nullptr}, after{0, nullptr};
         ASSERT_EQ(FREAcquireByteArray(b, &before), FRE_OK);
         before.bytes[1] = 66;
         ASSERT_EQ(FREReleaseByteArray(b), FRE_OK);
-        ASSERT_EQ(FRESetObjectProperty(b, u8("length"), airsim::handleFor(Uint(3)), nullptr), FRE_OK);
+        ASSERT_EQ(FRESetObjectProperty(b, u8("length"), airstandin::handleFor(Uint(3)), nullptr), FRE_OK);
         ASSERT_EQ(FREAcquireByteArray(b, &after), FRE_OK);
         EXPECT_EQ(after.bytes, before.bytes);
         EXPECT_EQ(after.length, 3u);
@@ -208,23 +208,23 @@ TEST_F(RuntimeTest, ByteArraySameLengthKeepsItsBytesInPlace) {
 TEST_F(RuntimeTest, AcquiredBytesAreTheByteArraysOwn) {
     Ref bytes = Bytes({0, 0, 0});
     Ref empty = Bytes();
-    airsim::runAsCall([&] {
+    airstandin::runAsCall([&] {
         FREByteArray access{0, nullptr};
-        FREObject b = airsim::handleFor(bytes);
+        FREObject b = airstandin::handleFor(bytes);
         ASSERT_EQ(FREAcquireByteArray(b, &access), FRE_OK);
         ASSERT_EQ(access.length, 3u);
         access.bytes[0] = 0xA3;
         access.bytes[2] = 0xBA;
         EXPECT_EQ(FREReleaseByteArray(b), FRE_OK);
 
-        FREObject e = airsim::handleFor(empty);
+        FREObject e = airstandin::handleFor(empty);
         ASSERT_EQ(FREAcquireByteArray(e, &access), FRE_OK);
         EXPECT_EQ(access.length, 0u);
         EXPECT_NE(access.bytes, nullptr);  // safe to hand to memcpy with 0
         EXPECT_EQ(FREReleaseByteArray(e), FRE_OK);
 
-        EXPECT_EQ(FREAcquireByteArray(airsim::handleFor(Str("x")), &access), FRE_TYPE_MISMATCH);
-        EXPECT_EQ(FREReleaseByteArray(airsim::handleFor(Int(1))), FRE_TYPE_MISMATCH);
+        EXPECT_EQ(FREAcquireByteArray(airstandin::handleFor(Str("x")), &access), FRE_TYPE_MISMATCH);
+        EXPECT_EQ(FREReleaseByteArray(airstandin::handleFor(Int(1))), FRE_TYPE_MISMATCH);
     });
     EXPECT_THAT(bytes->bytes, ElementsAre(0xA3, 0, 0xBA));
 }

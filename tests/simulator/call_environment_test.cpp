@@ -2,6 +2,7 @@
 // values taken, and anything odd falling back to its default with a line
 // that says so.
 #include "call_environment.h"
+#include "simulation_switch.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +38,7 @@ protected:
 
 TEST_F(CallEnvironmentTest, NothingSetGivesTheDocumentedDefaults) {
     std::vector<std::string> refused;
-    const alirtcsim::CallOptions call = alirtcsim::callFromEnvironment(&refused);
+    const alirtcstandin::CallOptions call = alirtcstandin::callFromEnvironment(&refused);
     EXPECT_TRUE(refused.empty());
     EXPECT_EQ(call.remoteUsers, 3);
     EXPECT_EQ(call.width, 640);
@@ -104,7 +105,7 @@ TEST_F(CallEnvironmentTest, EachVariableAloneTakenOrFallingBack) {
         SetUp();
         setVariable(c.variable, c.value);
         std::vector<std::string> refused;
-        const alirtcsim::CallOptions call = alirtcsim::callFromEnvironment(&refused);
+        const alirtcstandin::CallOptions call = alirtcstandin::callFromEnvironment(&refused);
         if (c.refusal == nullptr) {
             EXPECT_TRUE(refused.empty()) << refused.front();
         } else {
@@ -116,6 +117,22 @@ TEST_F(CallEnvironmentTest, EachVariableAloneTakenOrFallingBack) {
         EXPECT_EQ(call.fps, c.fps);
         EXPECT_EQ(call.durationMs, c.durationMs);
     }
+}
+
+// Whether a stand-in's simulation runs: on unless the variable says "0".
+TEST(SimulationSwitch, OnUnlessTheEnvironmentSaysZero) {
+    struct Switch {
+        const char* value;  // nullptr: unset
+        bool on;
+    };
+    const char* const name = "ALIRTC_SIM_SWITCH_UNDER_TEST";
+    for (const Switch c : {Switch{nullptr, true}, Switch{"", true}, Switch{"0", false}, Switch{"1", true},
+                           Switch{"off", true}, Switch{"00", true}}) {
+        SCOPED_TRACE(c.value != nullptr ? c.value : "(unset)");
+        setVariable(name, c.value);
+        EXPECT_EQ(standin::simulationFromEnvironment(name, "test"), c.on);
+    }
+    setVariable(name, nullptr);
 }
 
 }  // namespace

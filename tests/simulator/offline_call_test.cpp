@@ -57,7 +57,7 @@ struct Frame {
 
 // What the application saw of the call.
 struct CallSeen {
-    std::vector<airsim::StatusEvent> events;  // "video" left out
+    std::vector<airstandin::StatusEvent> events;  // "video" left out
     std::map<std::string, std::vector<Frame>> frames;  // by user, camera kind only
     uint64_t videoEvents = 0;
 };
@@ -65,11 +65,11 @@ struct CallSeen {
 class OfflineCallTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        airsim::takeEvents();
-        airsim::clearViolations();
+        airstandin::takeEvents();
+        airstandin::clearViolations();
         mirelta().call("initRTCSdk", {Bool(false), Bool(false)});
         Ref engine = mirelta().call("sharedInstance", {Str(kLocalUser)});
-        ASSERT_TRUE(engine && engine->kind == airsim::Kind::Boolean && engine->boolean);
+        ASSERT_TRUE(engine && engine->kind == airstandin::Kind::Boolean && engine->boolean);
     }
 
     void TearDown() override {
@@ -77,13 +77,13 @@ protected:
             StdoutCapture quiet;
             mirelta().call("destroy");
         }
-        EXPECT_THAT(airsim::violations(), IsEmpty());
+        EXPECT_THAT(airstandin::violations(), IsEmpty());
     }
 
     void join() {
         Ref joined = mirelta().call("joinChannel", {Str("Me"), Str("channel"), Str("app"), Str(kLocalUser),
                                                     Str("nonce"), Str("token"), Int(3600), Str("gslb")});
-        ASSERT_TRUE(joined && joined->kind == airsim::Kind::Boolean && joined->boolean);
+        ASSERT_TRUE(joined && joined->kind == airstandin::Kind::Boolean && joined->boolean);
     }
 
     // The runtime's thread: takes what arrived and answers each "video" event
@@ -98,7 +98,7 @@ protected:
     }
 
     void takeWhatArrived(CallSeen& seen) {
-        for (const auto& event : airsim::takeEvents()) {
+        for (const auto& event : airstandin::takeEvents()) {
             if (event.code != "video") {
                 seen.events.push_back(event);
                 continue;
@@ -195,7 +195,7 @@ TEST_F(OfflineCallTest, UsersComeOnlineSendFramesReportAndLeaveByThemselves) {
     EXPECT_NE(seen.frames["user1"].front().row(119), seen.frames[kLocalUser].front().row(119));
 
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    EXPECT_THAT(airsim::takeEvents(), IsEmpty()) << "events after destroy";
+    EXPECT_THAT(airstandin::takeEvents(), IsEmpty()) << "events after destroy";
 }
 
 TEST_F(OfflineCallTest, LeaveChannelEndsTheCall) {
@@ -212,7 +212,7 @@ TEST_F(OfflineCallTest, LeaveChannelEndsTheCall) {
     ASSERT_EQ(seen.events.back().code, "LeaveChannelResult");
     EXPECT_EQ(seen.events.back().level, "0");
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    EXPECT_THAT(airsim::takeEvents(), IsEmpty()) << "events after LeaveChannelResult";
+    EXPECT_THAT(airstandin::takeEvents(), IsEmpty()) << "events after LeaveChannelResult";
 
     // A new join plays a new call.
     join();

@@ -65,9 +65,9 @@ TEST(OfflineTranscriptionTest, TheSampleGivesSentencesFromItsVoiceActivity) {
     const Pcm pcm = readSample(programDir() + "/speech.wav");
     ASSERT_FALSE(pcm.bytes.empty()) << "speech.wav beside the test is not 16-bit mono PCM";
 
-    airsim::takeEvents();
-    airsim::clearViolations();
-    std::vector<airsim::StatusEvent> events;
+    airstandin::takeEvents();
+    airstandin::clearViolations();
+    std::vector<airstandin::StatusEvent> events;
     {
         // Loaded for the rest of the run, as an application loads it, so the SDK stays loaded with it.
         static Extension* const loaded = [] {
@@ -80,7 +80,7 @@ TEST(OfflineTranscriptionTest, TheSampleGivesSentencesFromItsVoiceActivity) {
                                     {Str("app-key"), Str("token"), Str("pcm"),
                                      Int(static_cast<int32_t>(pcm.sampleRate)), Bool(true), Bool(true),
                                      Bool(true), Str(""), Str(""), Int(500)});
-        ASSERT_TRUE(created && created->kind == airsim::Kind::Boolean && created->boolean);
+        ASSERT_TRUE(created && created->kind == airstandin::Kind::Boolean && created->boolean);
         const size_t chunk = pcm.sampleRate / 10 * 2;
         for (size_t at = 0; at < pcm.bytes.size(); at += chunk) {
             const size_t size = std::min(chunk, pcm.bytes.size() - at);
@@ -89,12 +89,12 @@ TEST(OfflineTranscriptionTest, TheSampleGivesSentencesFromItsVoiceActivity) {
                                        pcm.bytes.begin() + static_cast<std::ptrdiff_t>(at + size));
             Ref sent = quillora.call("sendSyncAudio", {Bytes(std::move(bytes)), Int(static_cast<int32_t>(size)),
                                                        Int(position), Bool(false)});
-            ASSERT_TRUE(sent && sent->kind == airsim::Kind::Int && sent->intValue >= 0);
-            for (auto& event : airsim::takeEvents()) events.push_back(std::move(event));
+            ASSERT_TRUE(sent && sent->kind == airstandin::Kind::Int && sent->intValue >= 0);
+            for (auto& event : airstandin::takeEvents()) events.push_back(std::move(event));
         }
         quillora.call("disposeTranscriberSyncRequest");
     }
-    EXPECT_THAT(airsim::violations(), IsEmpty());
+    EXPECT_THAT(airstandin::violations(), IsEmpty());
 
     ASSERT_GE(events.size(), 5u);
     EXPECT_EQ(events.front().code, "TranscriptionStarted");

@@ -89,15 +89,15 @@ TEST_F(AnsiTest, ResultsReachActionScriptAsUtf8AndTheLinesAsTheSdkGaveThem) {
     for (const AnsiCase& c : cases) {
         SCOPED_TRACE(std::to_string(c.codePage) + " " + c.name);
         useCodePage(c.codePage);
-        nlssim::queueEvents({NlsEvent(7, "t", c.ansi.c_str(), 1, 20, 0, 0),
+        nlsstandin::queueEvents({NlsEvent(7, "t", c.ansi.c_str(), 1, 20, 0, 0),
                              NlsEvent(8, "t", c.ansi.c_str(), 1, 40, 10, 0.5)});
         StdoutCapture capture;
         call("sendSyncAudio", {Bytes({0, 0}), Int(2), Int(0), Bool(false)});
         const std::string printed = capture.stop();
         EXPECT_THAT(takeEvents(),
-                    ElementsAre(airsim::StatusEvent{ext().context(), "TranscriptionResultChanged",
+                    ElementsAre(airstandin::StatusEvent{ext().context(), "TranscriptionResultChanged",
                                                     "t||1||20||" + c.utf8},
-                                airsim::StatusEvent{ext().context(), "SentenceEnd",
+                                airstandin::StatusEvent{ext().context(), "SentenceEnd",
                                                     "t||1||40||" + c.utf8 + "||10||0.5"}));
         EXPECT_NE(printed.find("sentence time: 20\nresult: " + c.ansi + "\n"), std::string::npos);
         EXPECT_NE(printed.find("sentence confidence: 0.5\nresult: " + c.ansi + "\n"),
@@ -142,11 +142,11 @@ TEST_F(AnsiTest, BytesTheCodePageDoesNotDefineStillGiveUtf8) {
         ran = true;
         SCOPED_TRACE(std::to_string(c.codePage) + " " + c.ansi);
         useCodePage(c.codePage);
-        nlssim::queueEvents({NlsEvent(7, "t", c.ansi.c_str(), 1, 20, 0, 0)});
+        nlsstandin::queueEvents({NlsEvent(7, "t", c.ansi.c_str(), 1, 20, 0, 0)});
         StdoutCapture quiet;
         call("sendSyncAudio", {Bytes({0, 0}), Int(2), Int(0), Bool(false)});
         quiet.stop();
-        const std::vector<airsim::StatusEvent> events = takeEvents();
+        const std::vector<airstandin::StatusEvent> events = takeEvents();
         ASSERT_EQ(events.size(), 1u);
         const std::string prefix = "t||1||20||" + c.before;
         const std::string& level = events[0].level;

@@ -31,11 +31,11 @@ protected:
 
     // Sends one chunk with `events` queued; returns what it wrote.
     std::string sendWith(std::vector<NlsEvent> events, Ref* result = nullptr) {
-        nlssim::queueEvents(std::move(events));
+        nlsstandin::queueEvents(std::move(events));
         return output("sendSyncAudio", {Bytes({1, 2, 3, 4}), Int(4), Int(0), Bool(false)}, result);
     }
 
-    airsim::StatusEvent event(const char* code, const std::string& level) {
+    airstandin::StatusEvent event(const char* code, const std::string& level) {
         return {ext().context(), code, level};
     }
 };
@@ -55,7 +55,7 @@ TEST_F(AudioTest, ChunkStatusAndFlagReachTheSdkAndItsResultComesBack) {
     const Ref audio = Bytes({10, 20, 30, 40, 50, 60});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.position);
-        nlssim::setSendResult(c.sendResult);
+        nlsstandin::setSendResult(c.sendResult);
         Ref result;
         EXPECT_EQ(output("sendSyncAudio", {audio, Int(4), Int(c.position), Bool(c.flag)}, &result),
                   "");
@@ -65,8 +65,8 @@ TEST_F(AudioTest, ChunkStatusAndFlagReachTheSdkAndItsResultComesBack) {
                     ElementsAre("#1.sendSyncAudio(4 bytes, " + std::to_string(c.status) + ", " +
                                     flag + ")",
                                 "#1.getTranscriberResult(queue of 0)"));
-        ASSERT_FALSE(nlssim::chunks().empty());
-        EXPECT_THAT(nlssim::chunks().back().bytes, ElementsAre(10, 20, 30, 40));
+        ASSERT_FALSE(nlsstandin::chunks().empty());
+        EXPECT_THAT(nlsstandin::chunks().back().bytes, ElementsAre(10, 20, 30, 40));
         EXPECT_THAT(takeEvents(), IsEmpty());
     }
     EXPECT_THAT(audio->bytes, ElementsAre(10, 20, 30, 40, 50, 60));
@@ -88,7 +88,7 @@ TEST_F(AudioTest, ArgumentsThatDoNotConvertSendAnEmptyMiddleChunkWithoutFlag) {
 TEST_F(AudioTest, ByteCountMayReachTheEndOfTheArray) {
     EXPECT_THAT(send(Bytes({9, 8, 7}), 3), IsInt(0));
     EXPECT_THAT(send(Bytes({}), 0), IsInt(0));
-    const std::vector<nlssim::Chunk> chunks = nlssim::chunks();
+    const std::vector<nlsstandin::Chunk> chunks = nlsstandin::chunks();
     ASSERT_EQ(chunks.size(), 2u);
     EXPECT_THAT(chunks[0].bytes, ElementsAre(9, 8, 7));
     EXPECT_EQ(chunks[1].size, 0);
@@ -112,7 +112,7 @@ TEST_F(AudioTest, BadAudioOrByteCountSendsNothingAndAnswersBadAudio) {
         {"no arguments", {}},
     };
     debug(true);
-    nlssim::queueEvents({NlsEvent(5, "t", "", 0, 0, 0, 0)});
+    nlsstandin::queueEvents({NlsEvent(5, "t", "", 0, 0, 0, 0)});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Ref result;
@@ -121,7 +121,7 @@ TEST_F(AudioTest, BadAudioOrByteCountSendsNothingAndAnswersBadAudio) {
         EXPECT_THAT(takeCalls(), IsEmpty());
         EXPECT_THAT(takeEvents(), IsEmpty());
     }
-    EXPECT_EQ(nlssim::chunkCount(), 0u);
+    EXPECT_EQ(nlsstandin::chunkCount(), 0u);
     send(Bytes({1}), 1);
     EXPECT_THAT(takeEvents(), ElementsAre(event("TranscriptionStarted", "")));
 }
@@ -135,7 +135,7 @@ TEST_F(SpeechTest, SendingWithoutARequestReachesNothingAndAnswersNoRequest) {
         {"before any creation", [] {}},
         {"after a failed creation",
          [this] {
-             nlssim::setCreateFails(true);
+             nlsstandin::setCreateFails(true);
              quiet("createNlsTranscriberSyncRequest", requestArgs());
          }},
         {"after a release",
@@ -146,18 +146,19 @@ TEST_F(SpeechTest, SendingWithoutARequestReachesNothingAndAnswersNoRequest) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        nlssim::reset();
+        nlsstandin::reset();
+        nlsstandin::setVoiceActivitySimulation(false);
         debug(true);
         c.prepare();
-        nlssim::clearCalls();
-        nlssim::queueEvents({NlsEvent(5, "t", "", 0, 0, 0, 0)});
+        nlsstandin::clearCalls();
+        nlsstandin::queueEvents({NlsEvent(5, "t", "", 0, 0, 0, 0)});
         Ref result;
         EXPECT_EQ(output("sendSyncAudio", {Bytes({1, 2}), Int(2), Int(1), Bool(false)}, &result),
                   "");
         EXPECT_THAT(result, IsInt(kNoRequest));
-        EXPECT_THAT(nlssim::calls(), IsEmpty());
+        EXPECT_THAT(nlsstandin::calls(), IsEmpty());
         EXPECT_THAT(takeEvents(), IsEmpty());
-        EXPECT_EQ(nlssim::misuse(), 0);
+        EXPECT_EQ(nlsstandin::misuse(), 0);
     }
 }
 
@@ -292,20 +293,20 @@ size_t heapInUse() {
 TEST_F(AudioTest, MemoryStaysFlatOverAHundredThousandChunks) {
     constexpr int kChunkBytes = 3200;  // 100 ms of 16 kHz 16-bit audio
     constexpr int kChunks = 100000;
-    nlssim::setRecording(false);
+    nlsstandin::setRecording(false);
     const Ref audio = Bytes(std::vector<uint8_t>(kChunkBytes, 0x11));
     FREFunction sendFunction = ext().function("sendSyncAudio");
     const std::vector<Ref> args = {audio, Int(kChunkBytes), Int(0), Bool(false)};
     auto sendMany = [&](int count) {
         for (int i = 0; i < count; ++i) {
-            airsim::call(sendFunction, ext().context(), nullptr, args);
+            airstandin::call(sendFunction, ext().context(), nullptr, args);
         }
     };
     sendMany(1000);  // settle the heap
     const size_t before = heapInUse();
     sendMany(kChunks);
     const size_t after = heapInUse();
-    EXPECT_EQ(nlssim::chunkCount(), 1000u + kChunks);
+    EXPECT_EQ(nlsstandin::chunkCount(), 1000u + kChunks);
     // Keeping every chunk would grow by 320 MB.
     const size_t bound = size_t(kChunkBytes) * kChunks / 20;
     EXPECT_LT(after > before ? after - before : 0, bound);

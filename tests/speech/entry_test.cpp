@@ -28,7 +28,7 @@ TEST_F(SpeechTest, IsSupportedAnswersTrueAndWritesItsLineEitherWay) {
         EXPECT_EQ(output("isSupported", {}, &result), "\nQuillora:,isSupport") << on;
         EXPECT_THAT(result, IsBool(true));
     }
-    EXPECT_THAT(nlssim::calls(), IsEmpty());
+    EXPECT_THAT(nlsstandin::calls(), IsEmpty());
 }
 
 // What setDebug writes, and whether the gated lines of a later command show.
@@ -69,8 +69,8 @@ TEST_F(SpeechTest, ContextFinalizerWritesItsGbkLineAndKeepsTheRequest) {
     ext().finalizeContext();
     ext().finalizeExtension();
     EXPECT_EQ(capture.stop(), "\nQuillora:,QuilloraContextFinalizer\xA3\xBArelease()");
-    EXPECT_THAT(nlssim::calls(), IsEmpty());
-    EXPECT_EQ(nlssim::liveRequests(), 1);
+    EXPECT_THAT(nlsstandin::calls(), IsEmpty());
+    EXPECT_EQ(nlsstandin::liveRequests(), 1);
 }
 
 // A second context of the same library in the same process.
@@ -89,7 +89,7 @@ TEST_F(SpeechTest, ContextsShareTheDebugSwitchAndTheRequest) {
         second.finalizeContext();
         EXPECT_EQ(capture.stop(), "\nQuillora:,QuilloraContextFinalizer\xA3\xBArelease()");
     }
-    nlssim::clearCalls();
+    nlsstandin::clearCalls();
 
     Ref result;
     EXPECT_EQ(output("disposeTranscriberSyncRequest", {}, &result),

@@ -17,7 +17,7 @@ protected:
 
     void giveBack() {
         quiet("disposeTranscriberSyncRequest");
-        nlssim::clearCalls();
+        nlsstandin::clearCalls();
     }
 
 private:
@@ -106,19 +106,19 @@ TEST_F(SpeechTest, DebugLinesOfCreationAndRelease) {
               "\nQuillora:,ANEreleaseTranscriberSyncRequest");
     EXPECT_THAT(result, IsBool(true));
 
-    nlssim::setCreateFails(true);
+    nlsstandin::setCreateFails(true);
     EXPECT_EQ(output("createNlsTranscriberSyncRequest", requestArgs(), &result),
               "\nQuillora:,createTranscriberSyncRequest\nQuillora:,create fail");
     EXPECT_THAT(result, IsBool(false));
 }
 
 TEST_F(SpeechTest, FailedCreationLeavesTheSlotEmpty) {
-    nlssim::setCreateFails(true);
+    nlsstandin::setCreateFails(true);
     EXPECT_THAT(quiet("createNlsTranscriberSyncRequest", requestArgs()), IsBool(false));
     EXPECT_THAT(takeCalls(), ElementsAre("NlsClient::getInstance(true)",
                                          "NlsClient::createTranscriberSyncRequest() -> null"));
     EXPECT_THAT(quiet("disposeTranscriberSyncRequest"), IsBool(false));
-    EXPECT_THAT(nlssim::calls(), IsEmpty());
+    EXPECT_THAT(nlsstandin::calls(), IsEmpty());
 }
 
 TEST_F(SpeechTest, ReleaseGivesTheRequestBackOnceAndNeverWithoutOne) {
@@ -135,8 +135,8 @@ TEST_F(SpeechTest, ReleaseGivesTheRequestBackOnceAndNeverWithoutOne) {
     // A fresh request after the release.
     EXPECT_THAT(quiet("createNlsTranscriberSyncRequest", requestArgs()), IsBool(true));
     EXPECT_THAT(takeCalls(), ::testing::Contains("NlsClient::createTranscriberSyncRequest() -> #2"));
-    EXPECT_EQ(nlssim::liveRequests(), 1);
-    EXPECT_EQ(nlssim::misuse(), 0);
+    EXPECT_EQ(nlsstandin::liveRequests(), 1);
+    EXPECT_EQ(nlsstandin::misuse(), 0);
 }
 
 // Creating again while one is held must not lose the held one to the SDK.
@@ -153,14 +153,14 @@ TEST_F(SpeechTest, CreationWhileHoldingGivesTheHeldRequestBackFirst) {
                             "NlsClient::getInstance(true)",
                             "NlsClient::createTranscriberSyncRequest() -> #2"));
     EXPECT_EQ(calls.back(), "#2.setToken(\"tok\")");
-    EXPECT_EQ(nlssim::liveRequests(), 1);
+    EXPECT_EQ(nlsstandin::liveRequests(), 1);
 
     // A creation that fails while holding still gives the held one back.
-    nlssim::setCreateFails(true);
+    nlsstandin::setCreateFails(true);
     EXPECT_THAT(quiet("createNlsTranscriberSyncRequest", requestArgs()), IsBool(false));
-    EXPECT_EQ(nlssim::liveRequests(), 0);
+    EXPECT_EQ(nlsstandin::liveRequests(), 0);
     EXPECT_THAT(quiet("disposeTranscriberSyncRequest"), IsBool(false));
-    EXPECT_EQ(nlssim::misuse(), 0);
+    EXPECT_EQ(nlsstandin::misuse(), 0);
 }
 
 }  // namespace

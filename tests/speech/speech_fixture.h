@@ -46,12 +46,12 @@ protected:
     // Makes and configures a request, then forgets the record of doing so.
     void holdRequest() {
         ASSERT_THAT(quiet("createNlsTranscriberSyncRequest", requestArgs()), IsBool(true));
-        nlssim::clearCalls();
+        nlsstandin::clearCalls();
     }
 
     static std::vector<std::string> takeCalls() {
-        std::vector<std::string> calls = nlssim::calls();
-        nlssim::clearCalls();
+        std::vector<std::string> calls = nlsstandin::calls();
+        nlsstandin::clearCalls();
         return calls;
     }
 

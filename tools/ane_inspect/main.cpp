@@ -1,5 +1,5 @@
 // ane_inspect [<library> <initializer> <finalizer>]...
-// Loads each extension library through the test host, as the runtime would,
+// Loads each extension library through the loader, as the runtime would,
 // and prints the function table its context initializer hands over: a line
 // "<library>: <count> functions", then one name per line. A library given
 // by bare name is looked for beside this program.
@@ -35,10 +35,10 @@ bool inspect(const Library& library) {
     }
     std::printf("%s: %u functions\n", library.name.c_str(), static_cast<unsigned>(names.size()));
     for (const auto& name : names) std::printf("%s\n", name.c_str());
-    for (const auto& rule : airsim::violations()) {
+    for (const auto& rule : airstandin::violations()) {
         std::fprintf(stderr, "%s: broke a rule: %s\n", library.name.c_str(), rule.c_str());
     }
-    airsim::clearViolations();
+    airstandin::clearViolations();
     return true;
 }
 
