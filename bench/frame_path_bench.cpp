@@ -32,7 +32,7 @@
 // measured again from the same commit without stripes.
 #include "air_standin.h"
 #include "alirtc_standin.h"
-#include "ane_host.h"
+#include "ane_loader.h"
 #include "threading/stripe_pool.h"
 #include "video/frame_store.h"
 #include "video/i420_layout.h"
@@ -108,7 +108,7 @@ void convert(const std::vector<uint8_t>& i420, const Resolution& r, uint8_t* arg
                        r.height);
 }
 
-std::unique_ptr<anehost::Extension> gMirelta;
+std::unique_ptr<aneloader::Extension> gMirelta;
 
 // Whether the library's switch for one piece is set for the whole run, and
 // whether it is set now.
@@ -129,16 +129,16 @@ void startMirelta() {
     airstandin::reset();
     alirtcstandin::reset();
     alirtcstandin::setSimulatedCall(false);  // the benchmark delivers every frame itself
-    gMirelta = std::make_unique<anehost::Extension>(anehost::libraryPath("Mirelta"),
+    gMirelta = std::make_unique<aneloader::Extension>(aneloader::libraryPath("Mirelta"),
                                                     "MireltaExtInitializer", "MireltaExtFinalizer");
-    anehost::StdoutCapture quiet;
+    aneloader::StdoutCapture quiet;
     gMirelta->initialize();
-    gMirelta->call("initRTCSdk", {anehost::Bool(false), anehost::Bool(false)});
-    gMirelta->call("sharedInstance", {anehost::Str("me")});
+    gMirelta->call("initRTCSdk", {aneloader::Bool(false), aneloader::Bool(false)});
+    gMirelta->call("sharedInstance", {aneloader::Str("me")});
 }
 
 void stopMirelta() {
-    anehost::StdoutCapture quiet;
+    aneloader::StdoutCapture quiet;
     gMirelta->call("destroy");
     alirtcstandin::reset();
     gMirelta.reset();
@@ -150,9 +150,9 @@ void convertInOnePiece(bool onePiece) {
     onePiece = onePiece || gOnePieceRun;
     if (onePiece == gOnePieceNow) return;
     setOnePieceVariable(onePiece);
-    anehost::StdoutCapture quiet;
+    aneloader::StdoutCapture quiet;
     gMirelta->call("destroy");
-    gMirelta->call("sharedInstance", {anehost::Str("me")});
+    gMirelta->call("sharedInstance", {aneloader::Str("me")});
 }
 
 void deliverFrame(const AliRtc::String& uid, int32_t kind, VideoSample& sample) {
@@ -161,9 +161,9 @@ void deliverFrame(const AliRtc::String& uid, int32_t kind, VideoSample& sample) 
 
 // ActionScript keeps one ByteArray for its video.
 struct Fetcher {
-    const airstandin::Ref target = anehost::Bytes();
-    const airstandin::Ref user = anehost::Str("u7");
-    const airstandin::Ref kind = anehost::Int(0);
+    const airstandin::Ref target = aneloader::Bytes();
+    const airstandin::Ref user = aneloader::Str("u7");
+    const airstandin::Ref kind = aneloader::Int(0);
     void fetch() { gMirelta->call("getVideoData", {target, user, kind}); }
 };
 
@@ -641,7 +641,7 @@ HeapGrowth libraryHeapGrowth(const Resolution& r) {
     constexpr int kUsers = 8, kKinds = 3, kRounds = 12;
     std::vector<uint8_t> i420 = makeI420(r);
     VideoSample sample = sampleOf(i420, r);
-    const airstandin::Ref target = anehost::Bytes(std::vector<uint8_t>(argbSize(r)));
+    const airstandin::Ref target = aneloader::Bytes(std::vector<uint8_t>(argbSize(r)));
     std::vector<AliRtc::String> users;
     for (int user = 0; user < kUsers; ++user) users.emplace_back(("user" + std::to_string(user)).c_str());
 
@@ -656,8 +656,8 @@ HeapGrowth libraryHeapGrowth(const Resolution& r) {
         }
         airstandin::takeEvents();
         const int queue = round % (kUsers * kKinds);
-        gMirelta->call("getVideoData", {target, anehost::Str("user" + std::to_string(queue / kKinds)),
-                                        anehost::Int(queue % kKinds)});
+        gMirelta->call("getVideoData", {target, aneloader::Str("user" + std::to_string(queue / kKinds)),
+                                        aneloader::Int(queue % kKinds)});
     }
     for (const AliRtc::String& user : users) {
         alirtcstandin::deliver([&](AliRtcEventListener& l) { l.onRemoteUserOffLineNotify(user); });
@@ -670,7 +670,7 @@ void reportLibraryMemory(const Resolution& r) {
     startMirelta();
     HeapGrowth growth;
     {
-        anehost::StdoutCapture quiet;  // the listener's offline lines
+        aneloader::StdoutCapture quiet;  // the listener's offline lines
         // The same calls with tiny frames first, for the first allocations
         // of the stand-ins' own records.
         libraryHeapGrowth(Resolution{"2x2", 2, 2});
@@ -705,10 +705,10 @@ void reportDrawnFrame() {
         const auto bound = kDrawnFrameBounds.find(r.name);
         if (bound == kDrawnFrameBounds.end()) continue;
         Stream stream(r);
-        const airstandin::Ref user = anehost::Str("u7"), kind = anehost::Int(0);
+        const airstandin::Ref user = aneloader::Str("u7"), kind = aneloader::Int(0);
         const airstandin::Ref bitmap = airstandin::Value::newBitmapData(uint32_t(r.width), uint32_t(r.height), false, 0);
         bitmap->bitmap.lentDirectly = true;  // as the runtime lends it: no checking copies
-        const airstandin::Ref bytes = anehost::Bytes();
+        const airstandin::Ref bytes = aneloader::Bytes();
         std::vector<uint32_t>& storage = bitmap->bitmap.storage;
         std::vector<double> drawn, copied;
         const auto timed = [&](auto&& body) {

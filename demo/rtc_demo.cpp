@@ -3,7 +3,7 @@
 #include "rtc_demo.h"
 
 #include "alirtc_standin.h"
-#include "ane_host.h"
+#include "ane_loader.h"
 #include "event_log.h"
 #include "png_writer.h"
 
@@ -17,7 +17,7 @@
 #include <thread>
 #include <utility>
 
-using namespace anehost;
+using namespace aneloader;
 using Clock = std::chrono::steady_clock;
 
 namespace {

@@ -2,7 +2,7 @@
 // chunks of a tenth of a second, every event printed as it arrives.
 #include "speech_demo.h"
 
-#include "ane_host.h"
+#include "ane_loader.h"
 #include "event_log.h"
 #include "nls_standin.h"
 #include "wav_reader.h"
@@ -10,7 +10,7 @@
 #include <cstdio>
 #include <cstring>
 
-using namespace anehost;
+using namespace aneloader;
 
 int runSpeechDemo(const SpeechDemoOptions& options) {
     std::string error;

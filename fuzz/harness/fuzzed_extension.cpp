@@ -3,7 +3,7 @@
 namespace fuzzing {
 
 FuzzedExtension::FuzzedExtension(const std::string& name)
-    : extension_(anehost::libraryPath(name), name + "ExtInitializer", name + "ExtFinalizer") {
+    : extension_(aneloader::libraryPath(name), name + "ExtInitializer", name + "ExtFinalizer") {
     extension_.initialize();
     names_ = extension_.functionNames();
 }

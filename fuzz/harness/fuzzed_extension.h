@@ -2,7 +2,7 @@
 // functions picked by name from fuzzer bytes.
 #pragma once
 
-#include "ane_host.h"
+#include "ane_loader.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -17,7 +17,7 @@ public:
     // makes its context.
     explicit FuzzedExtension(const std::string& name);
 
-    anehost::Extension& host() { return extension_; }
+    aneloader::Extension& host() { return extension_; }
     FREContext context() const { return extension_.context(); }
     airstandin::Ref call(const std::string& name, const std::vector<airstandin::Ref>& args = {}) {
         return extension_.call(name, args);
@@ -26,7 +26,7 @@ public:
     const std::string& anyFunction(FuzzedDataProvider& in) const;
 
 private:
-    anehost::Extension extension_;
+    aneloader::Extension extension_;
     std::vector<std::string> names_;
 };
 

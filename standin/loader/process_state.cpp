@@ -1,5 +1,5 @@
 // What the loader and the scheduler know of this process.
-#include "ane_host.h"
+#include "ane_loader.h"
 
 #include <thread>
 
@@ -11,7 +11,7 @@
 #include <dlfcn.h>
 #endif
 
-namespace anehost {
+namespace aneloader {
 
 bool isLoaded(const std::string& path) {
 #ifdef _WIN32
@@ -55,4 +55,4 @@ bool threadsBackTo(size_t count, std::chrono::milliseconds within) {
     }
 }
 
-}  // namespace anehost
+}  // namespace aneloader

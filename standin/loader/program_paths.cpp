@@ -1,5 +1,5 @@
 // Where the test program and the libraries built beside it lie.
-#include "ane_host.h"
+#include "ane_loader.h"
 
 #include <cstdlib>
 #include <stdexcept>
@@ -11,7 +11,7 @@
 #include <vector>
 #endif
 
-namespace anehost {
+namespace aneloader {
 
 std::string programDir() {
 #ifdef _WIN32
@@ -50,4 +50,4 @@ std::string libraryPath(const std::string& name) {
 #endif
 }
 
-}  // namespace anehost
+}  // namespace aneloader

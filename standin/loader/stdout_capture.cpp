@@ -1,6 +1,6 @@
 // Standard output redirected into a temporary file and read back byte for
 // byte; a file, unlike a pipe, takes any amount without blocking the writer.
-#include "ane_host.h"
+#include "ane_loader.h"
 
 #include <atomic>
 #include <cstdio>
@@ -27,7 +27,7 @@
 #define ANE_LSEEK lseek
 #endif
 
-namespace anehost {
+namespace aneloader {
 namespace {
 
 constexpr int kStdout = 1;
@@ -38,13 +38,13 @@ int openTemporary(std::string& path) {
 #ifdef _WIN32
     static std::atomic<unsigned> counter{0};
     for (int attempt = 0; attempt < 100; ++attempt) {
-        path = dir + "\\anehost-stdout-" + std::to_string(_getpid()) + "-" + std::to_string(counter++);
+        path = dir + "\\aneloader-stdout-" + std::to_string(_getpid()) + "-" + std::to_string(counter++);
         int fd = _open(path.c_str(), _O_CREAT | _O_EXCL | _O_RDWR | _O_BINARY, _S_IREAD | _S_IWRITE);
         if (fd >= 0) return fd;
     }
     return -1;
 #else
-    std::string pattern = dir + "/anehost-stdout-XXXXXX";
+    std::string pattern = dir + "/aneloader-stdout-XXXXXX";
     int fd = mkstemp(pattern.data());
     path = pattern;
     return fd;
@@ -95,4 +95,4 @@ std::string StdoutCapture::stop() {
     return captured;
 }
 
-}  // namespace anehost
+}  // namespace aneloader

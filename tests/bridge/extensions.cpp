@@ -1,7 +1,7 @@
 #include "extensions.h"
 
 #include "air_standin.h"
-#include "ane_host.h"
+#include "ane_loader.h"
 #include "events.h"
 #include "napi_util.h"
 
@@ -15,12 +15,12 @@ namespace {
 struct Extension {
     std::string path, initializerName, finalizerName;
     // Loaded at its first context, as the runtime loads it.
-    std::unique_ptr<anehost::Extension> loaded;
+    std::unique_ptr<aneloader::Extension> loaded;
 };
 
 struct Context {
-    anehost::Extension* extension;
-    anehost::Context* context;
+    aneloader::Extension* extension;
+    aneloader::Context* context;
 };
 
 // Never destroyed: the libraries stay mapped until the process ends, as the
@@ -29,10 +29,10 @@ auto& byId = *new std::map<std::string, Extension>;
 std::map<uint32_t, Context> contexts;
 uint32_t lastContext = 0;
 
-anehost::Extension& load(Extension& ext) {
+aneloader::Extension& load(Extension& ext) {
     if (!ext.loaded) {
         try {
-            ext.loaded = std::make_unique<anehost::Extension>(ext.path, ext.initializerName, ext.finalizerName);
+            ext.loaded = std::make_unique<aneloader::Extension>(ext.path, ext.initializerName, ext.finalizerName);
         } catch (const std::runtime_error& e) {
             throw JsError(e.what());
         }
@@ -40,7 +40,7 @@ anehost::Extension& load(Extension& ext) {
     return *ext.loaded;
 }
 
-const anehost::Context& live(uint32_t number) {
+const aneloader::Context& live(uint32_t number) {
     const auto found = contexts.find(number);
     if (found == contexts.end() || !found->second.context->live()) {
         throw JsError("the context was disposed", "EDISPOSED");
@@ -62,9 +62,9 @@ void add(const std::string& id, const std::string& libraryPath, const std::strin
 uint32_t createContext(const std::string& id, const std::string& contextType) {
     const auto found = byId.find(id);
     if (found == byId.end()) return 0;
-    anehost::Extension& ext = load(found->second);
+    aneloader::Extension& ext = load(found->second);
     uint32_t number = 0;
-    anehost::Context* context = ext.openContext(contextType, [&](FREContext runtime) {
+    aneloader::Context* context = ext.openContext(contextType, [&](FREContext runtime) {
         number = ++lastContext;
         events::contextMade(number, reinterpret_cast<uintptr_t>(runtime));
     });
@@ -74,7 +74,7 @@ uint32_t createContext(const std::string& id, const std::string& contextType) {
 }
 
 Function function(uint32_t number, const std::string& name) {
-    const anehost::Context& c = live(number);
+    const aneloader::Context& c = live(number);
     const FRENamedFunction* entry = c.find(name);
     if (entry == nullptr) throw JsError("the extension context has no function named " + name, "ENOFUNC");
     return {entry->function, entry->functionData, c.runtime()};

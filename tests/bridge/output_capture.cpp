@@ -1,5 +1,5 @@
 // Standard output of the extensions (and of node) captured between two calls.
-#include "ane_host.h"
+#include "ane_loader.h"
 #include "controls.h"
 #include "napi_util.h"
 
@@ -8,12 +8,12 @@
 namespace bridge {
 namespace {
 
-std::unique_ptr<anehost::StdoutCapture> capture;
+std::unique_ptr<aneloader::StdoutCapture> capture;
 
 napi_value captureStdout(napi_env env, napi_callback_info) {
     return guarded(env, [&] {
         if (capture) throw JsError("standard output is already being captured");
-        capture = std::make_unique<anehost::StdoutCapture>();
+        capture = std::make_unique<aneloader::StdoutCapture>();
         return undefinedValue(env);
     });
 }

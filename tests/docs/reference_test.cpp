@@ -1,7 +1,7 @@
 // The reference and the descriptors promise function names, their order and
 // event codes; these tests hold them to what the built libraries expose.
 #include "alirtc_standin.h"
-#include "ane_host.h"
+#include "ane_loader.h"
 #include "nls_standin.h"
 
 #include <gmock/gmock.h>
@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-using namespace anehost;
+using namespace aneloader;
 using ::testing::ElementsAreArray;
 
 namespace {

@@ -3,7 +3,7 @@
 // second, and so on, until a run makes no more than it was allowed.
 #pragma once
 
-#include "ane_host.h"
+#include "ane_loader.h"
 #include "failing_new_control.h"
 
 #include <gtest/gtest.h>
@@ -16,17 +16,17 @@
 
 namespace failing {
 
-using anehost::Bool;
-using anehost::Bytes;
-using anehost::Int;
-using anehost::Ref;
-using anehost::StdoutCapture;
-using anehost::Str;
+using aneloader::Bool;
+using aneloader::Bytes;
+using aneloader::Int;
+using aneloader::Ref;
+using aneloader::StdoutCapture;
+using aneloader::Str;
 
 // The failing allocator of an extension built with failing_new.cpp.
 class FailingNew {
 public:
-    explicit FailingNew(const anehost::Extension& extension)
+    explicit FailingNew(const aneloader::Extension& extension)
         : failFrom_(reinterpret_cast<failingnew::FailFrom>(extension.exported(failingnew::kFailFrom))),
           counted_(reinterpret_cast<failingnew::Counted>(extension.exported(failingnew::kCounted))) {}
 

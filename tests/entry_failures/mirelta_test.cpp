@@ -41,7 +41,7 @@ struct Raised {
 
 void PrintTo(const Raised& r, std::ostream* os) { *os << "(\"" << r.code << "\", \"" << r.level << "\")"; }
 
-class MireltaEntryFailureTest : public FailingNewTest<anehost::MireltaTest> {
+class MireltaEntryFailureTest : public FailingNewTest<aneloader::MireltaTest> {
 protected:
     MireltaEntryFailureTest() : FailingNewTest("MireltaFailingNew") {}
 
@@ -278,7 +278,7 @@ TEST_F(MireltaEntryFailureTest, FullQueueOutOfMemoryKeepsItsFramesWhole) {
 // prints nothing.
 TEST_F(MireltaEntryFailureTest, DestroyOutOfMemoryEndsTheWorkersAndListeners) {
     frames::I420Picture picture = frames::gradientPicture(1920, 1080);
-    const size_t threadsBefore = anehost::threadCount();
+    const size_t threadsBefore = aneloader::threadCount();
     for (uint64_t nth = 1; nth <= 100; ++nth) {
         SCOPED_TRACE("allocations failing from number " + std::to_string(nth));
         startEngine("first");
@@ -298,8 +298,8 @@ TEST_F(MireltaEntryFailureTest, DestroyOutOfMemoryEndsTheWorkersAndListeners) {
         failingNew().failFrom(0);
         EXPECT_EQ(answer, "Boolean true");
         EXPECT_EQ(printed, "");
-        EXPECT_TRUE(anehost::threadsBackTo(threadsBefore, std::chrono::milliseconds(300)))
-            << anehost::threadCount() << " threads, " << threadsBefore << " before";
+        EXPECT_TRUE(aneloader::threadsBackTo(threadsBefore, std::chrono::milliseconds(300)))
+            << aneloader::threadCount() << " threads, " << threadsBefore << " before";
         if (!failed) break;
     }
 }

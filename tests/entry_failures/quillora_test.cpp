@@ -11,14 +11,14 @@ namespace failing {
 namespace {
 
 using AlibabaNls::NlsEvent;
-using anehost::IsBool;
-using anehost::IsInt;
+using aneloader::IsBool;
+using aneloader::IsInt;
 
 std::string failureLine(const std::string& entry) {
     return "\nQuillora:," + entry + " failed: out of memory";
 }
 
-class QuilloraEntryFailureTest : public FailingNewTest<anehost::QuilloraTest> {
+class QuilloraEntryFailureTest : public FailingNewTest<aneloader::QuilloraTest> {
 protected:
     QuilloraEntryFailureTest() : FailingNewTest("QuilloraFailingNew") {}
 

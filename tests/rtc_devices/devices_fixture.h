@@ -11,12 +11,12 @@
 
 namespace devices {
 
-using anehost::Bool;
-using anehost::Int;
-using anehost::Null;
-using anehost::Num;
-using anehost::Ref;
-using anehost::Str;
+using aneloader::Bool;
+using aneloader::Int;
+using aneloader::Null;
+using aneloader::Num;
+using aneloader::Ref;
+using aneloader::Str;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using Calls = std::vector<std::string>;
@@ -81,7 +81,7 @@ inline const std::string kIntFailed = "isFREResultOK = Could not convert FREObje
 inline const std::string kTextFailed = "isFREResultOK = Could not convert UTF8.";
 inline const std::string kDoubleFailed = "isFREResultOK = Could not convert FREObject to double.";
 
-class DevicesTest : public anehost::MireltaTest {
+class DevicesTest : public aneloader::MireltaTest {
 protected:
     void expectWithEngine(const EngineCase& c) {
         startEngine("me");
@@ -115,7 +115,7 @@ protected:
         for (const NotInitCase& c : cases) expectWithoutEngine(c);
         startEngine("me");
         {
-            anehost::StdoutCapture quiet;
+            aneloader::StdoutCapture quiet;
             call("destroy");
         }
         alirtcstandin::clearCalls();

@@ -12,7 +12,7 @@
 
 namespace events {
 
-using anehost::Ref;
+using aneloader::Ref;
 using Notify = std::function<void(AliRtcEventListener&)>;
 
 struct Raised {
@@ -25,7 +25,7 @@ inline void PrintTo(const Raised& r, std::ostream* os) {
     *os << "(\"" << r.code << "\", \"" << r.level << "\")";
 }
 
-class EventsTest : public anehost::MireltaTest {
+class EventsTest : public aneloader::MireltaTest {
 protected:
     void SetUp() override {
         MireltaTest::SetUp();
@@ -34,7 +34,7 @@ protected:
 
     // Delivers on this thread; returns what the listener printed.
     std::string deliverAndCapture(const Notify& notify) {
-        anehost::StdoutCapture capture;
+        aneloader::StdoutCapture capture;
         EXPECT_TRUE(alirtcstandin::deliver(notify));
         return capture.stop();
     }
@@ -67,11 +67,11 @@ protected:
 
     // getVideoData into `target`; checks that it answers no object.
     void fetchInto(const Ref& target, const std::string& uid, int32_t kind) {
-        EXPECT_EQ(call("getVideoData", {target, anehost::Str(uid), anehost::Int(kind)}), nullptr);
+        EXPECT_EQ(call("getVideoData", {target, aneloader::Str(uid), aneloader::Int(kind)}), nullptr);
     }
 
     // A fresh ByteArray holding a marker, so that "untouched" can be seen.
-    static Ref markedByteArray() { return anehost::Bytes({0xde, 0xad}); }
+    static Ref markedByteArray() { return aneloader::Bytes({0xde, 0xad}); }
     static const std::vector<uint8_t>& marker() {
         static const std::vector<uint8_t> bytes{0xde, 0xad};
         return bytes;

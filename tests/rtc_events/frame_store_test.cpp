@@ -256,7 +256,7 @@ TEST_F(FrameStoreTest, DestroyForgetsEveryFrame) {
     remoteFrame("u7", 0, picture);
     localFrame(0, picture);
     {
-        anehost::StdoutCapture quiet;
+        aneloader::StdoutCapture quiet;
         call("destroy");
     }
     startEngine("me");

@@ -11,9 +11,9 @@
 namespace events {
 namespace {
 
-using anehost::Bool;
-using anehost::Int;
-using anehost::Str;
+using aneloader::Bool;
+using aneloader::Int;
+using aneloader::Str;
 
 constexpr std::chrono::milliseconds kJoined{300};
 constexpr std::chrono::milliseconds kIdleEnd{10000};
@@ -21,7 +21,7 @@ constexpr std::chrono::milliseconds kIdleEnd{10000};
 // None are started where there is no core to spare.
 void expectWorkersRunning(size_t before) {
     if (ownCoreCount() < 2) return;
-    EXPECT_GT(anehost::threadCount(), before);
+    EXPECT_GT(aneloader::threadCount(), before);
 }
 
 class FrameWorkersTest : public EventsTest {
@@ -45,14 +45,14 @@ protected:
 };
 
 TEST_F(FrameWorkersTest, NoneLeftOnceDestroyReturns) {
-    const size_t before = anehost::threadCount();
+    const size_t before = aneloader::threadCount();
     fetchLargeFrame();
     expectWorkersRunning(before);
     {
-        anehost::StdoutCapture quiet;
+        aneloader::StdoutCapture quiet;
         call("destroy");
     }
-    EXPECT_TRUE(anehost::threadsBackTo(before, kJoined)) << anehost::threadCount() << " threads, " << before << " before";
+    EXPECT_TRUE(aneloader::threadsBackTo(before, kJoined)) << aneloader::threadCount() << " threads, " << before << " before";
 
     // A new engine starts them afresh.
     startEngine("me");
@@ -61,21 +61,21 @@ TEST_F(FrameWorkersTest, NoneLeftOnceDestroyReturns) {
 }
 
 TEST_F(FrameWorkersTest, NoneLeftOnceTheContextFinalizerReturns) {
-    const size_t before = anehost::threadCount();
+    const size_t before = aneloader::threadCount();
     fetchLargeFrame();
     expectWorkersRunning(before);
     {
-        anehost::StdoutCapture quiet;
+        aneloader::StdoutCapture quiet;
         ext().finalizeContext();
     }
-    EXPECT_TRUE(anehost::threadsBackTo(before, kJoined)) << anehost::threadCount() << " threads, " << before << " before";
+    EXPECT_TRUE(aneloader::threadsBackTo(before, kJoined)) << aneloader::threadCount() << " threads, " << before << " before";
 }
 
 TEST_F(FrameWorkersTest, EachEndsAfterAnIdleSecond) {
-    const size_t before = anehost::threadCount();
+    const size_t before = aneloader::threadCount();
     fetchLargeFrame();
     expectWorkersRunning(before);
-    EXPECT_TRUE(anehost::threadsBackTo(before, kIdleEnd)) << anehost::threadCount() << " threads, " << before << " before";
+    EXPECT_TRUE(aneloader::threadsBackTo(before, kIdleEnd)) << aneloader::threadCount() << " threads, " << before << " before";
     // And come back when needed.
     fetchLargeFrame();
     expectWorkersRunning(before);
@@ -86,10 +86,10 @@ TEST_F(FrameWorkersTest, EachEndsAfterAnIdleSecond) {
 TEST_F(FrameWorkersTest, OnOneCoreNoneStart) {
     OwnCores cores;
     ASSERT_TRUE(cores.restrictToOne());
-    const size_t before = anehost::threadCount();
+    const size_t before = aneloader::threadCount();
     fetchLargeFrame();
     fetchLargeFrame();
-    EXPECT_EQ(anehost::threadCount(), before);
+    EXPECT_EQ(aneloader::threadCount(), before);
 }
 
 // The switch for one piece, read by a new engine: none start, same bytes.
@@ -104,17 +104,17 @@ TEST_F(FrameWorkersTest, TheSwitchForOnePieceStartsNone) {
     };
     const auto restartEngine = [this] {
         {
-            anehost::StdoutCapture quiet;
+            aneloader::StdoutCapture quiet;
             call("destroy");
         }
         startEngine("me");
     };
     setSwitch("1");
     restartEngine();
-    const size_t before = anehost::threadCount();
+    const size_t before = aneloader::threadCount();
     fetchLargeFrame();
     fetchLargeFrame();
-    EXPECT_EQ(anehost::threadCount(), before);
+    EXPECT_EQ(aneloader::threadCount(), before);
     setSwitch("");
     restartEngine();
     fetchLargeFrame();
@@ -123,11 +123,11 @@ TEST_F(FrameWorkersTest, TheSwitchForOnePieceStartsNone) {
 
 // Small frames stay on the runtime thread.
 TEST_F(FrameWorkersTest, SmallFramesStartNone) {
-    const size_t before = anehost::threadCount();
+    const size_t before = aneloader::threadCount();
     frames::I420Picture small = frames::gradientPicture(640, 480);
     remoteFrame("u7", 0, small);
     EXPECT_TRUE(frames::isConversionOf(fetch("u7", 0), small));
-    EXPECT_EQ(anehost::threadCount(), before);
+    EXPECT_EQ(aneloader::threadCount(), before);
 }
 
 }  // namespace

@@ -19,11 +19,11 @@
 namespace events {
 namespace {
 
-using anehost::Bool;
-using anehost::Int;
-using anehost::IsBool;
-using anehost::Null;
-using anehost::Str;
+using aneloader::Bool;
+using aneloader::Int;
+using aneloader::IsBool;
+using aneloader::Null;
+using aneloader::Str;
 
 constexpr int kRounds = 30;
 constexpr int kBursts = 6;         // deliveries queued per user and round, in bursts
@@ -273,7 +273,7 @@ TEST_F(LifecycleStressTest, NothingOutlivesDestroyWhileSdkThreadsDeliverRoundAft
 
         // Listener lines print from the SDK threads, so output is captured
         // from here until every thread of the round has stopped.
-        anehost::StdoutCapture roundOutput;
+        aneloader::StdoutCapture roundOutput;
         // Round 0 replaces the fixture's engine; the others follow a destroy.
         call("initRTCSdk", {Bool(diagnostics), Bool(false)});
         EXPECT_THAT(call("sharedInstance", {Str(ids.first)}), IsBool(true));
@@ -323,7 +323,7 @@ TEST_F(LifecycleStressTest, NothingOutlivesDestroyWhileSdkThreadsDeliverRoundAft
 
         // After destroy: commands find no engine, the late live-streaming
         // result reaches none, and deliveries raise nothing.
-        anehost::StdoutCapture afterOutput;
+        aneloader::StdoutCapture afterOutput;
         Ref target = markedByteArray();
         Ref videoData = call("getVideoData", {target, Str(ids.local), Int(0)});
         Ref started = call("startLiveStreaming");

@@ -125,8 +125,8 @@ INSTANTIATE_TEST_SUITE_P(EveryOperation, ListenerEventsTest,
 
 TEST_F(EventsTest, LinesArePrintedWithDiagnosticsOn) {
     {
-        anehost::StdoutCapture quiet;
-        call("initRTCSdk", {anehost::Bool(true), anehost::Bool(false)});
+        aneloader::StdoutCapture quiet;
+        call("initRTCSdk", {aneloader::Bool(true), aneloader::Bool(false)});
     }
     EXPECT_EQ(deliverAndCapture([](AliRtcEventListener& l) { l.onBye(1); }), "\n onBye-1");
     EXPECT_EQ(raised(), (std::vector<Raised>{{"Bye", "1"}}));
@@ -137,7 +137,7 @@ TEST_F(EventsTest, NotificationsFromSdkThreadsReachTheContext) {
         alirtcstandin::deliverOnThread(t, [t](AliRtcEventListener& l) { l.onOccurError(t); });
     }
     {
-        anehost::StdoutCapture quiet;
+        aneloader::StdoutCapture quiet;
         alirtcstandin::waitIdle();
     }
     EXPECT_THAT(raised(), ::testing::UnorderedElementsAre(Raised{"OccurError", "0"},

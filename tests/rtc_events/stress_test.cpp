@@ -9,8 +9,8 @@
 namespace events {
 namespace {
 
-using anehost::Int;
-using anehost::Str;
+using aneloader::Int;
+using aneloader::Str;
 
 constexpr int kThreads = 4;
 constexpr int kUsers = 12;
@@ -42,7 +42,7 @@ TEST_F(StressTest, FramesStayWholeWhileSdkThreadsDeliverAndDestroyEndsIt) {
     // is captured throughout; what goes wrong is collected and shown after.
     std::vector<std::string> problems;
     int delivered = 0;
-    anehost::StdoutCapture capture;
+    aneloader::StdoutCapture capture;
     for (int round = 0; round < kRounds; ++round) {
         for (int user = 0; user < kUsers; ++user) {
             const int thread = user % kThreads;
@@ -84,7 +84,7 @@ TEST_F(StressTest, FramesStayWholeWhileSdkThreadsDeliverAndDestroyEndsIt) {
 
     EXPECT_THAT(problems, ::testing::IsEmpty());
     EXPECT_GT(delivered, 0);
-    EXPECT_THAT(destroyed, anehost::IsBool(true));
+    EXPECT_THAT(destroyed, aneloader::IsBool(true));
     EXPECT_EQ(afterwards, nullptr);
     EXPECT_EQ(target->bytes, marker());
     EXPECT_THAT(printed, ::testing::EndsWith("\nMirelta:-RTC not init"));

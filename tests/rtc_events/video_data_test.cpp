@@ -8,10 +8,10 @@
 namespace events {
 namespace {
 
-using anehost::Bool;
-using anehost::Bytes;
-using anehost::Int;
-using anehost::Str;
+using aneloader::Bool;
+using aneloader::Bytes;
+using aneloader::Int;
+using aneloader::Str;
 using frames::flatPicture;
 using frames::gradientPicture;
 using frames::I420Picture;
@@ -20,7 +20,7 @@ class VideoDataTest : public EventsTest {};
 
 TEST_F(VideoDataTest, BeforeAnEngineItComplainsAndAnswersNoObject) {
     {
-        anehost::StdoutCapture quiet;
+        aneloader::StdoutCapture quiet;
         call("destroy");
     }
     Ref target = markedByteArray();
@@ -120,8 +120,8 @@ TEST_F(VideoDataTest, TargetThatIsNoByteArrayUsesUpTheFrame) {
         const char* what;
         Ref target;
     };
-    for (const Case& c : {Case{"Object", anehost::Value::newObject()}, Case{"int", Int(4)},
-                          Case{"String", Str("bytes")}, Case{"null", anehost::Null()}}) {
+    for (const Case& c : {Case{"Object", aneloader::Value::newObject()}, Case{"int", Int(4)},
+                          Case{"String", Str("bytes")}, Case{"null", aneloader::Null()}}) {
         SCOPED_TRACE(c.what);
         remoteFrame("u7", 0, first);
         remoteFrame("u7", 0, second);
@@ -134,7 +134,7 @@ TEST_F(VideoDataTest, TargetThatIsNoByteArrayUsesUpTheFrame) {
 // delivered, so that a caller never has to guess which of several sizes the
 // bytes have, nor which rotation they were sent with.
 Ref sizeObject(int32_t width, int32_t height, int32_t extra = -3) {
-    Ref object = anehost::Value::newObject();
+    Ref object = aneloader::Value::newObject();
     object->properties.emplace_back("width", Int(width));
     object->properties.emplace_back("height", Int(height));
     object->properties.emplace_back("other", Str("kept"));
@@ -172,7 +172,7 @@ TEST_F(VideoDataTest, SizeObjectTakesTheSizeOfEachFrameDelivered) {
     expectSize(size, 480, 640, 0);
 
     // An Object that has neither property gets both.
-    Ref bare = anehost::Value::newObject();
+    Ref bare = aneloader::Value::newObject();
     EXPECT_EQ(output("getVideoData", {target, Str("u7"), Int(2), bare}), "");
     EXPECT_TRUE(target->bytes.empty());
     ASSERT_NE(bare->property("width"), nullptr);
@@ -193,14 +193,14 @@ TEST_F(VideoDataTest, SizeObjectUntouchedWhenNothingIsDelivered) {
     for (const Case& c : {Case{"no frame", "nobody", 0, markedByteArray()},
                           Case{"kind outside 0..2", "u7", 3, markedByteArray()},
                           Case{"kind with nothing kept", "u7", 1, markedByteArray()},
-                          Case{"target no ByteArray", "u7", 0, anehost::Value::newObject()}}) {
+                          Case{"target no ByteArray", "u7", 0, aneloader::Value::newObject()}}) {
         SCOPED_TRACE(c.what);
         Ref size = sizeObject(-1, -2);
         EXPECT_EQ(output("getVideoData", {c.target, Str(c.user), Int(c.kind), size}), "");
         expectSize(size, -1, -2);
     }
 
-    anehost::StdoutCapture quiet;
+    aneloader::StdoutCapture quiet;
     call("destroy");
     quiet.stop();
     Ref size = sizeObject(-1, -2);
@@ -217,7 +217,7 @@ TEST_F(VideoDataTest, FourthArgumentThatIsNoObjectChangesNothing) {
         const char* what;
         Ref fourth;
     };
-    for (const Case& c : {Case{"null", anehost::Null()}, Case{"int", Int(4)},
+    for (const Case& c : {Case{"null", aneloader::Null()}, Case{"int", Int(4)},
                           Case{"String", Str("size")}, Case{"Boolean", Bool(true)},
                           Case{"ByteArray", markedByteArray()}}) {
         SCOPED_TRACE(c.what);
@@ -239,11 +239,11 @@ TEST_F(VideoDataTest, FourthArgumentThatIsNoObjectChangesNothing) {
 // the width it had; one that takes a size but no extra value gets the size.
 TEST_F(VideoDataTest, SizeIsToldBothOrNeither) {
     I420Picture picture = gradientPicture(6, 4);
-    Ref array = anehost::Value::newArray({Int(1)});
-    Ref onlyWidth = anehost::Value::newObject();
+    Ref array = aneloader::Value::newArray({Int(1)});
+    Ref onlyWidth = aneloader::Value::newObject();
     onlyWidth->properties.emplace_back("width", Int(-1));
     onlyWidth->sealed = true;
-    Ref noExtra = anehost::Value::newObject();
+    Ref noExtra = aneloader::Value::newObject();
     noExtra->properties.emplace_back("width", Int(-1));
     noExtra->properties.emplace_back("height", Int(-1));
     noExtra->sealed = true;
@@ -276,7 +276,7 @@ TEST_F(VideoDataTest, SizeObjectTakesTheExtraValueOfTheFrameDelivered) {
         remoteFrame("u7", 0, upright, 90);  // the first is dropped
         for (auto [width, height, extra] : {std::tuple<int32_t, int32_t, int32_t>{4, 2, 0}, {2, 4, 90}}) {
             Ref size = sizeObject(-1, -1);
-            Ref target = bitmap ? anehost::Value::newBitmapData(uint32_t(width), uint32_t(height), false, 0)
+            Ref target = bitmap ? aneloader::Value::newBitmapData(uint32_t(width), uint32_t(height), false, 0)
                                 : markedByteArray();
             EXPECT_EQ(output("getVideoData", {target, Str("u7"), Int(0), size}), "");
             expectSize(size, width, height, extra);
@@ -295,7 +295,7 @@ TEST_F(VideoDataTest, ASetterThatDestroysTheEngineLeavesNothingUsed) {
         Ref target = markedByteArray();
         bool destroyed = false;
         target->afterSet = [&](const std::string&) {
-            anehost::StdoutCapture quiet;
+            aneloader::StdoutCapture quiet;
             destroyed = call("destroy") != nullptr;
         };
         Ref size = sizeObject(-1, -1);
@@ -329,9 +329,9 @@ TEST_F(VideoDataTest, BitmapHoldsExactlyTheByteArrayRoadsPixels) {
             SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height) + " padding " +
                          std::to_string(storage.padding) + (storage.inverted ? " bottom-up" : ""));
             remoteFrame("u1", 0, picture);
-            Ref bitmap = anehost::Value::newBitmapData(uint32_t(size.width), uint32_t(size.height), true, kPad,
+            Ref bitmap = aneloader::Value::newBitmapData(uint32_t(size.width), uint32_t(size.height), true, kPad,
                                                        storage.padding, storage.inverted);
-            Ref info = anehost::Value::newObject();
+            Ref info = aneloader::Value::newObject();
             EXPECT_EQ(output("getVideoData", {bitmap, Str("u1"), Int(0), info}), "");
             EXPECT_EQ(frames::firstMismatch(bitmap->bitmap.imageBytes(), bytes, 0), -1);
             const airstandin::Bitmap& b = bitmap->bitmap;
@@ -354,13 +354,13 @@ TEST_F(VideoDataTest, BitmapOfAnotherSizeDrawsNothingAndKeepsTheFrame) {
     I420Picture picture = gradientPicture(4, 2);
     remoteFrame("u7", 0, picture, 270);
     for (auto [width, height] : {std::pair<uint32_t, uint32_t>{2, 4}, {4, 3}, {5, 2}}) {
-        Ref other = anehost::Value::newBitmapData(width, height, false, 0x123456);
+        Ref other = aneloader::Value::newBitmapData(width, height, false, 0x123456);
         Ref size = sizeObject(-1, -1);
         EXPECT_EQ(output("getVideoData", {other, Str("u7"), Int(0), size}), "");
         expectSize(size, 4, 2, 270);
         for (uint32_t v : other->bitmap.storage) ASSERT_EQ(v, 0xff123456u);
     }
-    Ref fitting = anehost::Value::newBitmapData(4, 2, false, 0);
+    Ref fitting = aneloader::Value::newBitmapData(4, 2, false, 0);
     EXPECT_EQ(output("getVideoData", {fitting, Str("u7"), Int(0)}), "");
     EXPECT_TRUE(frames::isConversionOf(fitting->bitmap.imageBytes(), picture));
     EXPECT_EQ(fetch("u7", 0), marker());
@@ -378,13 +378,13 @@ TEST_F(VideoDataTest, BitmapOfAnotherSizeDrawsNothingAndKeepsTheFrame) {
 TEST_F(VideoDataTest, BitmapThatCannotBeDrawnIntoLosesNoFrame) {
     I420Picture picture = gradientPicture(4, 2);
     remoteFrame("u7", 0, picture);
-    Ref disposed = anehost::Value::newBitmapData(4, 2, false, 0x10);
+    Ref disposed = aneloader::Value::newBitmapData(4, 2, false, 0x10);
     disposed->bitmap.disposed = true;
     Ref size = sizeObject(-1, -1);
     EXPECT_EQ(output("getVideoData", {disposed, Str("u7"), Int(0), size}), "");
     expectSize(size, -1, -1);
     for (const char* user : {"nobody", "U7"}) {
-        Ref bitmap = anehost::Value::newBitmapData(4, 2, false, 0x10);
+        Ref bitmap = aneloader::Value::newBitmapData(4, 2, false, 0x10);
         EXPECT_EQ(output("getVideoData", {bitmap, Str(user), Int(0), size}), "");
         expectSize(size, -1, -1);
         for (uint32_t v : bitmap->bitmap.storage) ASSERT_EQ(v, 0xff000010u);
@@ -393,10 +393,10 @@ TEST_F(VideoDataTest, BitmapThatCannotBeDrawnIntoLosesNoFrame) {
 
     remoteFrame("u7", 0, picture);
     {
-        anehost::StdoutCapture quiet;
+        aneloader::StdoutCapture quiet;
         call("destroy");
     }
-    Ref bitmap = anehost::Value::newBitmapData(4, 2, false, 0x10);
+    Ref bitmap = aneloader::Value::newBitmapData(4, 2, false, 0x10);
     EXPECT_EQ(output("getVideoData", {bitmap, Str("u7"), Int(0), size}), "\nMirelta:-RTC not init");
     expectSize(size, -1, -1);
     for (uint32_t v : bitmap->bitmap.storage) ASSERT_EQ(v, 0xff000010u);

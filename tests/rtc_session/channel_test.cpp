@@ -6,8 +6,8 @@
 namespace session {
 namespace {
 
-using anehost::IsBool;
-using anehost::IsInt;
+using aneloader::IsBool;
+using aneloader::IsInt;
 
 std::vector<Ref> joinArgs(const std::string& gslb, int32_t number = 7) {
     return {Str("chan"), Str("t1"), Str("t2"), Str("t3"), Str("t4"), Str("t5"), Int(number),

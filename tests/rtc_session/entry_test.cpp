@@ -7,9 +7,9 @@
 namespace session {
 namespace {
 
-using anehost::Extension;
-using anehost::libraryPath;
-using anehost::StdoutCapture;
+using aneloader::Extension;
+using aneloader::libraryPath;
+using aneloader::StdoutCapture;
 
 TEST_F(SessionTest, TableHandsOverSixtyOneFunctionsWithoutData) {
     ASSERT_EQ(ext().functionCount(), 61u);

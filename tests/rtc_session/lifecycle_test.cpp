@@ -7,8 +7,8 @@
 namespace session {
 namespace {
 
-using anehost::IsBool;
-using anehost::IsString;
+using aneloader::IsBool;
+using aneloader::IsString;
 
 TEST_F(SessionTest, InitRtcSdkPrintsBothLinesWhateverTheSwitchWas) {
     struct Case {
@@ -156,7 +156,7 @@ TEST_F(SessionTest, SharedInstanceHandsTheSdkAReadyListenerThenPostCreates) {
     ASSERT_NE(alirtcstandin::listener(), nullptr);
 
     // The listener raises on the extension's context.
-    anehost::StdoutCapture quiet;
+    aneloader::StdoutCapture quiet;
     EXPECT_TRUE(alirtcstandin::deliver([](AliRtcEventListener& l) { l.onJoinChannelResult(0); }));
     quiet.stop();
     const auto events = takeEvents();
@@ -174,12 +174,12 @@ TEST_F(SessionTest, SharedInstanceGivesTheListenerTheLocalUserId) {
     sample.dataLength = static_cast<int32_t>(i420.size());
     sample.width = 2;
     sample.height = 2;
-    anehost::StdoutCapture quiet;
+    aneloader::StdoutCapture quiet;
     EXPECT_TRUE(alirtcstandin::deliver([&](AliRtcEventListener& l) { l.onLocalVideoFrame(0, &sample); }));
     quiet.stop();
     takeEvents();
 
-    Ref bytes = anehost::Bytes();
+    Ref bytes = aneloader::Bytes();
     output("getVideoData", {bytes, Str("local-7"), Int(0)});
     EXPECT_EQ(bytes->bytes.size(), 16u);
 }
@@ -241,7 +241,7 @@ TEST_F(SessionTest, ReplacedListenerStaysUsableUntilDestroy) {
     takeEvents();
 
     // An engine may still hold the one it was given first.
-    anehost::StdoutCapture quiet;
+    aneloader::StdoutCapture quiet;
     first->onLeaveChannelResult(4);
     second->onLeaveChannelResult(5);
     quiet.stop();
@@ -282,7 +282,7 @@ TEST_F(SessionTest, DestroyReleasesKeptFrames) {
     sample.dataLength = static_cast<int32_t>(i420.size());
     sample.width = 4;
     sample.height = 4;
-    anehost::StdoutCapture quiet;
+    aneloader::StdoutCapture quiet;
     alirtcstandin::deliver([&](AliRtcEventListener& l) {
         l.onRemoteVideoFrame(AliRtc::String("u1"), 1, &sample);
         l.onLocalVideoFrame(0, &sample);
@@ -291,7 +291,7 @@ TEST_F(SessionTest, DestroyReleasesKeptFrames) {
     quiet.stop();
     // Nothing is left to fetch, and no buffer is left behind (LeakSanitizer).
     Ref result;
-    EXPECT_EQ(run("getVideoData", {anehost::Bytes(), Str("u1"), Int(1)}, result),
+    EXPECT_EQ(run("getVideoData", {aneloader::Bytes(), Str("u1"), Int(1)}, result),
               "\nMirelta:-RTC not init");
 }
 

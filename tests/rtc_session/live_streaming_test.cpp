@@ -8,7 +8,7 @@
 namespace session {
 namespace {
 
-using anehost::IsBool;
+using aneloader::IsBool;
 
 const char* const kResultLine = "\nMirelta:-startLiveStreaming CallBack_Result   code=";
 
@@ -96,7 +96,7 @@ class LiveStreamingResult : public SessionTest {
 protected:
     void startStreaming(bool debug) {
         startEngine("me", debug);
-        anehost::StdoutCapture quiet;
+        aneloader::StdoutCapture quiet;
         call("startLiveStreaming", {Str(""), Str("a"), Str("b"), Str("c"), Str("d"), Str("e"),
                                     Int(1), Str("u")});
         quiet.stop();
@@ -104,7 +104,7 @@ protected:
     }
 
     static std::string fire(int32_t code) {
-        anehost::StdoutCapture capture;
+        aneloader::StdoutCapture capture;
         EXPECT_TRUE(alirtcstandin::fireLiveStreamingResult(code));
         return capture.stop();
     }

@@ -5,7 +5,7 @@
 namespace session {
 namespace {
 
-using anehost::IsBool;
+using aneloader::IsBool;
 
 struct PublishingCase {
     const char* command;

@@ -7,8 +7,8 @@
 namespace session {
 namespace {
 
-using anehost::IsBool;
-using anehost::IsInt;
+using aneloader::IsBool;
+using aneloader::IsInt;
 
 class Readers : public SessionTest {
 protected:
@@ -78,7 +78,7 @@ TEST_F(Readers, StringsPassAsTheirBytesUpToTheirFirstZero) {
         {Str(std::string("ab\0cd", 5)), "", "\"ab\""},
         {Num(2.0), "isFREResultOK = Could not convert UTF8.", "\"\""},
         {Bool(true), "isFREResultOK = Could not convert UTF8.", "\"\""},
-        {anehost::Null(), "isFREResultOK = Could not convert UTF8.", "\"\""},
+        {aneloader::Null(), "isFREResultOK = Could not convert UTF8.", "\"\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.passed);
@@ -99,12 +99,12 @@ TEST_F(Readers, IntsConvertOnlyWhenTheValueIsAnExactInt) {
     };
     const std::vector<Case> cases = {
         {Int(INT_MIN), "", INT_MIN},
-        {anehost::Uint(2147483647u), "", INT_MAX},
+        {aneloader::Uint(2147483647u), "", INT_MAX},
         {Num(-12.0), "", -12},
-        {anehost::Uint(2147483648u), failed, 0},
+        {aneloader::Uint(2147483648u), failed, 0},
         {Num(1.5), failed, 0},
         {Str("12"), failed, 0},
-        {anehost::Null(), failed, 0},
+        {aneloader::Null(), failed, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.passed);
@@ -134,7 +134,7 @@ TEST_F(Readers, BooleansAreTrueOnlyForTrue) {
     };
     const std::vector<Case> cases = {
         {Bool(true), "true"}, {Bool(false), "false"}, {Int(1), "false"},
-        {Str("true"), "false"}, {anehost::Null(), "false"},
+        {Str("true"), "false"}, {aneloader::Null(), "false"},
     };
     for (const Case& c : cases) {
         Ref result;

@@ -9,16 +9,16 @@
 
 namespace session {
 
-using anehost::Bool;
-using anehost::Int;
-using anehost::Num;
-using anehost::Ref;
-using anehost::Str;
+using aneloader::Bool;
+using aneloader::Int;
+using aneloader::Num;
+using aneloader::Ref;
+using aneloader::Str;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using Calls = std::vector<std::string>;
 
-class SessionTest : public anehost::MireltaTest {
+class SessionTest : public aneloader::MireltaTest {
 protected:
     // Runs a command and returns what it printed; its answer goes to `result`.
     std::string run(const std::string& name, const std::vector<Ref>& args, Ref& result) {

@@ -3,7 +3,7 @@
 // still run: an engine that was never destroyed (its threads call the
 // listener), a stripe worker that has not ended yet.
 #include "alirtc_standin.h"
-#include "ane_host.h"
+#include "ane_loader.h"
 
 #include <gtest/gtest.h>
 
@@ -26,9 +26,9 @@ extern "C" const char* __tsan_default_options() { return "report_thread_leaks=0"
 
 namespace {
 
-using anehost::Extension;
-using anehost::StdoutCapture;
-using anehost::Str;
+using aneloader::Extension;
+using aneloader::StdoutCapture;
+using aneloader::Str;
 
 const char* const kInit = "MireltaExtInitializer";
 const char* const kFinal = "MireltaExtFinalizer";
@@ -36,7 +36,7 @@ const char* const kFinal = "MireltaExtFinalizer";
 // Until the library at `path` is unloaded, or `limit` passes.
 bool unloadedWithin(const std::string& path, std::chrono::seconds limit) {
     const auto until = std::chrono::steady_clock::now() + limit;
-    while (anehost::isLoaded(path)) {
+    while (aneloader::isLoaded(path)) {
         if (std::chrono::steady_clock::now() >= until) return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
@@ -58,7 +58,7 @@ protected:
 // notifications still find the listener's code, until the application's
 // next run of the extension destroys the engine.
 TEST_F(UnloadTest, EngineNeverDestroyedKeepsTheLibraryLoaded) {
-    const std::string path = anehost::libraryPath("Mirelta");
+    const std::string path = aneloader::libraryPath("Mirelta");
     std::atomic<bool> calling{true};
     std::string finalizers;
     {
@@ -77,7 +77,7 @@ TEST_F(UnloadTest, EngineNeverDestroyedKeepsTheLibraryLoaded) {
         finalizers = capture.stop();
     }
     EXPECT_EQ(finalizers, "\nMirelta:,MireltaContextFinalizer\xA3\xBArelease()\nMirelta:,MireltaExtFinalizer");
-    EXPECT_TRUE(anehost::isLoaded(path)) << "unloaded while the engine calls it";
+    EXPECT_TRUE(aneloader::isLoaded(path)) << "unloaded while the engine calls it";
 
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     calling = false;
@@ -93,13 +93,13 @@ TEST_F(UnloadTest, EngineNeverDestroyedKeepsTheLibraryLoaded) {
         again.call("destroy");
         again.finalizeExtension();
     }
-    EXPECT_FALSE(anehost::isLoaded(path)) << "still loaded once the engine is gone";
+    EXPECT_FALSE(aneloader::isLoaded(path)) << "still loaded once the engine is gone";
 }
 
 // The same runtime without the finalizers: the library goes at once once
 // the engine is gone.
 TEST_F(UnloadTest, DestroyedEngineLetsTheLibraryGo) {
-    const std::string path = anehost::libraryPath("Mirelta");
+    const std::string path = aneloader::libraryPath("Mirelta");
     {
         Extension ext(path, kInit, kFinal);
         ext.initialize();
@@ -109,7 +109,7 @@ TEST_F(UnloadTest, DestroyedEngineLetsTheLibraryGo) {
         ext.call("destroy");
         ext.skipFinalizers();
     }
-    EXPECT_FALSE(anehost::isLoaded(path));
+    EXPECT_FALSE(aneloader::isLoaded(path));
 }
 
 #ifdef _WIN32
@@ -129,7 +129,7 @@ void (*symbol(void* module, const char* name))() { return reinterpret_cast<void 
 // and the last one lets it go.
 TEST_F(UnloadTest, IdleWorkersKeepTheLibraryLoadedUntilTheyEnd) {
     if (std::thread::hardware_concurrency() < 2) GTEST_SKIP() << "no worker without a core to spare";
-    const std::string path = anehost::libraryPath("PoolLibrary");
+    const std::string path = aneloader::libraryPath("PoolLibrary");
     void* module = openLibrary(path);
     ASSERT_NE(module, nullptr);
     using Share = unsigned (*)(unsigned);
@@ -137,7 +137,7 @@ TEST_F(UnloadTest, IdleWorkersKeepTheLibraryLoadedUntilTheyEnd) {
     ASSERT_NE(share, nullptr);
     EXPECT_EQ(share(8), 8u) << "the first job goes to every worker";
     closeLibrary(module);
-    EXPECT_TRUE(anehost::isLoaded(path)) << "unloaded under its idle workers";
+    EXPECT_TRUE(aneloader::isLoaded(path)) << "unloaded under its idle workers";
     // Past the idle second, when the workers wake and end, unloaded or not.
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));
     EXPECT_TRUE(unloadedWithin(path, std::chrono::seconds(10))) << "the workers keep it loaded for good";

@@ -8,8 +8,8 @@
 namespace runtimetest {
 namespace {
 
-using anehost::Bytes;
-using anehost::Int;
+using aneloader::Bytes;
+using aneloader::Int;
 using airstandin::Value;
 
 TEST_F(RuntimeTest, AcquiringReportsTheBitmapAsTheRuntimeKeepsIt) {
@@ -73,9 +73,9 @@ TEST_F(RuntimeTest, TheKindOfEachValue) {
         Ref value;
         FREObjectType type;
     };
-    for (const Case& c : {Case{nullptr, FRE_TYPE_NULL}, Case{anehost::Bool(true), FRE_TYPE_BOOLEAN},
+    for (const Case& c : {Case{nullptr, FRE_TYPE_NULL}, Case{aneloader::Bool(true), FRE_TYPE_BOOLEAN},
                           Case{Int(1), FRE_TYPE_NUMBER}, Case{Value::fromNumber(0.5), FRE_TYPE_NUMBER},
-                          Case{anehost::Str("a"), FRE_TYPE_STRING}, Case{Value::newArray(), FRE_TYPE_ARRAY},
+                          Case{aneloader::Str("a"), FRE_TYPE_STRING}, Case{Value::newArray(), FRE_TYPE_ARRAY},
                           Case{Value::newObject(), FRE_TYPE_OBJECT}, Case{Bytes({}), FRE_TYPE_BYTEARRAY},
                           Case{Value::newBitmapData(1, 1, true, 0), FRE_TYPE_BITMAPDATA}}) {
         airstandin::runAsCall([&] {

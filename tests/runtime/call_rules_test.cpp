@@ -9,9 +9,9 @@
 namespace runtimetest {
 namespace {
 
-using anehost::Bytes;
-using anehost::Int;
-using anehost::Str;
+using aneloader::Bytes;
+using aneloader::Int;
+using aneloader::Str;
 
 // Handles one call may use; all null outside a call.
 struct Handles {
@@ -70,7 +70,7 @@ Handles freshHandles() {
     Handles h;
     h.bytes = airstandin::handleFor(Bytes({1, 2}));
     h.otherBytes = airstandin::handleFor(Bytes({3}));
-    h.flag = airstandin::handleFor(anehost::Bool(true));
+    h.flag = airstandin::handleFor(aneloader::Bool(true));
     h.number = airstandin::handleFor(Int(3));
     h.text = airstandin::handleFor(Str("t"));
     h.array = airstandin::handleFor(airstandin::Value::newArray());

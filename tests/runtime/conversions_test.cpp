@@ -8,12 +8,12 @@
 namespace runtimetest {
 namespace {
 
-using anehost::Bool;
-using anehost::Bytes;
-using anehost::Int;
-using anehost::Num;
-using anehost::Str;
-using anehost::Uint;
+using aneloader::Bool;
+using aneloader::Bytes;
+using aneloader::Int;
+using aneloader::Num;
+using aneloader::Str;
+using aneloader::Uint;
 using airstandin::Value;
 
 constexpr FREResult OK = FRE_OK;

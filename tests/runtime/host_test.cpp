@@ -18,10 +18,10 @@
 namespace runtimetest {
 namespace {
 
-using anehost::Extension;
-using anehost::Int;
-using anehost::StdoutCapture;
-using anehost::Str;
+using aneloader::Extension;
+using aneloader::Int;
+using aneloader::StdoutCapture;
+using aneloader::Str;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
@@ -45,18 +45,18 @@ TEST_F(RulebreakerTest, TableHandedOverByTheContextInitializer) {
 }
 
 TEST_F(RulebreakerTest, CallsPassExactlyTheArgumentsGiven) {
-    EXPECT_THAT(call("argumentCount"), anehost::IsInt(0));
-    EXPECT_THAT(call("argumentCount", {Int(1), Str("a"), Int(3)}), anehost::IsInt(3));
-    EXPECT_THAT(call("sum", {Int(1), Int(2), Int(3)}), anehost::IsInt(6));
-    EXPECT_THAT(call("sum", {Int(5)}), anehost::IsInt(5));  // fewer than it reads
-    EXPECT_THAT(call("sum"), anehost::IsInt(0));
-    EXPECT_THAT(call("sum", {nullptr, Int(2)}), anehost::IsInt(2));  // the null FREObject
-    EXPECT_THAT(call("functionData"), anehost::IsBool(true));
+    EXPECT_THAT(call("argumentCount"), aneloader::IsInt(0));
+    EXPECT_THAT(call("argumentCount", {Int(1), Str("a"), Int(3)}), aneloader::IsInt(3));
+    EXPECT_THAT(call("sum", {Int(1), Int(2), Int(3)}), aneloader::IsInt(6));
+    EXPECT_THAT(call("sum", {Int(5)}), aneloader::IsInt(5));  // fewer than it reads
+    EXPECT_THAT(call("sum"), aneloader::IsInt(0));
+    EXPECT_THAT(call("sum", {nullptr, Int(2)}), aneloader::IsInt(2));  // the null FREObject
+    EXPECT_THAT(call("functionData"), aneloader::IsBool(true));
 }
 
 TEST(HostLoading, InitializersSeeTheirDataAndTheContextType) {
     airstandin::reset();
-    auto ext = std::make_unique<Extension>(anehost::libraryPath("Rulebreaker"), kInit, kFinal);
+    auto ext = std::make_unique<Extension>(aneloader::libraryPath("Rulebreaker"), kInit, kFinal);
     StdoutCapture capture;
     ext->initialize("main");
     EXPECT_EQ(capture.stop(), "context initializer: data ours, type \"main\"\n");
@@ -73,7 +73,7 @@ TEST(HostLoading, FinalizersRunOnceInOrder) {
     FREContext ctx = nullptr;
     {
         StdoutCapture quiet;
-        auto ext = std::make_unique<Extension>(anehost::libraryPath("Rulebreaker"), kInit, kFinal);
+        auto ext = std::make_unique<Extension>(aneloader::libraryPath("Rulebreaker"), kInit, kFinal);
         ext->initialize();
         ctx = ext->context();
         quiet.stop();
@@ -96,23 +96,23 @@ TEST(HostLoading, FinalizersRunOnceInOrder) {
 TEST(HostLoading, ServesSeveralContextsOfOneExtension) {
     airstandin::reset();
     StdoutCapture capture;
-    auto ext = std::make_unique<Extension>(anehost::libraryPath("Rulebreaker"), kInit, kFinal);
+    auto ext = std::make_unique<Extension>(aneloader::libraryPath("Rulebreaker"), kInit, kFinal);
     std::vector<FREContext> made;
     const auto seen = [&](FREContext runtime) {
         made.push_back(runtime);
         std::printf("made\n");
         std::fflush(stdout);
     };
-    anehost::Context* first = ext->openContext("one", seen);
-    anehost::Context* second = ext->openContext("two", seen);
+    aneloader::Context* first = ext->openContext("one", seen);
+    aneloader::Context* second = ext->openContext("two", seen);
     ASSERT_NE(first, nullptr);
     ASSERT_NE(second, nullptr);
     EXPECT_TRUE(ext->extensionInitialized());
     EXPECT_THAT(made, ElementsAre(first->runtime(), second->runtime()));
     EXPECT_NE(first->runtime(), second->runtime());
     EXPECT_EQ(ext->context(), nullptr);  // initialize() was not called
-    EXPECT_THAT(first->call("sum", {Int(2), Int(3)}), anehost::IsInt(5));
-    EXPECT_THAT(second->call("argumentCount", {Int(1)}), anehost::IsInt(1));
+    EXPECT_THAT(first->call("sum", {Int(2), Int(3)}), aneloader::IsInt(5));
+    EXPECT_THAT(second->call("argumentCount", {Int(1)}), aneloader::IsInt(1));
     EXPECT_EQ(second->find("absent"), nullptr);
     EXPECT_THROW(second->call("absent"), std::runtime_error);
     EXPECT_EQ(first->functionNames(), second->functionNames());
@@ -137,19 +137,19 @@ TEST(HostLoading, ServesSeveralContextsOfOneExtension) {
 }
 
 TEST(HostLoading, ReportsWhatCannotBeLoaded) {
-    EXPECT_THROW(Extension(anehost::libraryPath("NoSuchLibrary"), kInit, kFinal), std::runtime_error);
+    EXPECT_THROW(Extension(aneloader::libraryPath("NoSuchLibrary"), kInit, kFinal), std::runtime_error);
     try {
-        Extension ext(anehost::libraryPath("Rulebreaker"), "NoSuchInitializer", kFinal);
+        Extension ext(aneloader::libraryPath("Rulebreaker"), "NoSuchInitializer", kFinal);
         ADD_FAILURE() << "loaded without its initializer";
     } catch (const std::runtime_error& e) {
         EXPECT_THAT(e.what(), HasSubstr("NoSuchInitializer"));
     }
-    EXPECT_THROW(Extension(anehost::libraryPath("Rulebreaker"), kInit, "NoSuchFinalizer"), std::runtime_error);
+    EXPECT_THROW(Extension(aneloader::libraryPath("Rulebreaker"), kInit, "NoSuchFinalizer"), std::runtime_error);
 }
 
 TEST(HostLoading, LibraryPathLiesBesideTheProgram) {
-    const std::string dir = anehost::programDir();
-    const std::string path = anehost::libraryPath("Mirelta");
+    const std::string dir = aneloader::programDir();
+    const std::string path = aneloader::libraryPath("Mirelta");
     ASSERT_GT(path.size(), dir.size() + 1);
     EXPECT_EQ(path.substr(0, dir.size()), dir);
 #ifdef _WIN32

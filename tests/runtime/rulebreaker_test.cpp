@@ -7,9 +7,9 @@
 namespace runtimetest {
 namespace {
 
-using anehost::Bytes;
-using anehost::Int;
-using anehost::Str;
+using aneloader::Bytes;
+using aneloader::Int;
+using aneloader::Str;
 using airstandin::StatusEvent;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
@@ -28,9 +28,9 @@ TEST_F(RulebreakerTest, HandleKeptIntoTheNextCallIsInvalid) {
 TEST_F(RulebreakerTest, ReturningAHandleThatIsNotValidGivesNoObject) {
     expectViolations_ = true;
     call("keep", {Int(41)});
-    EXPECT_THAT(call("returnKept"), anehost::IsNoObject());
+    EXPECT_THAT(call("returnKept"), aneloader::IsNoObject());
     EXPECT_THAT(takeViolations(), OneViolation("native function", "returned an FREObject that is not valid"));
-    EXPECT_THAT(call("returnForged"), anehost::IsNoObject());
+    EXPECT_THAT(call("returnForged"), aneloader::IsNoObject());
     EXPECT_THAT(takeViolations(), OneViolation("native function", "returned an FREObject that is not valid"));
 }
 
@@ -67,9 +67,9 @@ TEST_F(RulebreakerTest, NothingButTheReleaseWhileAByteArrayIsHeld) {
 
 TEST_F(RulebreakerTest, AcquisitionHeldPastReturnIsCountedAndTheResultStillArrives) {
     expectViolations_ = true;
-    EXPECT_THAT(call("holdPastReturn", {Bytes({1})}), anehost::IsInt(7));
+    EXPECT_THAT(call("holdPastReturn", {Bytes({1})}), aneloader::IsInt(7));
     EXPECT_THAT(takeViolations(), OneViolation("FREAcquireByteArray", "still acquired when the native-function call returned"));
-    EXPECT_THAT(call("argumentCount", {Int(1), Int(2)}), anehost::IsInt(2));  // released by the runtime
+    EXPECT_THAT(call("argumentCount", {Int(1), Int(2)}), aneloader::IsInt(2));  // released by the runtime
 }
 
 // Each bitmap rule broken from inside an extension: counted, the call goes
@@ -116,7 +116,7 @@ TEST_F(RulebreakerTest, DispatchFromAnotherThreadWhileAByteArrayIsHeld) {
 // order it raised them.
 TEST_F(RulebreakerTest, DispatchFromManyThreadsAtOnce) {
     const int threads = 8, each = 400;
-    EXPECT_THAT(call("dispatchFromThreads", {Int(threads), Int(each)}), anehost::IsInt(0));
+    EXPECT_THAT(call("dispatchFromThreads", {Int(threads), Int(each)}), aneloader::IsInt(0));
     const auto events = takeEvents();
     ASSERT_EQ(events.size(), static_cast<size_t>(threads * each));
     std::map<std::string, int> next;
@@ -132,9 +132,9 @@ TEST_F(RulebreakerTest, DispatchFromManyThreadsAtOnce) {
 
 TEST_F(RulebreakerTest, ForgottenTerminatorLosesTheLastCharacter) {
     expectViolations_ = true;
-    EXPECT_THAT(call("newString", {Str("123"), Int(4)}), anehost::IsString("123"));
+    EXPECT_THAT(call("newString", {Str("123"), Int(4)}), aneloader::IsString("123"));
     EXPECT_THAT(takeViolations(), ::testing::IsEmpty());
-    EXPECT_THAT(call("newString", {Str("123"), Int(3)}), anehost::IsString("12"));
+    EXPECT_THAT(call("newString", {Str("123"), Int(3)}), aneloader::IsString("12"));
     EXPECT_THAT(takeViolations(), OneViolation("FRENewObjectFromUTF8", "length 3 does not count the terminating zero byte"));
 }
 

@@ -13,7 +13,7 @@
 
 namespace runtimetest {
 
-using anehost::Ref;
+using aneloader::Ref;
 
 class RuntimeTest : public ::testing::Test {
 protected:
@@ -33,11 +33,11 @@ protected:
     bool expectViolations_ = false;
 };
 
-class RulebreakerTest : public anehost::ExtensionTest {
+class RulebreakerTest : public aneloader::ExtensionTest {
 protected:
     RulebreakerTest() : ExtensionTest("Rulebreaker", "RulebreakerExtInitializer", "RulebreakerExtFinalizer") {}
     void SetUp() override {
-        anehost::StdoutCapture quiet;  // the context initializer prints
+        aneloader::StdoutCapture quiet;  // the context initializer prints
         ExtensionTest::SetUp();
     }
     std::vector<std::string> takeViolations() {

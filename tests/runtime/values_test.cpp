@@ -5,11 +5,11 @@
 namespace runtimetest {
 namespace {
 
-using anehost::Bytes;
-using anehost::Int;
-using anehost::Num;
-using anehost::Str;
-using anehost::Uint;
+using aneloader::Bytes;
+using aneloader::Int;
+using aneloader::Num;
+using aneloader::Str;
+using aneloader::Uint;
 using airstandin::Kind;
 using ::testing::ElementsAre;
 
@@ -19,8 +19,8 @@ TEST_F(RuntimeTest, ConstructorsMakeValuesOfTheirKind) {
         ASSERT_EQ(FRENewObjectFromBool(2, &t), FRE_OK);  // any non-zero is true
         ASSERT_EQ(FRENewObjectFromInt32(-9, &i), FRE_OK);
         ASSERT_EQ(FRENewObjectFromUint32(4000000000u, &u), FRE_OK);
-        EXPECT_THAT(airstandin::valueOf(t), anehost::IsBool(true));
-        EXPECT_THAT(airstandin::valueOf(i), anehost::IsInt(-9));
+        EXPECT_THAT(airstandin::valueOf(t), aneloader::IsBool(true));
+        EXPECT_THAT(airstandin::valueOf(i), aneloader::IsInt(-9));
         Ref uv = airstandin::valueOf(u);
         ASSERT_TRUE(uv);
         EXPECT_EQ(uv->kind, Kind::Uint);
@@ -83,7 +83,7 @@ TEST_F(RuntimeTest, StringFromUtf8ByItsLength) {
             EXPECT_EQ(FRENewObjectFromUTF8(c.length, c.bytes.data(), &object), FRE_OK);
             made = airstandin::valueOf(object);
         });
-        EXPECT_THAT(made, anehost::IsString(c.expected));
+        EXPECT_THAT(made, aneloader::IsString(c.expected));
         auto broken = takeViolations();
         if (c.broken) {
             EXPECT_THAT(broken, OneViolation("FRENewObjectFromUTF8", "terminating zero byte"));
@@ -102,9 +102,9 @@ TEST_F(RuntimeTest, ArrayElementsGrowTheArrayAndLengthCutsIt) {
         EXPECT_EQ(FRESetArrayElementAt(a, 2, seven), FRE_OK);  // past the end: holes before it
         EXPECT_EQ(FRESetArrayElementAt(a, 0, airstandin::handleFor(Str("s"))), FRE_OK);
         ASSERT_EQ(array->elements.size(), 3u);
-        EXPECT_THAT(array->elements[0], anehost::IsString("s"));
+        EXPECT_THAT(array->elements[0], aneloader::IsString("s"));
         EXPECT_EQ(array->elements[1], nullptr);
-        EXPECT_THAT(array->elements[2], anehost::IsInt(7));
+        EXPECT_THAT(array->elements[2], aneloader::IsInt(7));
 
         EXPECT_EQ(FRESetArrayLength(a, 1), FRE_OK);
         EXPECT_EQ(array->elements.size(), 1u);
@@ -137,7 +137,7 @@ TEST_F(RuntimeTest, ObjectPropertiesKeepTheOrderFirstSet) {
     });
     ASSERT_EQ(object->properties.size(), 3u);
     EXPECT_EQ(object->properties[0].first, "sourceTitle");
-    EXPECT_THAT(object->properties[0].second, anehost::IsString("u"));
+    EXPECT_THAT(object->properties[0].second, aneloader::IsString("u"));
     EXPECT_EQ(object->properties[1].first, "sourceId");
     EXPECT_EQ(object->property("none")->kind, Kind::Null);
     EXPECT_EQ(object->property("absent"), nullptr);

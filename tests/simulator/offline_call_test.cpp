@@ -1,7 +1,7 @@
 // A call on the simulator flavour, as an AIR application makes it: join, then
 // draw what arrives. Nothing here drives the engine SDK; the call plays by
 // itself, shortened by the ALIRTC_SIM_* environment that CTest sets.
-#include "ane_host.h"
+#include "ane_loader.h"
 #include "event_log.h"
 
 #include <gmock/gmock.h>
@@ -18,7 +18,7 @@
 
 namespace {
 
-using namespace anehost;
+using namespace aneloader;
 using ::testing::Contains;
 using ::testing::IsEmpty;
 using Clock = std::chrono::steady_clock;

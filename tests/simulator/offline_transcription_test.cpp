@@ -1,7 +1,7 @@
 // A transcription on the simulator flavour: the sample recording sent in
 // tenths of a second, as an application streams its microphone. Nothing here
 // drives the speech SDK; the events come from the audio alone.
-#include "ane_host.h"
+#include "ane_loader.h"
 #include "event_log.h"
 
 #include <gmock/gmock.h>
@@ -18,7 +18,7 @@
 
 namespace {
 
-using namespace anehost;
+using namespace aneloader;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 

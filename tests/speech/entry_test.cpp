@@ -6,8 +6,8 @@
 namespace speech {
 namespace {
 
-using anehost::Extension;
-using anehost::libraryPath;
+using aneloader::Extension;
+using aneloader::libraryPath;
 
 TEST_F(SpeechTest, TableHandsOverTheFiveFunctionsInOrderWithoutData) {
     EXPECT_THAT(ext().functionNames(),

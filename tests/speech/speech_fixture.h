@@ -9,15 +9,15 @@
 
 namespace speech {
 
-using anehost::Bool;
-using anehost::Bytes;
-using anehost::Int;
-using anehost::IsBool;
-using anehost::IsInt;
-using anehost::Null;
-using anehost::Ref;
-using anehost::StdoutCapture;
-using anehost::Str;
+using aneloader::Bool;
+using aneloader::Bytes;
+using aneloader::Int;
+using aneloader::IsBool;
+using aneloader::IsInt;
+using aneloader::Null;
+using aneloader::Ref;
+using aneloader::StdoutCapture;
+using aneloader::Str;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 using ::testing::IsEmpty;
@@ -26,7 +26,7 @@ using ::testing::IsEmpty;
 constexpr int32_t kNoRequest = -90001;
 constexpr int32_t kBadAudio = -90002;
 
-class SpeechTest : public anehost::QuilloraTest {
+class SpeechTest : public aneloader::QuilloraTest {
 protected:
     // Calls quietly and returns the result.
     Ref quiet(const std::string& name, const std::vector<Ref>& args = {}) {

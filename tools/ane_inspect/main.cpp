@@ -3,7 +3,7 @@
 // and prints the function table its context initializer hands over: a line
 // "<library>: <count> functions", then one name per line. A library given
 // by bare name is looked for beside this program.
-#include "ane_host.h"
+#include "ane_loader.h"
 
 #include <cstdio>
 #include <exception>
@@ -18,15 +18,15 @@ struct Library {
 
 std::string pathOf(const std::string& name) {
     const bool bare = name.find_first_of("/\\.") == std::string::npos;
-    return bare ? anehost::libraryPath(name) : name;
+    return bare ? aneloader::libraryPath(name) : name;
 }
 
 bool inspect(const Library& library) {
     std::vector<std::string> names;
     try {
         // What the library prints while loading and finalizing is not ours.
-        anehost::StdoutCapture quiet;
-        anehost::Extension ext(pathOf(library.name), library.initializer, library.finalizer);
+        aneloader::StdoutCapture quiet;
+        aneloader::Extension ext(pathOf(library.name), library.initializer, library.finalizer);
         ext.initialize();
         names = ext.functionNames();
     } catch (const std::exception& e) {

@@ -1,5 +1,5 @@
 // Entry points of the rule-breaking test extension. The finalizers print a
-// line each so that the host's order of finalizing shows.
+// line each so that the loader's order of finalizing shows.
 #include "breaks.h"
 
 #include <cstdio>

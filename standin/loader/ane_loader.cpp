@@ -1,5 +1,5 @@
 // Loading an extension library and driving it as the AIR runtime does.
-#include "ane_host.h"
+#include "ane_loader.h"
 
 #include <cstring>
 #include <stdexcept>
@@ -10,7 +10,7 @@
 #include <dlfcn.h>
 #endif
 
-namespace anehost {
+namespace aneloader {
 namespace {
 
 void* openLibrary(const std::string& path) {
@@ -159,4 +159,4 @@ void Extension::skipFinalizers() {
     extensionLive_ = false;
 }
 
-}  // namespace anehost
+}  // namespace aneloader

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace anehost {
+namespace aneloader {
 
 using airstandin::Ref;
 using airstandin::Value;
@@ -154,4 +154,4 @@ inline Ref Num(double v) { return Value::fromNumber(v); }
 inline Ref Str(std::string v) { return Value::fromString(std::move(v)); }
 inline Ref Bytes(std::vector<uint8_t> v = {}) { return Value::newByteArray(std::move(v)); }
 
-}  // namespace anehost
+}  // namespace aneloader
