@@ -19,14 +19,14 @@ namespace {
 
 using devices::show;
 
-std::string failureLine(const std::string& entry) {
+std::string mireltaFailureLine(const std::string& entry) {
     return "\nMirelta:-" + entry + " failed: out of memory";
 }
 
 // What a failed run printed: whatever came before the failure, then the
 // failure line, last and once.
 void expectFailureLine(const std::string& printed, const std::string& entry) {
-    const std::string line = failureLine(entry);
+    const std::string line = mireltaFailureLine(entry);
     EXPECT_GE(printed.size(), line.size()) << printed;
     if (printed.size() < line.size()) return;
     EXPECT_EQ(printed.substr(printed.size() - line.size()), line);
@@ -364,7 +364,7 @@ TEST_F(MireltaEntryFailureTest, EngineOperationsThatThrow) {
         Ref result;
         StdoutCapture capture;
         EXPECT_NO_THROW(result = call(c.command, c.args));
-        EXPECT_EQ(capture.stop(), failureLine(c.command));
+        EXPECT_EQ(capture.stop(), mireltaFailureLine(c.command));
         EXPECT_EQ(show(result), c.failureAnswer);
         EXPECT_EQ(takeCalls().size(), 1u);
     }
@@ -377,7 +377,7 @@ TEST_F(MireltaEntryFailureTest, EngineOperationsThatThrow) {
     }
     StdoutCapture capture;
     EXPECT_NO_THROW(EXPECT_TRUE(alirtcstandin::fireLiveStreamingResult(0)));
-    EXPECT_EQ(capture.stop(), failureLine("liveStreamingResultCallback"));
+    EXPECT_EQ(capture.stop(), mireltaFailureLine("liveStreamingResultCallback"));
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ using AlibabaNls::NlsEvent;
 using aneloader::IsBool;
 using aneloader::IsInt;
 
-std::string failureLine(const std::string& entry) {
+std::string quilloraFailureLine(const std::string& entry) {
     return "\nQuillora:," + entry + " failed: out of memory";
 }
 
@@ -44,7 +44,7 @@ TEST_F(QuilloraEntryFailureTest, FailedCreationAnswersFalseAndLeavesTheHeldReque
         },
         [&](bool failed) {
             EXPECT_THAT(result, IsBool(!failed));
-            EXPECT_EQ(printed, failed ? failureLine("createNlsTranscriberSyncRequest") : "");
+            EXPECT_EQ(printed, failed ? quilloraFailureLine("createNlsTranscriberSyncRequest") : "");
             EXPECT_EQ(nlsstandin::liveRequests(), 1);
         });
     EXPECT_GT(failedRuns, 0) << "no allocation of its own to fail";
@@ -81,7 +81,7 @@ TEST_F(QuilloraEntryFailureTest, FailedSendAnswersItsOwnCodeAfterTheEventsItRais
             const std::vector<airstandin::StatusEvent> events = airstandin::takeEvents();
             if (failed) {
                 EXPECT_THAT(result, IsInt(-90003));
-                EXPECT_EQ(printed, failureLine("sendSyncAudio"));
+                EXPECT_EQ(printed, quilloraFailureLine("sendSyncAudio"));
                 ASSERT_LT(events.size(), all.size());
                 EXPECT_EQ(events,
                           std::vector<airstandin::StatusEvent>(all.begin(), all.begin() + events.size()));
