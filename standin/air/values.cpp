@@ -1,6 +1,8 @@
 // ActionScript values as the test side builds and reads them.
 #include "air_standin.h"
 
+#include <cstring>
+
 namespace airstandin {
 
 const char* kindName(Kind kind) {
@@ -87,12 +89,23 @@ Ref Value::newBitmapData(uint32_t width, uint32_t height, bool transparent, uint
 }
 
 std::vector<uint8_t> Bitmap::imageBytes() const {
-    std::vector<uint8_t> out;
-    out.reserve(size_t(width) * height * 4);
-    for (uint32_t y = 0; y < height; ++y) {
+    std::vector<uint8_t> out(size_t(width) * height * 4);
+    const size_t rowBytes = size_t(width) * 4;
+    // Row by row where the machine stores a pixel's bytes as B, G, R, A
+    // (little-endian, as every target is): tests compare 4K frames in
+    // builds without optimization under the sanitizers.
+    const uint32_t probe = 1;
+    uint8_t lowest = 0;
+    std::memcpy(&lowest, &probe, 1);
+    for (uint32_t y = 0; y < height && rowBytes > 0; ++y) {
+        uint8_t* row = out.data() + size_t(y) * rowBytes;
+        if (lowest == 1) {
+            std::memcpy(row, &storage[at(0, y)], rowBytes);
+            continue;
+        }
         for (uint32_t x = 0; x < width; ++x) {
             const uint32_t p = pixel(x, y);
-            for (int shift : {0, 8, 16, 24}) out.push_back(uint8_t(p >> shift));
+            for (int shift = 0; shift < 32; shift += 8) *row++ = uint8_t(p >> shift);
         }
     }
     return out;

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <vector>
 
@@ -102,6 +103,9 @@ inline std::vector<uint8_t> referenceArgb(const I420Picture& p) {
 inline long firstMismatch(const std::vector<uint8_t>& actual, const std::vector<uint8_t>& expected,
                           int tolerance) {
     if (actual.size() != expected.size()) return 0;
+    // Equal bytes, the usual answer, at memcmp's speed: 4K frames are
+    // compared in builds without optimization under the sanitizers.
+    if (actual.empty() || std::memcmp(actual.data(), expected.data(), actual.size()) == 0) return -1;
     for (size_t i = 0; i < actual.size(); ++i) {
         if (std::abs(int(actual[i]) - int(expected[i])) > tolerance) return long(i);
     }

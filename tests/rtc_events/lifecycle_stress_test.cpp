@@ -66,8 +66,10 @@ public:
         for (const Size& size : kSizes) {
             for (int shade = 0; shade < kShades; ++shade) {
                 all_.push_back(frames::flatPicture(size.width, size.height, uint8_t(30 + 40 * shade)));
+                references_.push_back(frames::referenceArgb(all_.back()));
             }
         }
+        wholes_.resize(all_.size());
     }
 
     // The frame's extra value is its round, so a stale frame shows.
@@ -75,9 +77,16 @@ public:
         return all_[size_t(sizeIndex(source, round) * kShades + shade % kShades)].sample(round);
     }
 
-    bool isWhole(int source, int round, const std::vector<uint8_t>& argb) const {
+    // On the test's thread only. Each picture's reference is computed once,
+    // and bytes equal to a conversion already found whole are whole: 720p
+    // frames are checked by the hundred in builds without optimization
+    // under the sanitizers.
+    bool isWhole(int source, int round, const std::vector<uint8_t>& argb) {
         for (int shade = 0; shade < kShades; ++shade) {
-            if (frames::isConversionOf(argb, all_[size_t(sizeIndex(source, round) * kShades + shade)])) {
+            const size_t i = size_t(sizeIndex(source, round) * kShades + shade);
+            if (!wholes_[i].empty() && argb == wholes_[i]) return true;
+            if (frames::firstMismatch(argb, references_[i], 2) == -1) {
+                wholes_[i] = argb;
                 return true;
             }
         }
@@ -86,6 +95,8 @@ public:
 
 private:
     std::vector<frames::I420Picture> all_;
+    std::vector<std::vector<uint8_t>> references_;  // referenceArgb of each of all_
+    std::vector<std::vector<uint8_t>> wholes_;      // the last conversion of each found whole
 };
 
 // One delivery per user on its frame thread (every video kind, kind 3 being
