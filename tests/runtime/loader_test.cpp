@@ -54,7 +54,7 @@ TEST_F(RulebreakerTest, CallsPassExactlyTheArgumentsGiven) {
     EXPECT_THAT(call("functionData"), aneloader::IsBool(true));
 }
 
-TEST(HostLoading, InitializersSeeTheirDataAndTheContextType) {
+TEST(LoaderTest, InitializersSeeTheirDataAndTheContextType) {
     airstandin::reset();
     auto ext = std::make_unique<Extension>(aneloader::libraryPath("Rulebreaker"), kInit, kFinal);
     StdoutCapture capture;
@@ -68,7 +68,7 @@ TEST(HostLoading, InitializersSeeTheirDataAndTheContextType) {
 
 // Context finalizer first, then the extension finalizer, each once, and the
 // context takes no events afterwards.
-TEST(HostLoading, FinalizersRunOnceInOrder) {
+TEST(LoaderTest, FinalizersRunOnceInOrder) {
     airstandin::reset();
     FREContext ctx = nullptr;
     {
@@ -93,7 +93,7 @@ TEST(HostLoading, FinalizersRunOnceInOrder) {
 // Several contexts of one extension, as the bridge makes them: the
 // extension initialized once, each context with a runtime context and a
 // table of its own, all of them finalized before the extension.
-TEST(HostLoading, ServesSeveralContextsOfOneExtension) {
+TEST(LoaderTest, ServesSeveralContextsOfOneExtension) {
     airstandin::reset();
     StdoutCapture capture;
     auto ext = std::make_unique<Extension>(aneloader::libraryPath("Rulebreaker"), kInit, kFinal);
@@ -136,7 +136,7 @@ TEST(HostLoading, ServesSeveralContextsOfOneExtension) {
     airstandin::reset();
 }
 
-TEST(HostLoading, ReportsWhatCannotBeLoaded) {
+TEST(LoaderTest, ReportsWhatCannotBeLoaded) {
     EXPECT_THROW(Extension(aneloader::libraryPath("NoSuchLibrary"), kInit, kFinal), std::runtime_error);
     try {
         Extension ext(aneloader::libraryPath("Rulebreaker"), "NoSuchInitializer", kFinal);
@@ -147,7 +147,7 @@ TEST(HostLoading, ReportsWhatCannotBeLoaded) {
     EXPECT_THROW(Extension(aneloader::libraryPath("Rulebreaker"), kInit, "NoSuchFinalizer"), std::runtime_error);
 }
 
-TEST(HostLoading, LibraryPathLiesBesideTheProgram) {
+TEST(LoaderTest, LibraryPathLiesBesideTheProgram) {
     const std::string dir = aneloader::programDir();
     const std::string path = aneloader::libraryPath("Mirelta");
     ASSERT_GT(path.size(), dir.size() + 1);
