@@ -48,8 +48,6 @@ function(ane_codepage_probe cp)
   endif()
 endfunction()
 
-option(ANE_UNITY_TESTS "Compile each test program's sources as one" ON)
-
 function(ane_test target)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;CODEPAGES" ${ARGN})
   add_executable(${target} ${ARG_SOURCES})
@@ -57,7 +55,7 @@ function(ane_test target)
   # once per program, not once per source, which halves the build. The
   # MSVC-ABI check compiles every source on its own, so each still has to
   # include what it uses.
-  if(ANE_UNITY_TESTS AND NOT ANE_COMPILE_ONLY)
+  if(ANE_UNITY_BUILD AND NOT ANE_COMPILE_ONLY)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON)
   endif()
   target_link_libraries(${target} PRIVATE test_fixtures GTest::gmock GTest::gtest GTest::gtest_main ${ARG_LIBS})

@@ -16,11 +16,11 @@ constexpr uintptr_t kFirstToken = 0x10000;
 constexpr uintptr_t kTokenStep = 0x10;
 std::atomic<uintptr_t> lastToken{kFirstToken};
 
+}  // namespace
+
 struct Frame {
     std::vector<uintptr_t> handles;  // given out during this call
 };
-
-}  // namespace
 
 struct Rect {
     uint32_t x, y, width, height;

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr DWORD kErrorInvalidChars = 0x08;     // MB_ERR_INVALID_CHARS
+constexpr DWORD kMbErrInvalidChars = 0x08;     // MB_ERR_INVALID_CHARS
 constexpr DWORD kAnsiFlags = 0x0F;             // MB_PRECOMPOSED ... MB_ERR_INVALID_CHARS
 
 // What Windows gives for a character that code pages 936 and 1252 do not
@@ -64,8 +64,8 @@ extern "C" int MultiByteToWideChar(UINT codePage, DWORD flags, const CHAR* multi
     if (wideCharCount < 0 || (wideCharCount > 0 && wideCharStr == nullptr)) return 0;
     const bool utf8 = codePage == CP_UTF8 ||
                       (codePage == CP_ACP && wintextAnsiCodePage() == CP_UTF8);
-    if ((flags & ~(utf8 ? kErrorInvalidChars : kAnsiFlags)) != 0) return 0;
-    const bool strict = (flags & kErrorInvalidChars) != 0;
+    if ((flags & ~(utf8 ? kMbErrInvalidChars : kAnsiFlags)) != 0) return 0;
+    const bool strict = (flags & kMbErrInvalidChars) != 0;
 
     // -1: up to and with the terminating zero.
     const size_t size = multiByteCount == -1 ? std::strlen(multiByteStr) + 1

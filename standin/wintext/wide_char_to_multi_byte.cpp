@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr DWORD kErrorInvalidChars = 0x80;  // WC_ERR_INVALID_CHARS
+constexpr DWORD kWcErrInvalidChars = 0x80;  // WC_ERR_INVALID_CHARS
 
 size_t lengthWithTerminator(const WCHAR* text) {
     size_t length = 0;
@@ -24,8 +24,8 @@ extern "C" int WideCharToMultiByte(UINT codePage, DWORD flags, const WCHAR* wide
                       (codePage == CP_ACP && wintextAnsiCodePage() == CP_UTF8);
     // As on Windows: UTF-8 has no default character to report.
     if (utf8 && (defaultChar != nullptr || usedDefaultChar != nullptr)) return 0;
-    if (utf8 && (flags & ~kErrorInvalidChars) != 0) return 0;
-    const bool strict = utf8 && (flags & kErrorInvalidChars) != 0;
+    if (utf8 && (flags & ~kWcErrInvalidChars) != 0) return 0;
+    const bool strict = utf8 && (flags & kWcErrInvalidChars) != 0;
 
     const std::string charset = wintext::charsetOf(codePage);
     if (charset.empty()) return 0;
