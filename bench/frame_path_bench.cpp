@@ -13,14 +13,20 @@
 //                   runtime_thread with the extension's switch for one-piece
 //                   conversion set (the engine restarted to read it), the
 //                   baseline the stripes must never cost more than;
-//   split2_wall, split2_work, split4_wall, split4_work, floor_wall, floor_work
-//                   the machine's own floor for stripes: the frame split
-//                   among this thread and one or three (floor: as many as
-//                   the stripe pool has workers here) that never sleep, as
-//                   wall time and as the sum of the stripes' times, against
-//                   I420ToARGB. No hand-over costs less; what the split
-//                   costs beyond one conversion is the cores' sharing of
-//                   memory.
+//   floor_wall, floor_work
+//                   the machine's own floor for stripes: a frame copied in
+//                   just before, as a delivery copies it, split among this
+//                   thread and as many that never sleep as the stripe pool
+//                   has workers here, as wall time and as the sum of the
+//                   stripes' times, against I420ToARGB. No hand-over costs
+//                   less; what the split costs beyond one conversion is the
+//                   cores' sharing of memory, the new frame's bytes included,
+//                   which sit in the delivering core's caches;
+//   warm_floor_wall, warm_floor_work, split2_wall, split2_work, split4_wall,
+//   split4_work     the same split of a frame that no one writes, which
+//                   every core's caches keep: among as many threads as the
+//                   floor, and among two or four. Printed beside it, to show
+//                   what a new frame costs the split.
 // The runtime thread (striped and in one piece) and the CPU time are
 // measured again with every other core kept busy by spinning processes
 // ("busy/..."), against I420ToARGB measured under the same load. Prints the
@@ -326,11 +332,14 @@ void bareConversionCpu(benchmark::State& state, Resolution r) {
 }
 
 // Threads that spin until they are given stripes, and this one. The
-// stripes are the extension's.
+// stripes are the extension's. Given `delivered`, each split first copies
+// it into the frame split, untimed, as the engine's callback copies a
+// picture into the frame it keeps.
 class SpinningSplit {
 public:
-    SpinningSplit(unsigned threads, const std::vector<uint8_t>& i420, const Resolution& r, uint8_t* argb)
-        : i420_(i420), layout_(*i420Layout(r.width, r.height)), argb_(argb) {
+    SpinningSplit(unsigned threads, std::vector<uint8_t>& i420, const Resolution& r, uint8_t* argb,
+                  const std::vector<uint8_t>* delivered = nullptr)
+        : i420_(i420), delivered_(delivered), layout_(*i420Layout(r.width, r.height)), argb_(argb) {
         rows_ = stripeRows(layout_.width);
         count_ = int((layout_.height + rows_ - 1) / rows_);
         for (unsigned i = 1; i < threads; ++i) {
@@ -351,6 +360,10 @@ public:
     }
     // Wall time of the split, and the sum of its stripes' times.
     std::pair<double, double> convert() {
+        if (delivered_ != nullptr) {
+            std::memcpy(i420_.data(), delivered_->data(), i420_.size());
+            benchmark::ClobberMemory();
+        }
         work_ = 0;
         finished_ = 0;
         next_ = 0;
@@ -372,7 +385,8 @@ private:
             finished_.fetch_add(1, std::memory_order_release);
         }
     }
-    const std::vector<uint8_t>& i420_;
+    std::vector<uint8_t>& i420_;
+    const std::vector<uint8_t>* const delivered_;
     const I420Layout layout_;
     uint8_t* const argb_;
     uint32_t rows_ = 2;
@@ -387,11 +401,15 @@ private:
 // The stripe pool's workers and the caller.
 unsigned floorThreads() { return StripePool::workerLimit() + 1; }
 
-template <unsigned kThreads, bool kWork>
+// kThreads 0: as many as the floor. kFresh: a frame copied in before each
+// split, as the fetch's frame is delivered just before it.
+template <unsigned kThreads, bool kWork, bool kFresh = false>
 void spinningSplit(benchmark::State& state, Resolution r) {
-    const std::vector<uint8_t> i420 = makeI420(r);
+    const std::vector<uint8_t> delivered = makeI420(r);
+    std::vector<uint8_t> i420 = delivered;
     std::vector<uint8_t> argb(argbSize(r));
-    SpinningSplit split(kThreads == 0 ? floorThreads() : kThreads, i420, r, argb.data());
+    SpinningSplit split(kThreads == 0 ? floorThreads() : kThreads, i420, r, argb.data(),
+                        kFresh ? &delivered : nullptr);
     for (auto _ : state) {
         const std::pair<double, double> times = split.convert();
         benchmark::DoNotOptimize(argb.data());
@@ -507,6 +525,9 @@ struct Ratio {
     // If set, the bounds are allowances over this floor, as a ratio to the
     // same baseline.
     std::string floor;
+    // If set, the same allowance over this one is printed too, for
+    // reference: it counts in no verdict.
+    std::string warmFloor = "";
 };
 
 // The stripes may cost the runtime thread at most what one piece does,
@@ -519,12 +540,21 @@ const Bounds kOverTheFloor = {{"1080p", 0.15}, {"2160p", 0.15}};
 const Ratio kRatios[] = {
     {"engine thread / conversion", "engine_thread", "", "conversion", {{"720p", 0.5}, {"1080p", 0.5}}, ""},
     {"runtime thread / ARGB copy", "runtime_thread", "", "copy", {}, ""},
-    {"runtime thread / conversion", "runtime_thread", "", "conversion", kOverTheFloor, "floor_wall"},
+    {"runtime thread / conversion", "runtime_thread", "", "conversion", kOverTheFloor, "floor_wall",
+     "warm_floor_wall"},
     {"runtime thread, one piece / conversion", "onepiece_runtime_thread", "", "conversion", {}, ""},
     {"runtime thread / runtime thread in one piece", "runtime_thread", "", "onepiece_runtime_thread",
      kNoWorseThanOnePiece, ""},
     {"fetch CPU, all threads / conversion CPU", "fetch_cpu", "deliver_cpu", "conversion_cpu", kOverTheFloor,
-     "floor_work"},
+     "floor_work", "warm_floor_work"},
+    {"floor: a new frame split among the pool's threads, wall / conversion", "floor_wall", "", "conversion", {},
+     ""},
+    {"floor: a new frame split among the pool's threads, stripes' times / conversion", "floor_work", "",
+     "conversion", {}, ""},
+    {"floor: a frame in every cache split among the pool's threads, wall / conversion", "warm_floor_wall", "",
+     "conversion", {}, ""},
+    {"floor: a frame in every cache split among the pool's threads, stripes' times / conversion",
+     "warm_floor_work", "", "conversion", {}, ""},
     {"floor: split between 2 spinning threads, wall / conversion", "split2_wall", "", "conversion", {}, ""},
     {"floor: split between 2 spinning threads, stripes' times / conversion", "split2_work", "", "conversion", {}, ""},
     {"floor: split among 4 spinning threads, wall / conversion", "split4_wall", "", "conversion", {}, ""},
@@ -565,6 +595,12 @@ void reportRatios(const std::map<std::string, double>& medians) {
                 std::printf(value <= limit ? ", held)" : ", missed)");
                 held = held && value <= limit;
                 ++checked;
+                const double warm = ratio.warmFloor.empty() ? -1.0 : median(ratio.warmFloor);
+                if (warm >= 0) {
+                    const double warmLimit = warm / baseline + bound->second;
+                    std::printf(" (over a frame in every cache: floor %.2f, bound %.2f, %s)", warm / baseline,
+                                warmLimit, value <= warmLimit ? "held" : "missed");
+                }
             }
             std::printf("\n");
         }
@@ -769,7 +805,8 @@ int main(int argc, char** argv) {
         {"conversion_cpu", bareConversionCpu},
         {"split2_wall", spinningSplit<2, false>}, {"split2_work", spinningSplit<2, true>},
         {"split4_wall", spinningSplit<4, false>}, {"split4_work", spinningSplit<4, true>},
-        {"floor_wall", spinningSplit<0, false>}, {"floor_work", spinningSplit<0, true>},
+        {"floor_wall", spinningSplit<0, false, true>}, {"floor_work", spinningSplit<0, true, true>},
+        {"warm_floor_wall", spinningSplit<0, false>}, {"warm_floor_work", spinningSplit<0, true>},
     };
     const std::pair<const char*, Body> kBusyBenchmarks[] = {
         {"busy/conversion", bareConversion}, {"busy/runtime_thread", runtimeThread<false>},

@@ -314,23 +314,27 @@ void StripePool::work(unsigned index) {
     }
 }
 
+// The parts a thread ran are counted as done once it finds none left to
+// claim: one write to the shared count a job, not one a part, as every such
+// write takes the count's cache line from the core that wrote it last.
 unsigned StripePool::runParts() {
     unsigned ran = 0;
     uint64_t claims = claims_.load(std::memory_order_acquire);
     for (;;) {
         const unsigned count = countOf(claims);
         const unsigned index = nextOf(claims);
-        if (index >= count) return ran;
+        if (index >= count) break;
         if (!claims_.compare_exchange_weak(claims, claims + 1, std::memory_order_acquire,
                                            std::memory_order_acquire)) {
             continue;
         }
         part_(job_, index);
         ++ran;
-        // The caller may be asleep waiting for the last part.
-        if (finished_.fetch_add(1) + 1 == count && awaited_.load()) (void)allDone_.ring();
         claims = claims_.load(std::memory_order_acquire);
     }
+    // The caller may be asleep waiting for the last parts.
+    if (ran > 0 && finished_.fetch_add(ran) + ran == countOf(claims) && awaited_.load()) (void)allDone_.ring();
+    return ran;
 }
 
 // The last parts take about one part's time: spinning that long is cheaper
