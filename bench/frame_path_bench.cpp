@@ -6,9 +6,9 @@
 //                   one memcpy of the ARGB frame;
 //   frame_path      both, against I420ToARGB followed by that memcpy;
 //   fetch_cpu       the CPU time of the whole process (the stripe workers
-//                   included) over a delivery and a fetch, less that of
-//                   a delivery alone (deliver_cpu), against the CPU time
-//                   of I420ToARGB (conversion_cpu);
+//                   included) over a delivery and a fetch, less the
+//                   delivering thread's own CPU time over that delivery,
+//                   against the CPU time of I420ToARGB (conversion_cpu);
 //   onepiece_runtime_thread
 //                   runtime_thread with the extension's switch for one-piece
 //                   conversion set (the engine restarted to read it), the
@@ -199,25 +199,42 @@ void timeEach(benchmark::State& state, Measured measured, Between between) {
 
 void nothing() {}
 
+#if defined(_WIN32)
+double cpuSeconds(const FILETIME& kernel, const FILETIME& user) {
+    const auto ticks = [](const FILETIME& t) { return (uint64_t(t.dwHighDateTime) << 32) | t.dwLowDateTime; };
+    return double(ticks(kernel) + ticks(user)) * 1e-7;
+}
+#else
+double cpuSeconds(clockid_t clock) {
+    timespec now{};
+    clock_gettime(clock, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+#endif
+
 // CPU time of every thread of this process.
 double processCpuSeconds() {
 #if defined(_WIN32)
     FILETIME created, exited, kernel, user;
     GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user);
-    const auto ticks = [](const FILETIME& t) {
-        return (uint64_t(t.dwHighDateTime) << 32) | t.dwLowDateTime;
-    };
-    return double(ticks(kernel) + ticks(user)) * 1e-7;
+    return cpuSeconds(kernel, user);
 #else
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+    return cpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
 #endif
 }
 
-// The process's CPU time over each iteration, which runs `measured` alone;
-// the windows follow one another, so that what a worker does after the
-// call has returned is counted in the next one.
+// CPU time of the calling thread.
+double threadCpuSeconds() {
+#if defined(_WIN32)
+    FILETIME created, exited, kernel, user;
+    GetThreadTimes(GetCurrentThread(), &created, &exited, &kernel, &user);
+    return cpuSeconds(kernel, user);
+#else
+    return cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+#endif
+}
+
+// The process's CPU time over each iteration, which runs `measured` alone.
 template <typename Measured>
 void cpuEach(benchmark::State& state, Measured measured) {
     for (auto _ : state) {
@@ -417,25 +434,25 @@ void spinningSplit(benchmark::State& state, Resolution r) {
     }
 }
 
-// A delivery and a fetch of its frame, as CPU time of the process.
+// A delivery and a fetch of its frame, as CPU time of the process, less
+// what the delivery cost its own thread in the same iteration. A delivery
+// measured on its own would be cheaper than this one: without conversions
+// between them its buffers stay in the caches. The windows follow one
+// another, so that what a worker does after a fetch has returned is counted
+// in the next one.
 void fetchCpu(benchmark::State& state, Resolution r) {
     Stream stream(r);
     Fetcher fetcher;
-    cpuEach(state, [&] {
+    for (auto _ : state) {
+        const double start = processCpuSeconds();
+        const double deliveryStart = threadCpuSeconds();
         stream.deliver();
         airstandin::takeEvents();
+        const double delivery = threadCpuSeconds() - deliveryStart;
         fetcher.fetch();
-    });
+        state.SetIterationTime(processCpuSeconds() - start - delivery);
+    }
     if (fetcher.target->bytes.size() != argbSize(r)) state.SkipWithError("no frame");
-}
-
-// A delivery alone, as CPU time: what fetchCpu spends besides the fetch.
-void deliverCpu(benchmark::State& state, Resolution r) {
-    Stream stream(r);
-    cpuEach(state, [&] {
-        stream.deliver();
-        airstandin::takeEvents();
-    });
 }
 
 // Processes that spin on every core but one while they live; they count in
@@ -519,7 +536,6 @@ using Bounds = std::map<std::string, double>;  // per size; none: no bound
 struct Ratio {
     const char* what;
     std::string measured;
-    std::string less;  // measured alone and taken off `measured`, if set
     std::string baseline;
     Bounds bounds;
     // If set, the bounds are allowances over this floor, as a ratio to the
@@ -538,32 +554,32 @@ const Bounds kNoWorseThanOnePiece = {{"480p", 1.05}, {"720p", 1.05}, {"1080p", 1
 const Bounds kOverTheFloor = {{"1080p", 0.15}, {"2160p", 0.15}};
 
 const Ratio kRatios[] = {
-    {"engine thread / conversion", "engine_thread", "", "conversion", {{"720p", 0.5}, {"1080p", 0.5}}, ""},
-    {"runtime thread / ARGB copy", "runtime_thread", "", "copy", {}, ""},
-    {"runtime thread / conversion", "runtime_thread", "", "conversion", kOverTheFloor, "floor_wall",
+    {"engine thread / conversion", "engine_thread", "conversion", {{"720p", 0.5}, {"1080p", 0.5}}, ""},
+    {"runtime thread / ARGB copy", "runtime_thread", "copy", {}, ""},
+    {"runtime thread / conversion", "runtime_thread", "conversion", kOverTheFloor, "floor_wall",
      "warm_floor_wall"},
-    {"runtime thread, one piece / conversion", "onepiece_runtime_thread", "", "conversion", {}, ""},
-    {"runtime thread / runtime thread in one piece", "runtime_thread", "", "onepiece_runtime_thread",
+    {"runtime thread, one piece / conversion", "onepiece_runtime_thread", "conversion", {}, ""},
+    {"runtime thread / runtime thread in one piece", "runtime_thread", "onepiece_runtime_thread",
      kNoWorseThanOnePiece, ""},
-    {"fetch CPU, all threads / conversion CPU", "fetch_cpu", "deliver_cpu", "conversion_cpu", kOverTheFloor,
+    {"fetch CPU, all threads / conversion CPU", "fetch_cpu", "conversion_cpu", kOverTheFloor,
      "floor_work", "warm_floor_work"},
-    {"floor: a new frame split among the pool's threads, wall / conversion", "floor_wall", "", "conversion", {},
+    {"floor: a new frame split among the pool's threads, wall / conversion", "floor_wall", "conversion", {},
      ""},
-    {"floor: a new frame split among the pool's threads, stripes' times / conversion", "floor_work", "",
+    {"floor: a new frame split among the pool's threads, stripes' times / conversion", "floor_work",
      "conversion", {}, ""},
-    {"floor: a frame in every cache split among the pool's threads, wall / conversion", "warm_floor_wall", "",
+    {"floor: a frame in every cache split among the pool's threads, wall / conversion", "warm_floor_wall",
      "conversion", {}, ""},
     {"floor: a frame in every cache split among the pool's threads, stripes' times / conversion",
-     "warm_floor_work", "", "conversion", {}, ""},
-    {"floor: split between 2 spinning threads, wall / conversion", "split2_wall", "", "conversion", {}, ""},
-    {"floor: split between 2 spinning threads, stripes' times / conversion", "split2_work", "", "conversion", {}, ""},
-    {"floor: split among 4 spinning threads, wall / conversion", "split4_wall", "", "conversion", {}, ""},
-    {"floor: split among 4 spinning threads, stripes' times / conversion", "split4_work", "", "conversion", {}, ""},
-    {"frame path / (conversion + copy)", "frame_path", "", "conversion+copy", {{"720p", 0.75}, {"1080p", 0.75}}, ""},
-    {"busy: runtime thread / conversion", "busy/runtime_thread", "", "busy/conversion", {}, ""},
-    {"busy: runtime thread / runtime thread in one piece", "busy/runtime_thread", "",
+     "warm_floor_work", "conversion", {}, ""},
+    {"floor: split between 2 spinning threads, wall / conversion", "split2_wall", "conversion", {}, ""},
+    {"floor: split between 2 spinning threads, stripes' times / conversion", "split2_work", "conversion", {}, ""},
+    {"floor: split among 4 spinning threads, wall / conversion", "split4_wall", "conversion", {}, ""},
+    {"floor: split among 4 spinning threads, stripes' times / conversion", "split4_work", "conversion", {}, ""},
+    {"frame path / (conversion + copy)", "frame_path", "conversion+copy", {{"720p", 0.75}, {"1080p", 0.75}}, ""},
+    {"busy: runtime thread / conversion", "busy/runtime_thread", "busy/conversion", {}, ""},
+    {"busy: runtime thread / runtime thread in one piece", "busy/runtime_thread",
      "busy/onepiece_runtime_thread", kNoWorseThanOnePiece, ""},
-    {"busy: fetch CPU, all threads / conversion CPU", "busy/fetch_cpu", "busy/deliver_cpu",
+    {"busy: fetch CPU, all threads / conversion CPU", "busy/fetch_cpu",
      "busy/conversion_cpu", {}, ""},
 };
 
@@ -581,10 +597,9 @@ void reportRatios(const std::map<std::string, double>& medians) {
                 return it == medians.end() ? -1.0 : it->second;
             };
             const double measured = median(ratio.measured);
-            const double less = ratio.less.empty() ? 0.0 : median(ratio.less);
             const double baseline = median(ratio.baseline);
-            if (measured < 0 || less < 0 || baseline <= 0) continue;
-            const double value = (measured - less) / baseline;
+            if (measured < 0 || baseline <= 0) continue;
+            const double value = measured / baseline;
             std::printf("ratio %s %s: %.2f", ratio.what, r.name, value);
             const auto bound = ratio.bounds.find(r.name);
             const double floor = ratio.floor.empty() ? 0.0 : median(ratio.floor) / baseline;
@@ -801,7 +816,7 @@ int main(int argc, char** argv) {
         {"conversion+copy", bareConversionAndCopy}, {"engine_thread", engineThread},
         {"runtime_thread", runtimeThread<false>}, {"onepiece_runtime_thread", runtimeThread<true>},
         {"frame_path", framePath},
-        {"fetch_cpu", fetchCpu},           {"deliver_cpu", deliverCpu},
+        {"fetch_cpu", fetchCpu},
         {"conversion_cpu", bareConversionCpu},
         {"split2_wall", spinningSplit<2, false>}, {"split2_work", spinningSplit<2, true>},
         {"split4_wall", spinningSplit<4, false>}, {"split4_work", spinningSplit<4, true>},
@@ -811,7 +826,7 @@ int main(int argc, char** argv) {
     const std::pair<const char*, Body> kBusyBenchmarks[] = {
         {"busy/conversion", bareConversion}, {"busy/runtime_thread", runtimeThread<false>},
         {"busy/onepiece_runtime_thread", runtimeThread<true>},
-        {"busy/fetch_cpu", fetchCpu},        {"busy/deliver_cpu", deliverCpu},
+        {"busy/fetch_cpu", fetchCpu},
         {"busy/conversion_cpu", bareConversionCpu},
     };
     // --benchmark_filter picks among them all; the busy ones run in a phase
