@@ -199,40 +199,23 @@ void timeEach(benchmark::State& state, Measured measured, Between between) {
 
 void nothing() {}
 
+// CPU time of every thread of this process, or of the calling thread alone.
+double cpuSeconds(bool wholeProcess) {
 #if defined(_WIN32)
-double cpuSeconds(const FILETIME& kernel, const FILETIME& user) {
+    FILETIME created, exited, kernel, user;
+    if (wholeProcess) GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user);
+    else GetThreadTimes(GetCurrentThread(), &created, &exited, &kernel, &user);
     const auto ticks = [](const FILETIME& t) { return (uint64_t(t.dwHighDateTime) << 32) | t.dwLowDateTime; };
     return double(ticks(kernel) + ticks(user)) * 1e-7;
-}
 #else
-double cpuSeconds(clockid_t clock) {
     timespec now{};
-    clock_gettime(clock, &now);
+    clock_gettime(wholeProcess ? CLOCK_PROCESS_CPUTIME_ID : CLOCK_THREAD_CPUTIME_ID, &now);
     return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
-}
-#endif
-
-// CPU time of every thread of this process.
-double processCpuSeconds() {
-#if defined(_WIN32)
-    FILETIME created, exited, kernel, user;
-    GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user);
-    return cpuSeconds(kernel, user);
-#else
-    return cpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
 #endif
 }
 
-// CPU time of the calling thread.
-double threadCpuSeconds() {
-#if defined(_WIN32)
-    FILETIME created, exited, kernel, user;
-    GetThreadTimes(GetCurrentThread(), &created, &exited, &kernel, &user);
-    return cpuSeconds(kernel, user);
-#else
-    return cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
-#endif
-}
+double processCpuSeconds() { return cpuSeconds(true); }
+double threadCpuSeconds() { return cpuSeconds(false); }
 
 // The process's CPU time over each iteration, which runs `measured` alone.
 template <typename Measured>
