@@ -22,12 +22,12 @@ bool unrepresentable(int32_t width, int32_t height) {
            uint64_t(width) * 4 > uint64_t(std::numeric_limits<int32_t>::max());
 }
 
-// A decoded frame as an engine would hand it over: its planes end exactly
-// where readable memory ends. Sizes the library must refuse come with a
+// A decoded frame as an engine would hand it over: readable memory ends
+// exactly where its length says, whatever its strides claim. Sizes the library must refuse come with a
 // one-byte buffer or none; large sizes it would accept come without data.
 struct AnyFrame {
     std::unique_ptr<GuardedBuffer> buffer;
-    VideoSample sample;
+    AliRtcVideoDataSample sample{};
 
     explicit AnyFrame(FuzzedDataProvider& in) {
         int32_t width = 0, height = 0;
@@ -49,23 +49,47 @@ struct AnyFrame {
         const bool withData = in.ConsumeIntegralInRange(0, 7) != 0;
         sample.width = width;
         sample.height = height;
-        sample.extraValue = anyInt(in);
-        sample.format = anyInt(in);
+        sample.rotation = anyInt(in);
+        // Mostly the forms the library takes, raw; now and then anything.
+        sample.format = AliRtcVideoFormat(in.ConsumeBool() ? in.ConsumeIntegralInRange(-1, 4) : anyInt(in));
+        sample.bufferType = AliRtcBufferType(in.ConsumeIntegralInRange(0, 7) != 0 ? 0 : in.ConsumeIntegralInRange(1, 3));
         sample.timeStamp = in.ConsumeIntegral<int64_t>();
+        // Strides of the rows as they are, padded, or anything.
+        const int32_t w = width > 0 ? width : 0;
+        const int32_t cw = w / 2 + w % 2;
+        const bool bgra = sample.format == AliRtcVideoFormatBGRA;
+        const bool interleaved = sample.format == AliRtcVideoFormatNV12 || sample.format == AliRtcVideoFormatNV21;
+        const int32_t pad = in.ConsumeIntegralInRange(0, 3) == 0 ? 0 : in.ConsumeIntegralInRange(0, 64);
+        if (in.ConsumeIntegralInRange(0, 5) != 0 && w < (1 << 20)) {
+            sample.strideY = (bgra ? w * 4 : w) + pad;
+            sample.strideU = bgra ? 0 : (interleaved ? cw * 2 : cw) + pad;
+            sample.strideV = bgra || interleaved ? 0 : cw + pad;
+        } else {
+            sample.strideY = anyInt(in);
+            sample.strideU = anyInt(in);
+            sample.strideV = anyInt(in);
+        }
         if (!withData) return;
+        // The planes as the strides lay them out; the length given is that,
+        // or a few bytes less or more (a record that lies), and readable
+        // memory ends exactly at the length given.
         size_t size = 1;
         if (!unrepresentable(width, height)) {
-            // Y, then U and V of a quarter of Y each, as the library reads them.
-            const uint64_t planes = uint64_t(width) * uint64_t(height) * 3 / 2;
+            const uint64_t h = uint64_t(height), ch = h / 2 + h % 2;
+            auto rows = [](int32_t stride, uint64_t n) { return stride > 0 ? uint64_t(stride) * n : 0; };
+            const uint64_t planes = rows(sample.strideY, h) + (bgra ? 0 : rows(sample.strideU, ch)) +
+                                    (bgra || interleaved ? 0 : rows(sample.strideV, ch));
             if (planes > (uint64_t(1) << 22)) return;  // no data for a huge frame
-            size = planes > 0 ? size_t(planes) : 1;
+            const int64_t lie = in.ConsumeIntegralInRange(0, 3) == 0 ? in.ConsumeIntegralInRange(-8, 8) : 0;
+            const int64_t given = int64_t(planes) + lie;
+            size = given > 0 ? size_t(given) : 1;
         }
         buffer = std::make_unique<GuardedBuffer>(size);
         const std::vector<uint8_t> head = in.ConsumeBytes<uint8_t>(size < 64 ? size : 64);
         std::memset(buffer->data(), 0x80, size);
         if (!head.empty()) std::memcpy(buffer->data(), head.data(), head.size());
         sample.data = buffer->data();
-        sample.dataLength = int32_t(size);
+        sample.dataLen = size;
     }
 };
 
@@ -107,8 +131,8 @@ void deliverAnyNotification(FuzzedDataProvider& in) {
             AnyFrame frame(in);
             const int32_t kind = in.ConsumeBool() ? in.ConsumeIntegralInRange(-1, 3) : a;
             alirtcstandin::deliver([&](AliRtcEventListener& l) {
-                if (operation == 28) l.onLocalVideoFrame(kind, &frame.sample);
-                else l.onRemoteVideoFrame(uid, kind, &frame.sample);
+                if (operation == 28) l.onCaptureVideoSample(AliRtcVideoSource(kind), &frame.sample);
+                else l.onRemoteVideoSample(uid, AliRtcVideoSource(kind), &frame.sample);
             });
             return;
         }

@@ -6,6 +6,7 @@
 #include "fre.h"
 #include "video/frame_store.h"
 
+#include <atomic>
 #include <cstdint>
 #include <string>
 
@@ -51,9 +52,9 @@ public:
     void onAudioVolumeCallback(int32_t sharedValue, const VolumeEntry* entries,
                                int32_t count) override;
     void onLastmileDetectResultWithQuality(int32_t quality) override;
-    void onLocalVideoFrame(int32_t videoKind, VideoSample* sample) override;
-    void onRemoteVideoFrame(const AliRtc::String& uid, int32_t videoKind,
-                            VideoSample* sample) override;
+    void onCaptureVideoSample(AliRtcVideoSource videoSource, AliRtcVideoDataSample* sample) override;
+    void onRemoteVideoSample(const AliRtc::String& uid, AliRtcVideoSource videoSource,
+                             AliRtcVideoDataSample* sample) override;
     void onMediaRecordEvent(int32_t event, const AliRtc::String& text) override;
     void onMediaExtensionMsgReceived(int32_t a, int32_t b, int32_t c) override;
 
@@ -63,6 +64,10 @@ public:
 
 private:
     // Keeps a copy of one frame and announces it ("video").
-    void storeFrame(const std::string& key, int32_t videoKind, const VideoSample* sample);
+    void storeFrame(const char* operation, const std::string& key, int32_t videoKind,
+                    const AliRtcVideoDataSample* sample);
+    // Why the latest frame was refused (0: taken), so that a stream of
+    // refused frames prints its line once, not once a frame.
+    std::atomic<int> lastRefusal{0};
     void raise(const char* code, const std::string& payload) const;
 };

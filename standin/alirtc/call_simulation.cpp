@@ -71,12 +71,13 @@ Control& control() {
 // One video source of the call: its picture, and what a frame delivery needs.
 struct Source {
     Source(std::string id, int tint, const CallOptions& options)
-        : userId(std::move(id)), uid(userId.c_str()), pattern(options.width, options.height, tint) {}
+        : userId(std::move(id)), uid(userId.c_str()), pattern(options.width, options.height, tint, static_cast<AliRtcVideoFormat>(options.frameFormat),
+                  options.rowPadding) {}
 
     std::string userId;  // "0" for the local camera
     AliRtc::String uid;
     TestPattern pattern;
-    VideoSample sample;
+    AliRtcVideoDataSample sample{};
 };
 
 void deliverFrame(Source& source, bool local) {
@@ -85,9 +86,9 @@ void deliverFrame(Source& source, bool local) {
     const bool delivered = deliverNow([s, local, &spent](AliRtcEventListener& l) {
         const auto before = Clock::now();
         if (local) {
-            l.onLocalVideoFrame(0, &s->sample);
+            l.onCaptureVideoSample(AliRtcVideoSourceCamera, &s->sample);
         } else {
-            l.onRemoteVideoFrame(s->uid, 0, &s->sample);
+            l.onRemoteVideoSample(s->uid, AliRtcVideoSourceCamera, &s->sample);
         }
         spent = Clock::now() - before;
     });

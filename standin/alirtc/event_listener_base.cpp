@@ -32,8 +32,8 @@ void AliRtcEventListener::onPermormanceRecovery() {}
 void AliRtcEventListener::onAudioSampleCallback(int32_t, int32_t) {}
 void AliRtcEventListener::onAudioVolumeCallback(int32_t, const VolumeEntry*, int32_t) {}
 void AliRtcEventListener::onLastmileDetectResultWithQuality(int32_t) {}
-void AliRtcEventListener::onLocalVideoFrame(int32_t, VideoSample*) {}
-void AliRtcEventListener::onRemoteVideoFrame(const AliRtc::String&, int32_t, VideoSample*) {}
+void AliRtcEventListener::onCaptureVideoSample(AliRtcVideoSource, AliRtcVideoDataSample*) {}
+void AliRtcEventListener::onRemoteVideoSample(const AliRtc::String&, AliRtcVideoSource, AliRtcVideoDataSample*) {}
 void AliRtcEventListener::onMediaRecordEvent(int32_t, const AliRtc::String&) {}
 void AliRtcEventListener::onAudioDeviceRecordLevel(int32_t) {}
 void AliRtcEventListener::onAudioDevicePlayoutLevel(int32_t) {}

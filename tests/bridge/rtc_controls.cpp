@@ -125,6 +125,8 @@ napi_value simulateCall(napi_env env, const std::vector<napi_value>& a) {
         read("fps", o.fps);
         read("durationMs", o.durationMs);
         read("statsIntervalMs", o.statsIntervalMs);
+        read("frameFormat", o.frameFormat);
+        read("rowPadding", o.rowPadding);
         if (hasProperty(env, a[0], "localVideo")) o.localVideo = toBool(env, property(env, a[0], "localVideo"));
     }
     alirtcstandin::simulateCall(o);

@@ -1,8 +1,11 @@
 // Records are Objects with the record's field names (missing fields are 0);
-// 64-bit fields take a Number or a decimal String. A video sample is
-// {width, height, extraValue, format, timeStamp, dataLength} with its I420
-// bytes in `i420` (a Uint8Array), or `pattern` (the test pattern's frame
-// number, tinted by `tint`), or else grey bytes of the frame's size.
+// 64-bit fields take a Number or a decimal String. A video sample is the
+// frame record's fields {width, height, rotation, format (I420 when absent),
+// bufferType, strideY, strideU, strideV (packed rows of the format when
+// absent), timeStamp, dataLen (the bytes' length when absent)} with its
+// planes in `bytes` (a Uint8Array), or `pattern` (the test pattern's frame
+// number, tinted by `tint`, in the format with `padding` bytes after every
+// row), or else grey planes as the strides lay them out.
 #include "rtc_notifications.h"
 
 #include "napi_util.h"
@@ -77,6 +80,7 @@ BRIDGE_ENUM_HELD(AliRtcAudioTrack)
 BRIDGE_ENUM_HELD(AliRtcVideoTrack)
 BRIDGE_ENUM_HELD(AliRtcConnectionStatus)
 BRIDGE_ENUM_HELD(AliRtcConnectionStatusChangeReason)
+BRIDGE_ENUM_HELD(AliRtcVideoSource)
 #undef BRIDGE_ENUM_HELD
 
 template <>
@@ -132,52 +136,64 @@ struct Held<tagAliRtcRemoteAudioStats> {
     tagAliRtcRemoteAudioStats get() const { return {AliRtc::String(userId.c_str()), quality, jitter, loss}; }
 };
 template <>
-struct Held<VideoSample*> {
-    VideoSample sample;
+struct Held<AliRtcVideoDataSample*> {
+    AliRtcVideoDataSample sample{};
     std::vector<uint8_t> bytes;
     std::shared_ptr<alirtcstandin::TestPattern> pattern;
     static Held read(const Reader& r, size_t i) {
         napi_env e = r.env;
         napi_value o = record(e, r.at(i));
         Held h;
-        h.sample.width = field32(e, o, "width");
-        h.sample.height = field32(e, o, "height");
-        h.sample.extraValue = field32(e, o, "extraValue");
-        h.sample.format = field32(e, o, "format");
-        h.sample.timeStamp = field64(e, o, "timeStamp");
-        if (hasProperty(e, o, "i420")) {
+        AliRtcVideoDataSample& s = h.sample;
+        s.width = field32(e, o, "width");
+        s.height = field32(e, o, "height");
+        s.rotation = field32(e, o, "rotation");
+        s.format = hasProperty(e, o, "format") ? AliRtcVideoFormat(field32(e, o, "format")) : AliRtcVideoFormatI420;
+        s.bufferType = AliRtcBufferType(field32(e, o, "bufferType"));
+        s.timeStamp = field64(e, o, "timeStamp");
+        // Strides not given are those of packed rows of the format.
+        const int32_t w = s.width > 0 ? s.width : 0;
+        const int32_t cw = w / 2 + w % 2;
+        const bool bgra = s.format == AliRtcVideoFormatBGRA;
+        const bool interleaved = s.format == AliRtcVideoFormatNV12 || s.format == AliRtcVideoFormatNV21;
+        s.strideY = hasProperty(e, o, "strideY") ? field32(e, o, "strideY") : bgra ? w * 4 : w;
+        s.strideU = hasProperty(e, o, "strideU") ? field32(e, o, "strideU") : bgra ? 0 : interleaved ? cw * 2 : cw;
+        s.strideV = hasProperty(e, o, "strideV") ? field32(e, o, "strideV") : bgra || interleaved ? 0 : cw;
+        if (hasProperty(e, o, "bytes")) {
             size_t length = 0;
             void* data = nullptr;
             napi_typedarray_type type;
-            check(e, napi_get_typedarray_info(e, property(e, o, "i420"), &type, &length, &data, nullptr, nullptr));
+            check(e, napi_get_typedarray_info(e, property(e, o, "bytes"), &type, &length, &data, nullptr, nullptr));
             const auto* b = static_cast<const uint8_t*>(data);
             h.bytes.assign(b, b + length);
         } else if (hasProperty(e, o, "pattern")) {
-            if (h.sample.width <= 0 || h.sample.height <= 0) throw JsError("the test pattern needs a size");
-            h.pattern = std::make_shared<alirtcstandin::TestPattern>(h.sample.width, h.sample.height, field32(e, o, "tint"));
+            if (s.width <= 0 || s.height <= 0) throw JsError("the test pattern needs a size");
+            h.pattern = std::make_shared<alirtcstandin::TestPattern>(s.width, s.height, field32(e, o, "tint"), s.format,
+                                                                     field32(e, o, "padding"));
             h.pattern->draw(fieldU64(e, o, "pattern"));
         } else {
-            const size_t w = h.sample.width > 0 ? size_t(h.sample.width) : 0;
-            const size_t hh = h.sample.height > 0 ? size_t(h.sample.height) : 0;
-            h.bytes.assign(w * hh + 2 * ((w + 1) / 2) * ((hh + 1) / 2), 128);
+            // Grey planes as the strides lay them out.
+            const size_t hh = s.height > 0 ? size_t(s.height) : 0;
+            const size_t ch = hh / 2 + hh % 2;
+            auto rows = [](int32_t stride, size_t n) { return stride > 0 ? size_t(stride) * n : 0; };
+            h.bytes.assign(rows(s.strideY, hh) + rows(s.strideU, ch) + rows(s.strideV, ch), 128);
         }
-        h.sample.dataLength = hasProperty(e, o, "dataLength") ? field32(e, o, "dataLength")
-                                                              : static_cast<int32_t>(h.bytes.size());
+        s.dataLen = hasProperty(e, o, "dataLen") ? size_t(fieldU64(e, o, "dataLen")) : h.bytes.size();
         return h;
     }
     // A fresh sample per delivery: the listener may not keep it.
-    VideoSample* get() const {
+    AliRtcVideoDataSample* get() const {
         if (pattern) {
             current = pattern->sample(sample.timeStamp);
-            current.extraValue = sample.extraValue;
-            current.format = sample.format;
+            current.rotation = sample.rotation;
+            current.bufferType = sample.bufferType;
             return &current;
         }
         current = sample;
         current.data = bytes.empty() ? nullptr : const_cast<uint8_t*>(bytes.data());
         return &current;
     }
-    mutable VideoSample current;
+    mutable AliRtcVideoDataSample current{};
 };
 
 template <typename T>
@@ -256,8 +272,8 @@ const std::map<std::string, Binder>& operations() {
         {"onAudioSampleCallback", binder(&L::onAudioSampleCallback)},
         {"onAudioVolumeCallback", volume},
         {"onLastmileDetectResultWithQuality", binder(&L::onLastmileDetectResultWithQuality)},
-        {"onLocalVideoFrame", binder(&L::onLocalVideoFrame)},
-        {"onRemoteVideoFrame", binder(&L::onRemoteVideoFrame)},
+        {"onCaptureVideoSample", binder(&L::onCaptureVideoSample)},
+        {"onRemoteVideoSample", binder(&L::onRemoteVideoSample)},
         {"onMediaRecordEvent", binder(&L::onMediaRecordEvent)},
         {"onAudioDeviceRecordLevel", binder(&L::onAudioDeviceRecordLevel)},
         {"onAudioDevicePlayoutLevel", binder(&L::onAudioDevicePlayoutLevel)},

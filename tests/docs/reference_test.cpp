@@ -84,8 +84,13 @@ std::set<std::string> codesOf(const std::vector<airstandin::StatusEvent>& events
 // Every notification the engine can make, once.
 void deliverEveryNotification() {
     std::vector<uint8_t> i420(4 * 4 * 3 / 2, 128);
-    VideoSample sample;
+    AliRtcVideoDataSample sample{};
+    sample.format = AliRtcVideoFormatI420;
+    sample.bufferType = AliRtcBufferTypeRawData;
     sample.data = i420.data();
+    sample.dataLen = i420.size();
+    sample.strideY = 4;
+    sample.strideU = sample.strideV = 2;
     sample.width = 4;
     sample.height = 4;
     const AliRtc::String uid("u1");
@@ -119,8 +124,8 @@ void deliverEveryNotification() {
         l.onAudioSampleCallback(1, 2);
         l.onAudioVolumeCallback(1, &volume, 1);
         l.onLastmileDetectResultWithQuality(1);
-        l.onLocalVideoFrame(0, &sample);
-        l.onRemoteVideoFrame(uid, 0, &sample);
+        l.onCaptureVideoSample(AliRtcVideoSourceCamera, &sample);
+        l.onRemoteVideoSample(uid, AliRtcVideoSourceCamera, &sample);
         l.onMediaRecordEvent(1, AliRtc::String("a.mp4"));
         l.onAudioDeviceRecordLevel(1);
         l.onAudioDevicePlayoutLevel(1);

@@ -152,7 +152,7 @@ TEST_F(MireltaEntryFailureTest, ListenerOperationsRaiseNothingAndKeepNoFrame) {
     const RemoteVideoStatsRecord stats{sdkUid, 1, 2, 3, 4, 5, 6};
     const std::vector<VolumeEntry> volumes = {{sdkUid, 7, 1}, {AliRtc::String("0"), 8, 0}};
     frames::I420Picture picture = frames::gradientPicture(8, 4);
-    VideoSample sample = picture.sample(3);
+    AliRtcVideoDataSample sample = picture.sample(3);
     struct Case {
         const char* operation;
         std::function<void(AliRtcEventListener&)> notify;
@@ -182,9 +182,9 @@ TEST_F(MireltaEntryFailureTest, ListenerOperationsRaiseNothingAndKeepNoFrame) {
         {"onAudioVolumeCallback",
          [&](AliRtcEventListener& l) { l.onAudioVolumeCallback(9, volumes.data(), 2); }, "",
          {{"AudioVolumeCallback", "9||" + uid + "||7||1,9||" + local + "||8||0"}}, ""},
-        {"onRemoteVideoFrame", [&](AliRtcEventListener& l) { l.onRemoteVideoFrame(sdkUid, 1, &sample); }, "",
+        {"onRemoteVideoSample", [&](AliRtcEventListener& l) { l.onRemoteVideoSample(sdkUid, AliRtcVideoSource(1), &sample); }, "",
          {{"video", uid + "||8||4||0||3||1"}}, uid},
-        {"onLocalVideoFrame", [&](AliRtcEventListener& l) { l.onLocalVideoFrame(1, &sample); }, "",
+        {"onCaptureVideoSample", [&](AliRtcEventListener& l) { l.onCaptureVideoSample(AliRtcVideoSource(1), &sample); }, "",
          {{"video", local + "||8||4||0||3||1"}}, local},
     };
     startEngine(local);
@@ -230,9 +230,9 @@ TEST_F(MireltaEntryFailureTest, FullQueueOutOfMemoryKeepsItsFramesWhole) {
         for (const frames::I420Picture& picture : pictures) argb.push_back(frames::referenceArgb(picture));
         frames::I420Picture other = frames::flatPicture(32, 24, 90);
         const auto frame = [&](const std::string& user, int32_t kind, frames::I420Picture& picture) {
-            VideoSample sample = picture.sample();
+            AliRtcVideoDataSample sample = picture.sample();
             return deliver([&](AliRtcEventListener& l) {
-                l.onRemoteVideoFrame(AliRtc::String(user.c_str()), kind, &sample);
+                l.onRemoteVideoSample(AliRtc::String(user.c_str()), AliRtcVideoSource(kind), &sample);
             });
         };
         int failedRuns = 0;
@@ -257,7 +257,7 @@ TEST_F(MireltaEntryFailureTest, FullQueueOutOfMemoryKeepsItsFramesWhole) {
             // The older of the two kept, then the other.
             const size_t first = failed ? 0 : 1;
             if (failed) {
-                expectFailureLine(printed, "onRemoteVideoFrame");
+                expectFailureLine(printed, "onRemoteVideoSample");
                 EXPECT_EQ(events, std::vector<Raised>{});
             } else {
                 EXPECT_EQ(printed, "");
@@ -285,8 +285,8 @@ TEST_F(MireltaEntryFailureTest, DestroyOutOfMemoryEndsTheWorkersAndListeners) {
         startEngine(longText("second"));
         // Workers started, a frame kept and spare buffers held.
         for (int n = 0; n < 4; ++n) {
-            VideoSample sample = picture.sample();
-            deliver([&](AliRtcEventListener& l) { l.onRemoteVideoFrame(AliRtc::String("u7"), 0, &sample); });
+            AliRtcVideoDataSample sample = picture.sample();
+            deliver([&](AliRtcEventListener& l) { l.onRemoteVideoSample(AliRtc::String("u7"), AliRtcVideoSourceCamera, &sample); });
         }
         raised();
         fetch("u7", 0);
@@ -319,8 +319,8 @@ TEST_F(MireltaEntryFailureTest, WorkerThatCannotStartLeavesTheSameBytes) {
     int absorbed = 0;
     for (uint64_t nth = 1; nth <= 50; ++nth) {
         SCOPED_TRACE("allocations failing from number " + std::to_string(nth));
-        VideoSample sample = picture.sample();
-        deliver([&](AliRtcEventListener& l) { l.onRemoteVideoFrame(AliRtc::String("u7"), 0, &sample); });
+        AliRtcVideoDataSample sample = picture.sample();
+        deliver([&](AliRtcEventListener& l) { l.onRemoteVideoSample(AliRtc::String("u7"), AliRtcVideoSourceCamera, &sample); });
         raised();
         Ref target = Bytes({0xde, 0xad});
         failingNew().failFrom(nth);

@@ -73,7 +73,7 @@ public:
     }
 
     // The frame's extra value is its round, so a stale frame shows.
-    VideoSample sample(int source, int round, int shade) {
+    AliRtcVideoDataSample sample(int source, int round, int shade) {
         return all_[size_t(sizeIndex(source, round) * kShades + shade % kShades)].sample(round);
     }
 
@@ -109,12 +109,12 @@ void queueBurst(const std::shared_ptr<Pictures>& pictures, int round, int burst)
         alirtcstandin::deliverOnThread(thread, [pictures, user, round, burst, thread](AliRtcEventListener& l) {
             const AliRtc::String uid(remoteId(user).c_str());
             for (int32_t kind = 0; kind < 4; ++kind) {
-                VideoSample sample = pictures->sample(user, round, burst + kind);
-                l.onRemoteVideoFrame(uid, kind, &sample);
+                AliRtcVideoDataSample sample = pictures->sample(user, round, burst + kind);
+                l.onRemoteVideoSample(uid, AliRtcVideoSource(kind), &sample);
             }
             if (user == 0) {
-                VideoSample sample = pictures->sample(kLocal, round, burst);
-                l.onLocalVideoFrame(burst % 3, &sample);
+                AliRtcVideoDataSample sample = pictures->sample(kLocal, round, burst);
+                l.onCaptureVideoSample(AliRtcVideoSource(burst % 3), &sample);
             }
             l.onNetworkQualityChanged(uid, 1, 2);
             if ((user + burst) % 5 == 4) l.onRemoteUserOffLineNotify(uid);
@@ -220,10 +220,10 @@ protected:
         alirtcstandin::deliverOnThread(kHoldingThread, [pictures, inside, done, round](AliRtcEventListener& l) {
             inside->set_value();
             (void)done.wait_for(kPatience);
-            VideoSample local = pictures->sample(kLocal, round, 0);
-            l.onLocalVideoFrame(0, &local);
-            VideoSample remote = pictures->sample(3, round, 1);
-            l.onRemoteVideoFrame(AliRtc::String("u3"), 1, &remote);
+            AliRtcVideoDataSample local = pictures->sample(kLocal, round, 0);
+            l.onCaptureVideoSample(AliRtcVideoSourceCamera, &local);
+            AliRtcVideoDataSample remote = pictures->sample(3, round, 1);
+            l.onRemoteVideoSample(AliRtc::String("u3"), AliRtcVideoSource(1), &remote);
             l.onRemoteUserOffLineNotify(AliRtc::String("u4"));
             const RtcStatsRecord stats{1, 2, 3, 4, 5, 6, 7, 8, 9};
             l.onRTCStats(stats);
@@ -246,8 +246,8 @@ protected:
         alirtcstandin::deliverOnThread(kHoldingThread, [pictures, inside, round](AliRtcEventListener& l) {
             inside->set_value();
             for (int i = 0; i < 16; ++i) {
-                VideoSample sample = pictures->sample(5, round, i);
-                l.onRemoteVideoFrame(AliRtc::String("u5"), i % 3, &sample);
+                AliRtcVideoDataSample sample = pictures->sample(5, round, i);
+                l.onRemoteVideoSample(AliRtc::String("u5"), AliRtcVideoSource(i % 3), &sample);
             }
         });
         if (entered.wait_for(kPatience) != std::future_status::ready) {

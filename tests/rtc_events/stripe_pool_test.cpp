@@ -5,7 +5,7 @@
 // and the choice of how many workers to wake from what waking has cost.
 #include "threading/hand_over_costs.h"
 #include "threading/stripe_pool.h"
-#include "video/i420_layout.h"
+#include "video/frame_layout.h"
 #include "video/striped_conversion.h"
 #include "own_cores.h"
 
@@ -138,7 +138,7 @@ TEST(StripePoolTest, ASecondCallerAtOnceRunsItsJobAlone) {
 }
 
 // I420 bytes that differ by frame and by place.
-std::vector<uint8_t> pictureOf(const I420Layout& layout, unsigned seed) {
+std::vector<uint8_t> pictureOf(const FrameLayout& layout, unsigned seed) {
     std::vector<uint8_t> bytes(layout.pictureSize);
     for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = uint8_t(16 + (i * 7 + i / 1021 + seed * 31) % 220);
     return bytes;
@@ -148,15 +148,15 @@ std::vector<uint8_t> pictureOf(const I420Layout& layout, unsigned seed) {
 // their own frame's bytes, every time.
 TEST(StripePoolTest, TwoThreadsConvertingAtOnceGetTheirOwnBytes) {
     StripePool pool;
-    const I420Layout layout = *i420Layout(1280, 720);
+    const FrameLayout layout = *packedI420Layout(1280, 720);
     constexpr int kFrames = 12;
     auto converter = [&](unsigned seed, int& wrong) {
         const std::vector<uint8_t> picture = pictureOf(layout, seed);
         std::vector<uint8_t> expected(layout.byteLength), argb(layout.byteLength);
-        convertI420ToArgb(picture.data(), layout, expected.data());
+        convertToArgb(picture.data(), layout, expected.data());
         for (int frame = 0; frame < kFrames; ++frame) {
             std::memset(argb.data(), 0, argb.size());
-            convertI420ToArgbStriped(picture.data(), layout, argb.data(), pool);
+            convertToArgbStriped(picture.data(), layout, argb.data(), pool);
             wrong += argb != expected;
         }
     };

@@ -169,13 +169,17 @@ TEST_F(SessionTest, SharedInstanceGivesTheListenerTheLocalUserId) {
     startEngine("local-7");
     // The local user's frames are kept under that id.
     std::vector<uint8_t> i420(2 * 2 + 2 * 1 * 1, 128);
-    VideoSample sample;
+    AliRtcVideoDataSample sample{};
     sample.data = i420.data();
-    sample.dataLength = static_cast<int32_t>(i420.size());
+    sample.format = AliRtcVideoFormatI420;
+    sample.bufferType = AliRtcBufferTypeRawData;
+    sample.dataLen = i420.size();
+    sample.strideY = 2;
+    sample.strideU = sample.strideV = 1;
     sample.width = 2;
     sample.height = 2;
     aneloader::StdoutCapture quiet;
-    EXPECT_TRUE(alirtcstandin::deliver([&](AliRtcEventListener& l) { l.onLocalVideoFrame(0, &sample); }));
+    EXPECT_TRUE(alirtcstandin::deliver([&](AliRtcEventListener& l) { l.onCaptureVideoSample(AliRtcVideoSourceCamera, &sample); }));
     quiet.stop();
     takeEvents();
 
@@ -277,15 +281,19 @@ TEST_F(SessionTest, DestroyAlwaysAnswersTrueAndPrintsNothing) {
 TEST_F(SessionTest, DestroyReleasesKeptFrames) {
     startEngine("me");
     std::vector<uint8_t> i420(4 * 4 + 2 * 2 * 2, 16);
-    VideoSample sample;
+    AliRtcVideoDataSample sample{};
     sample.data = i420.data();
-    sample.dataLength = static_cast<int32_t>(i420.size());
+    sample.format = AliRtcVideoFormatI420;
+    sample.bufferType = AliRtcBufferTypeRawData;
+    sample.dataLen = i420.size();
+    sample.strideY = 4;
+    sample.strideU = sample.strideV = 2;
     sample.width = 4;
     sample.height = 4;
     aneloader::StdoutCapture quiet;
     alirtcstandin::deliver([&](AliRtcEventListener& l) {
-        l.onRemoteVideoFrame(AliRtc::String("u1"), 1, &sample);
-        l.onLocalVideoFrame(0, &sample);
+        l.onRemoteVideoSample(AliRtc::String("u1"), AliRtcVideoSource(1), &sample);
+        l.onCaptureVideoSample(AliRtcVideoSourceCamera, &sample);
     });
     call("destroy");
     quiet.stop();

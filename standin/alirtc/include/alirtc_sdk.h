@@ -4,6 +4,7 @@
 // every slot.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #if defined(_WIN32)
@@ -165,16 +166,42 @@ struct VolumeEntry {
     int32_t value2;
 };
 
-// A decoded frame: three I420 planes one after another.
-struct VideoSample {
-    uint8_t* data = nullptr;
-    int32_t dataLength = 0;
-    int32_t height = 0;
-    int32_t width = 0;
-    int32_t extraValue = 0;
-    int32_t format = 0;
-    int64_t timeStamp = 0;
+// The frame path's enums; no fixed type, as the SDK declares them.
+enum AliRtcVideoSource {
+    AliRtcVideoSourceCamera = 0,
+    AliRtcVideoSourceScreenShare = 1,
+    AliRtcVideosourceTypeMax = 2,
 };
+
+enum AliRtcVideoFormat {
+    AliRtcVideoFormatUnknow = -1,
+    AliRtcVideoFormatBGRA = 0,
+    AliRtcVideoFormatI420 = 1,
+    AliRtcVideoFormatNV21 = 2,
+    AliRtcVideoFormatNV12 = 3,
+};
+
+enum AliRtcBufferType {
+    AliRtcBufferTypeRawData = 0,
+    AliRtcBufferTypeCVPixelBuffer = 1,
+    AliRtcBufferTypeTexture = 2,
+};
+
+// A decoded frame. The planes lie one after another, each `stride` bytes a
+// row; nothing is promised about the bytes once the callback returns.
+typedef struct tagAliRtcVideoDataSample {
+    AliRtcVideoFormat format;
+    AliRtcBufferType bufferType;
+    unsigned char* data = nullptr;
+    size_t dataLen;
+    int strideY = 0;
+    int strideU = 0;
+    int strideV = 0;
+    int height = 0;
+    int width = 0;
+    int rotation = 0;
+    long long timeStamp;
+} AliRtcVideoDataSample;
 
 class ALIRTC_API AliRtcEventListener {
 public:
@@ -210,9 +237,10 @@ public:
     virtual void onAudioVolumeCallback(int32_t sharedValue, const VolumeEntry* entries,
                                        int32_t count);                                   // 26
     virtual void onLastmileDetectResultWithQuality(int32_t quality);                     // 27
-    virtual void onLocalVideoFrame(int32_t videoKind, VideoSample* sample);              // 28
-    virtual void onRemoteVideoFrame(const AliRtc::String& uid, int32_t videoKind,
-                                    VideoSample* sample);                                // 29
+    virtual void onCaptureVideoSample(AliRtcVideoSource videoSource,
+                                      AliRtcVideoDataSample* videoSample);               // 28
+    virtual void onRemoteVideoSample(const AliRtc::String& uid, AliRtcVideoSource videoSource,
+                                     AliRtcVideoDataSample* videoSample);                // 29
     virtual void onMediaRecordEvent(int32_t event, const AliRtc::String& text);          // 30
     virtual void onAudioDeviceRecordLevel(int32_t level);                                // 31
     virtual void onAudioDevicePlayoutLevel(int32_t level);                               // 32

@@ -106,9 +106,11 @@ ALIRTC_API bool fireLiveStreamingResultOnThread(int thread, int32_t code);
 // A realistic call played from SDK threads of the simulation's own (one per
 // remote user, one for local video, one for reports): onJoinChannelResult(0);
 // users "user1".."userN" come online, make their tracks available, are
-// subscribed and send camera frames (videoKind 0) at `fps`, each a moving
-// I420 test pattern of its own hue; with `localVideo` the local camera's
-// frames arrive through onLocalVideoFrame(0, ...). Every `statsIntervalMs`
+// subscribed and send camera frames (AliRtcVideoSourceCamera) at `fps`, each
+// a moving test pattern of its own hue in `frameFormat` (an AliRtcVideoFormat
+// value; any other is sent as given, with I420's planes) with `rowPadding`
+// bytes ending every row of every plane; with `localVideo` the local camera's
+// frames arrive through onCaptureVideoSample. Every `statsIntervalMs`
 // (none when 0 or less): onRTCStats, onRTCLocalVideoStats,
 // onRTCRemoteVideoStats per user, onAudioVolumeCallback (the users and "0"
 // for the local user) and onNetworkQualityChanged per user. After
@@ -121,7 +123,12 @@ struct CallOptions {
     int durationMs = 4000;
     bool localVideo = true;
     int statsIntervalMs = 1000;
+    int frameFormat = AliRtcVideoFormatI420;
+    int rowPadding = 0;
 };
+// The value of every padding byte of the frames sent: no reader that steps
+// rows by the width instead of the stride gets the picture.
+constexpr uint8_t kFramePaddingByte = 0xEE;
 // Starts a call (ending one still running first) and returns at once;
 // without an engine the call ends at once. AliRtcEngine::destroy and reset
 // stop a running call before anything else.
