@@ -51,14 +51,17 @@ struct AnyFrame {
         sample.height = height;
         sample.rotation = anyInt(in);
         // Mostly the forms the library takes, raw; now and then anything.
-        sample.format = AliRtcVideoFormat(in.ConsumeBool() ? in.ConsumeIntegralInRange(-1, 4) : anyInt(in));
-        sample.bufferType = AliRtcBufferType(in.ConsumeIntegralInRange(0, 7) != 0 ? 0 : in.ConsumeIntegralInRange(1, 3));
+        // The enums as another binary may fill them: any int, kept as one here.
+        const int32_t format = in.ConsumeBool() ? in.ConsumeIntegralInRange(-1, 4) : anyInt(in);
+        const int32_t bufferType = in.ConsumeIntegralInRange(0, 7) != 0 ? 0 : in.ConsumeIntegralInRange(1, 3);
+        std::memcpy(&sample.format, &format, sizeof format);
+        std::memcpy(&sample.bufferType, &bufferType, sizeof bufferType);
         sample.timeStamp = in.ConsumeIntegral<int64_t>();
         // Strides of the rows as they are, padded, or anything.
         const int32_t w = width > 0 ? width : 0;
         const int32_t cw = w / 2 + w % 2;
-        const bool bgra = sample.format == AliRtcVideoFormatBGRA;
-        const bool interleaved = sample.format == AliRtcVideoFormatNV12 || sample.format == AliRtcVideoFormatNV21;
+        const bool bgra = format == AliRtcVideoFormatBGRA;
+        const bool interleaved = format == AliRtcVideoFormatNV12 || format == AliRtcVideoFormatNV21;
         const int32_t pad = in.ConsumeIntegralInRange(0, 3) == 0 ? 0 : in.ConsumeIntegralInRange(0, 64);
         if (in.ConsumeIntegralInRange(0, 5) != 0 && w < (1 << 20)) {
             sample.strideY = (bgra ? w * 4 : w) + pad;

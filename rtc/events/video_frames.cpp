@@ -18,16 +18,30 @@ using mirelta::video::VideoFrame;
 using mirelta::video::frameLayout;
 using mirelta::video::refusalText;
 
+namespace {
+
+// The engine is another binary: a value its enum does not define (a later
+// release's format, say) is read as the int it is, never loaded as the enum.
+template <typename Enum>
+int32_t rawValue(const Enum& value) {
+    static_assert(sizeof(Enum) == sizeof(int32_t), "the SDK's enums are ints");
+    int32_t raw = 0;
+    std::memcpy(&raw, &value, sizeof raw);
+    return raw;
+}
+
+}  // namespace
+
 void ANEAliRtcEventListener::onCaptureVideoSample(AliRtcVideoSource videoSource, AliRtcVideoDataSample* sample) {
     guardedEntry("onCaptureVideoSample", [&] {
-        storeFrame("onCaptureVideoSample", localUserId, static_cast<int32_t>(videoSource), sample);
+        storeFrame("onCaptureVideoSample", localUserId, rawValue(videoSource), sample);
     });
 }
 
 void ANEAliRtcEventListener::onRemoteVideoSample(const AliRtc::String& uid, AliRtcVideoSource videoSource,
                                                  AliRtcVideoDataSample* sample) {
     guardedEntry("onRemoteVideoSample", [&] {
-        storeFrame("onRemoteVideoSample", engineText(uid), static_cast<int32_t>(videoSource), sample);
+        storeFrame("onRemoteVideoSample", engineText(uid), rawValue(videoSource), sample);
     });
 }
 
@@ -35,8 +49,8 @@ namespace {
 
 FrameRecord recordOf(const AliRtcVideoDataSample& sample) {
     FrameRecord record;
-    record.format = static_cast<int32_t>(sample.format);
-    record.bufferType = static_cast<int32_t>(sample.bufferType);
+    record.format = rawValue(sample.format);
+    record.bufferType = rawValue(sample.bufferType);
     record.hasData = sample.data != nullptr;
     record.dataLength = sample.dataLen;
     record.strides[0] = sample.strideY;
@@ -56,11 +70,12 @@ void ANEAliRtcEventListener::storeFrame(const char* operation, const std::string
     // overflow, strides or a length that disagree with its size, no data) is
     // neither kept nor announced: "video" tells ActionScript that a frame of
     // that size can be fetched, and a fetch would deliver an older frame.
-    const LayoutOrRefusal checked = frameLayout(recordOf(*sample));
+    const FrameRecord record = recordOf(*sample);
+    const LayoutOrRefusal checked = frameLayout(record);
     const int refusal = static_cast<int>(checked.refusal);
     if (lastRefusal.exchange(refusal, std::memory_order_relaxed) != refusal && checked.refusal != Refusal::None) {
         printLine("\n %s-frame dropped: %s (format %i, buffer %i, %ix%i)", operation, refusalText(checked.refusal),
-                  static_cast<int>(sample->format), static_cast<int>(sample->bufferType), sample->width,
+                  static_cast<int>(record.format), static_cast<int>(record.bufferType), sample->width,
                   sample->height);
     }
     if (!checked.layout) return;

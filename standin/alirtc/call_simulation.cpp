@@ -71,8 +71,7 @@ Control& control() {
 // One video source of the call: its picture, and what a frame delivery needs.
 struct Source {
     Source(std::string id, int tint, const CallOptions& options)
-        : userId(std::move(id)), uid(userId.c_str()), pattern(options.width, options.height, tint, static_cast<AliRtcVideoFormat>(options.frameFormat),
-                  options.rowPadding) {}
+        : userId(std::move(id)), uid(userId.c_str()), pattern(options.width, options.height, tint, options.frameFormat, options.rowPadding) {}
 
     std::string userId;  // "0" for the local camera
     AliRtc::String uid;

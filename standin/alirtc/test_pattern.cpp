@@ -20,7 +20,7 @@ uint8_t clampByte(int value) { return static_cast<uint8_t>(std::min(255, std::ma
 
 }  // namespace
 
-TestPattern::TestPattern(int width, int height, int tint, AliRtcVideoFormat format, int padding)
+TestPattern::TestPattern(int width, int height, int tint, int format, int padding)
     : width_(std::max(0, width)),
       height_(std::max(0, height)),
       tint_(tint),
@@ -156,7 +156,8 @@ void TestPattern::layOut() {
 
 AliRtcVideoDataSample TestPattern::sample(int64_t timeStampMs) {
     AliRtcVideoDataSample s{};
-    s.format = format_;
+    // Copied as the int it is: any value, as another binary could send.
+    std::memcpy(&s.format, &format_, sizeof format_);
     s.bufferType = AliRtcBufferTypeRawData;
     s.data = pixels_.data();
     s.dataLen = width_ > 0 && height_ > 0 ? pixels_.size() : 0;

@@ -17,8 +17,9 @@ class TestPattern {
 public:
     // `tint` tells sources apart: it turns the bars' hue. `padding` bytes
     // (0 or more) end every row of every plane, as a decoder's aligned rows do.
-    TestPattern(int width, int height, int tint, AliRtcVideoFormat format = AliRtcVideoFormatI420,
-                int padding = 0);
+    // `format` is an AliRtcVideoFormat value, or any other int to send (with
+    // I420's planes) as a format the engine does not know.
+    TestPattern(int width, int height, int tint, int format = AliRtcVideoFormatI420, int padding = 0);
 
     // Draws frame number `frame` into the buffer.
     void draw(uint64_t frame);
@@ -34,7 +35,7 @@ private:
     int width_;
     int height_;
     int tint_;
-    AliRtcVideoFormat format_;
+    int format_;
     int padding_;
     int chromaWidth_;
     int chromaHeight_;

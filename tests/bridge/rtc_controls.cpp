@@ -132,6 +132,10 @@ napi_value simulateCall(napi_env env, const std::vector<napi_value>& a) {
     alirtcstandin::simulateCall(o);
     return undefinedValue(env);
 }
+napi_value libyuvArgb(napi_env env, const std::vector<napi_value>& a) {
+    const std::vector<uint8_t> argb = bridge::libyuvArgb(env, a[0]);
+    return fromBytes(env, argb.data(), argb.size());
+}
 napi_value waitCallEnd(napi_env env, const std::vector<napi_value>&) {
     alirtcstandin::waitCallEnd();
     return undefinedValue(env);
@@ -167,6 +171,7 @@ napi_value rtcControls(napi_env env) {
         {"setThrows", control<setThrows>},
         {"hasEngine", control<hasEngine>},
         {"deliver", control<deliver>},
+        {"libyuvArgb", control<libyuvArgb>},
         {"waitIdle", control<waitIdle>},
         {"fireLiveStreamingResult", control<fireLiveStreamingResult>},
         {"setSimulatedCall", control<setSimulatedCall>},

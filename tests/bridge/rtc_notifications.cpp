@@ -11,6 +11,9 @@
 #include "napi_util.h"
 #include "test_pattern.h"
 
+#include <libyuv/convert_argb.h>
+
+#include <cstring>
 #include <map>
 #include <memory>
 #include <tuple>
@@ -148,14 +151,15 @@ struct Held<AliRtcVideoDataSample*> {
         s.width = field32(e, o, "width");
         s.height = field32(e, o, "height");
         s.rotation = field32(e, o, "rotation");
-        s.format = hasProperty(e, o, "format") ? AliRtcVideoFormat(field32(e, o, "format")) : AliRtcVideoFormatI420;
+        const int32_t format = hasProperty(e, o, "format") ? field32(e, o, "format") : AliRtcVideoFormatI420;
+        s.format = AliRtcVideoFormat(format);
         s.bufferType = AliRtcBufferType(field32(e, o, "bufferType"));
         s.timeStamp = field64(e, o, "timeStamp");
         // Strides not given are those of packed rows of the format.
         const int32_t w = s.width > 0 ? s.width : 0;
         const int32_t cw = w / 2 + w % 2;
-        const bool bgra = s.format == AliRtcVideoFormatBGRA;
-        const bool interleaved = s.format == AliRtcVideoFormatNV12 || s.format == AliRtcVideoFormatNV21;
+        const bool bgra = format == AliRtcVideoFormatBGRA;
+        const bool interleaved = format == AliRtcVideoFormatNV12 || format == AliRtcVideoFormatNV21;
         s.strideY = hasProperty(e, o, "strideY") ? field32(e, o, "strideY") : bgra ? w * 4 : w;
         s.strideU = hasProperty(e, o, "strideU") ? field32(e, o, "strideU") : bgra ? 0 : interleaved ? cw * 2 : cw;
         s.strideV = hasProperty(e, o, "strideV") ? field32(e, o, "strideV") : bgra || interleaved ? 0 : cw;
@@ -168,7 +172,7 @@ struct Held<AliRtcVideoDataSample*> {
             h.bytes.assign(b, b + length);
         } else if (hasProperty(e, o, "pattern")) {
             if (s.width <= 0 || s.height <= 0) throw JsError("the test pattern needs a size");
-            h.pattern = std::make_shared<alirtcstandin::TestPattern>(s.width, s.height, field32(e, o, "tint"), s.format,
+            h.pattern = std::make_shared<alirtcstandin::TestPattern>(s.width, s.height, field32(e, o, "tint"), format,
                                                                      field32(e, o, "padding"));
             h.pattern->draw(fieldU64(e, o, "pattern"));
         } else {
@@ -285,6 +289,37 @@ const std::map<std::string, Binder>& operations() {
 }
 
 }  // namespace
+
+std::vector<uint8_t> libyuvArgb(napi_env env, napi_value sample) {
+    napi_value args = nullptr;
+    check(env, napi_create_array_with_length(env, 1, &args));
+    check(env, napi_set_element(env, args, 0, sample));
+    const Held<AliRtcVideoDataSample*> held = Held<AliRtcVideoDataSample*>::read(Reader{env, args}, 0);
+    const AliRtcVideoDataSample& s = *held.get();
+    int32_t format = 0;
+    std::memcpy(&format, &s.format, sizeof format);
+    if (s.width <= 0 || s.height <= 0) return {};
+    std::vector<uint8_t> argb(size_t(s.width) * size_t(s.height) * 4);
+    const size_t ch = size_t(s.height / 2 + s.height % 2);
+    const uint8_t* y = s.data;
+    const uint8_t* u = y + size_t(s.strideY) * size_t(s.height);
+    const uint8_t* v = u + size_t(s.strideU) * ch;
+    uint8_t* out = argb.data();
+    const int stride = s.width * 4;
+    switch (format) {
+    case AliRtcVideoFormatI420:
+        libyuv::I420ToARGB(y, s.strideY, u, s.strideU, v, s.strideV, out, stride, s.width, s.height);
+        break;
+    case AliRtcVideoFormatNV12: libyuv::NV12ToARGB(y, s.strideY, u, s.strideU, out, stride, s.width, s.height); break;
+    case AliRtcVideoFormatNV21: libyuv::NV21ToARGB(y, s.strideY, u, s.strideU, out, stride, s.width, s.height); break;
+    case AliRtcVideoFormatBGRA:
+        libyuv::ARGBCopy(y, s.strideY, out, stride, s.width, s.height);
+        for (size_t i = 3; i < argb.size(); i += 4) argb[i] = 255;
+        break;
+    default: throw JsError("no conversion for that format");
+    }
+    return argb;
+}
 
 Notify notification(napi_env env, const std::string& operation, napi_value args) {
     const auto found = operations().find(operation);

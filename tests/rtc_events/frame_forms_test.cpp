@@ -11,6 +11,7 @@
 #include <libyuv/convert_argb.h>
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -130,6 +131,19 @@ EngineFrame makeFrame(AliRtcVideoFormat format, int32_t width, int32_t height, i
     return f;
 }
 
+// The SDK's enums as another binary fills them: any int, read and written
+// as one.
+template <typename Enum>
+void setRaw(Enum& field, int32_t value) {
+    std::memcpy(&field, &value, sizeof value);
+}
+template <typename Enum>
+int32_t raw(const Enum& field) {
+    int32_t value = 0;
+    std::memcpy(&value, &field, sizeof value);
+    return value;
+}
+
 std::string formName(AliRtcVideoFormat format) {
     switch (format) {
     case AliRtcVideoFormatI420: return "I420";
@@ -236,7 +250,7 @@ TEST_F(FrameFormsTest, RecordsThatLieAndFormsNotTakenAreDroppedWithALine) {
     const std::vector<Refused> cases = {
         {"format unknown", AliRtcVideoFormatI420, 8, 4, 0, [](AliRtcVideoDataSample& s) { s.format = AliRtcVideoFormatUnknow; },
          "format not BGRA, I420, NV12 or NV21"},
-        {"format past the last", AliRtcVideoFormatI420, 8, 4, 0, [](AliRtcVideoDataSample& s) { s.format = AliRtcVideoFormat(4); },
+        {"format past the last", AliRtcVideoFormatI420, 8, 4, 0, [](AliRtcVideoDataSample& s) { setRaw(s.format, 4); },
          "format not BGRA, I420, NV12 or NV21"},
         {"a pixel buffer", AliRtcVideoFormatI420, 8, 4, 0,
          [](AliRtcVideoDataSample& s) { s.bufferType = AliRtcBufferTypeCVPixelBuffer; }, "buffer not raw data"},
@@ -274,7 +288,7 @@ TEST_F(FrameFormsTest, RecordsThatLieAndFormsNotTakenAreDroppedWithALine) {
         c.change(sample);
         const std::string printed = deliverFrame(sample, false);
         EXPECT_EQ(printed, std::string("\n onRemoteVideoSample-frame dropped: ") + c.reason + " (format " +
-                               std::to_string(int(sample.format)) + ", buffer " + std::to_string(int(sample.bufferType)) +
+                               std::to_string(raw(sample.format)) + ", buffer " + std::to_string(raw(sample.bufferType)) +
                                ", " + std::to_string(sample.width) + "x" + std::to_string(sample.height) + ")");
         EXPECT_THAT(raised(), ::testing::IsEmpty());
         EXPECT_EQ(frames::firstMismatch(fetch("u1", 0), good.expected(), 0), -1);

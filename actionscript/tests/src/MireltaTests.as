@@ -273,8 +273,8 @@ public class MireltaTests {
         // empty one, a negative extra value.
         var frames:Array = [["u7", 0, 4, 2, 90], ["u7", 2, 2, 4, -1], ["", 1, 6, 2, MAX], ["a||b", 5, 2, 2, MIN], ["u7", -1, 0, 2, 0]];
         for each (var f:Array in frames) {
-            var sample:Object = {width: f[2], height: f[3], extraValue: f[4]};
-            rows.push([f[0] == "" ? "onLocalVideoFrame" : "onRemoteVideoFrame", f[0] == "" ? [f[1], sample] : [f[0], f[1], sample],
+            var sample:Object = {width: f[2], height: f[3], rotation: f[4]};
+            rows.push([f[0] == "" ? "onCaptureVideoSample" : "onRemoteVideoSample", f[0] == "" ? [f[1], sample] : [f[0], f[1], sample],
                 {userId: f[0] == "" ? "me" : f[0], width: f[2], height: f[3], extra: f[4], videoKind: f[1]}]);
         }
         return rows;
@@ -415,8 +415,8 @@ public class MireltaTests {
         var deliverFrame:Function = function (userId:String, width:int, height:int, kind:int):void {
             serial++;
             var luma:int = 16 + serial % 220;
-            var sample:Object = {width: width, height: height, i420: grey(width, height, luma)};
-            Engine.deliver(userId == "me" ? "onLocalVideoFrame" : "onRemoteVideoFrame", userId == "me" ? [kind, sample] : [userId, kind, sample]);
+            var sample:Object = {width: width, height: height, bytes: grey(width, height, luma)};
+            Engine.deliver(userId == "me" ? "onCaptureVideoSample" : "onRemoteVideoSample", userId == "me" ? [kind, sample] : [userId, kind, sample]);
             if (kind < 0 || kind > 2) return;
             var key:String = kind + ":" + userId;
             var queue:Array = kept.hasOwnProperty(key) ? kept[key] : (kept[key] = []);
@@ -465,7 +465,7 @@ public class MireltaTests {
             deliverFrame("u7", 2, 2, 0);
             Bridge.captureOutput();
             m.destroy();
-            Check.same(Engine.deliver("onRemoteVideoFrame", ["u7", 0, {width: 2, height: 2}]), false, "no engine to take a frame");
+            Check.same(Engine.deliver("onRemoteVideoSample", ["u7", 0, {width: 2, height: 2}]), false, "no engine to take a frame");
             m.sharedInstance("me");
             Bridge.capturedOutput();
             Check.same(frames.draw("u7", 0), null, "nothing kept after destroy and sharedInstance");
