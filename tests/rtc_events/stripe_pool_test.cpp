@@ -11,7 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <chrono>
 #include <cstring>
 #include <memory>
@@ -137,7 +139,7 @@ TEST(StripePoolTest, ASecondCallerAtOnceRunsItsJobAlone) {
     pool.stop();
 }
 
-// I420 bytes that differ by frame and by place.
+// Picture bytes that differ by frame and by place.
 std::vector<uint8_t> pictureOf(const FrameLayout& layout, unsigned seed) {
     std::vector<uint8_t> bytes(layout.pictureSize);
     for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = uint8_t(16 + (i * 7 + i / 1021 + seed * 31) % 220);
@@ -166,6 +168,64 @@ TEST(StripePoolTest, TwoThreadsConvertingAtOnceGetTheirOwnBytes) {
     other.join();
     EXPECT_EQ(wrongA, 0);
     EXPECT_EQ(wrongB, 0);
+    pool.stop();
+}
+
+// Every form a frame is kept in, odd sizes and padded rows: converted in
+// stripes of even rows (by hand, every stripe size, and by the pool, into
+// packed and into bottom-up padded rows) it gives the bytes of one piece.
+TEST(StripePoolTest, EveryFormInStripesGivesTheBytesOfOnePiece) {
+    struct Form {
+        PixelForm form;
+        int32_t strides[3];
+    };
+    constexpr int32_t kWidth = 1281, kHeight = 721, kChroma = 641;
+    const Form forms[] = {
+        {PixelForm::I420, {kWidth + 31, kChroma + 5, kChroma + 17}},
+        {PixelForm::Nv12, {kWidth + 3, kChroma * 2 + 64, 0}},
+        {PixelForm::Nv21, {kWidth, kChroma * 2, 0}},
+        {PixelForm::Bgra, {kWidth * 4 + 12, 0, 0}},
+    };
+    StripePool pool;
+    for (const Form& f : forms) {
+        SCOPED_TRACE(int(f.form));
+        FrameRecord record;
+        record.format = int32_t(f.form);
+        record.hasData = true;
+        record.width = kWidth;
+        record.height = kHeight;
+        std::memcpy(record.strides, f.strides, sizeof record.strides);
+        record.dataLength = UINT64_MAX;
+        const std::optional<FrameLayout> layout = frameLayout(record).layout;
+        ASSERT_TRUE(layout);
+        const std::vector<uint8_t> picture = pictureOf(*layout, unsigned(f.form));
+        std::vector<uint8_t> expected(layout->byteLength);
+        convertToArgb(picture.data(), *layout, expected.data());
+
+        for (uint32_t rows : {2u, 8u, 26u, stripeRows(kWidth)}) {
+            std::vector<uint8_t> argb(layout->byteLength, 0);
+            for (uint32_t top = 0; top < layout->height; top += rows) {
+                convertRowsToArgb(picture.data(), *layout, argb.data(), top, std::min(rows, layout->height - top));
+            }
+            EXPECT_EQ(argb, expected) << "stripes of " << rows << " rows";
+        }
+        std::vector<uint8_t> argb(layout->byteLength, 0);
+        convertToArgbStriped(picture.data(), *layout, argb.data(), pool);
+        EXPECT_EQ(argb, expected) << "by the pool";
+
+        const ptrdiff_t stride = ptrdiff_t(kWidth) * 4 + 20;
+        std::vector<uint8_t> storage(size_t(stride) * kHeight, 0x5a);
+        convertToArgbStriped(picture.data(), *layout,
+                             ArgbRows{storage.data() + (kHeight - 1) * stride, -stride}, pool);
+        size_t wrong = 0, padding = 0;
+        for (int32_t row = 0; row < kHeight; ++row) {
+            const uint8_t* stored = storage.data() + size_t(kHeight - 1 - row) * size_t(stride);
+            wrong += std::memcmp(stored, expected.data() + size_t(row) * kWidth * 4, size_t(kWidth) * 4) != 0;
+            for (ptrdiff_t x = ptrdiff_t(kWidth) * 4; x < stride; ++x) padding += stored[x] != 0x5a;
+        }
+        EXPECT_EQ(wrong, 0u) << "rows bottom-up";
+        EXPECT_EQ(padding, 0u) << "padding written";
+    }
     pool.stop();
 }
 
