@@ -11,6 +11,7 @@
 #include <libyuv/convert_argb.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -24,6 +25,16 @@ using aneloader::Str;
 using fuzzing::GuardedBuffer;
 
 constexpr uint8_t kPaddingByte = 0xEE;
+
+// The record as the engine's DLL lays it out (MSVC ABI, x86 and x64).
+#if defined(_WIN32) || defined(__x86_64__)
+constexpr bool kWide = sizeof(void*) == 8;
+static_assert(sizeof(AliRtcVideoDataSample) == (kWide ? 56 : 48), "the published size");
+static_assert(offsetof(AliRtcVideoDataSample, dataLen) == (kWide ? 16 : 12), "dataLen's place");
+static_assert(offsetof(AliRtcVideoDataSample, strideY) == (kWide ? 24 : 16), "strideY's place");
+static_assert(offsetof(AliRtcVideoDataSample, rotation) == (kWide ? 44 : 36), "rotation's place");
+static_assert(offsetof(AliRtcVideoDataSample, timeStamp) == (kWide ? 48 : 40), "timeStamp's place");
+#endif
 
 // One frame as the engine hands it over, its bytes in a guarded buffer that
 // ends exactly at dataLen.
