@@ -8,7 +8,8 @@ if(NOT EXISTS ${LIBYUV_SOURCE_DIR}/CMakeLists.txt OR NOT EXISTS ${LIBYUV_SOURCE_
 endif()
 get_directory_property(ane_compile_options COMPILE_OPTIONS)
 set_directory_properties(PROPERTIES COMPILE_OPTIONS "")
-# No JPEG: only I420ToARGB is used. The runtime library (/MD or /MT) is
+# No JPEG: only the conversions of raw frames (I420ToARGB, NV12ToARGB,
+# NV21ToARGB, ARGBCopy) are used. The runtime library (/MD or /MT) is
 # CMAKE_MSVC_RUNTIME_LIBRARY's, as for the extensions: CMake reads that
 # policy (CMP0091) once, at this project's project().
 set(CMAKE_DISABLE_FIND_PACKAGE_JPEG ON)
