@@ -1003,7 +1003,7 @@ public final class PackageTool {
                     fail("the first entry is " + (tree.firstEntry == null ? "missing (no zip)" : tree.firstEntry)
                         + ", not mimetype: adt writes mimetype first, and the runtime reads the package's kind there");
                 } else if (tree.firstMethod != ZipEntry.STORED) {
-                    fail("mimetype is compressed; it must be stored, as adt writes it");
+                    fail("mimetype is compressed; it must be stored, as adt writes it: package with adt again");
                 }
             }
             if (tree.files.containsKey("META-INF/ANE/extension.xml")) {
@@ -1022,18 +1022,18 @@ public final class PackageTool {
         /** What an .ane holds, packed or unpacked for ADL's -extdir. */
         void checkUnpacked(Tree tree) {
             byte[] mimetype = tree.files.get("mimetype");
-            if (mimetype == null) fail("mimetype is missing");
+            if (mimetype == null) fail("mimetype is missing: unzip the .ane adt wrote into this folder again");
             else if (!new String(mimetype, StandardCharsets.ISO_8859_1).equals(MIMETYPE)) {
-                fail("mimetype is not \"" + MIMETYPE + "\" alone");
+                fail("mimetype is not \"" + MIMETYPE + "\" alone (no line feed): unzip the .ane adt wrote into this folder again");
             }
             for (String file : List.of("catalog.xml", "library.swf")) {
-                if (!tree.files.containsKey(file)) fail(file + " (of the SWC) is missing");
+                if (!tree.files.containsKey(file)) fail(file + " (of the SWC) is missing: package with adt again");
             }
             Set<String> top = new HashSet<>(List.of("mimetype", "catalog.xml", "library.swf", "META-INF/"));
-            for (String c : tree.children("")) if (!top.contains(c)) fail("an extra " + kind(c) + " at the top: " + c);
+            for (String c : tree.children("")) if (!top.contains(c)) fail("an extra " + kind(c) + " at the top: " + c + ": adt writes no such entry; package with adt again");
             for (String c : tree.children("META-INF")) {
                 // adt signs a package into META-INF/signatures.xml when given a certificate.
-                if (!c.equals("ANE/") && !c.equals("signatures.xml")) fail("an extra " + kind(c) + " in META-INF: " + c);
+                if (!c.equals("ANE/") && !c.equals("signatures.xml")) fail("an extra " + kind(c) + " in META-INF: " + c + ": adt writes no such entry; package with adt again");
             }
             Descriptor d = descriptor(tree.files.get("META-INF/ANE/extension.xml"), "META-INF/ANE/extension.xml");
             if (d == null) return;
@@ -1046,13 +1046,13 @@ public final class PackageTool {
                 .collect(Collectors.toList());
             byte[] reference = null;
             if (swcs.size() != 1) {
-                fail(swcs.size() + " .swc files, not one");
+                fail(swcs.size() + " .swc files, not one: leave the extension's SWC alone there, the one the adt command names after -swc");
             } else {
                 try {
                     Tree swc = Tree.ofZip(tree.files.get(swcs.get(0)));
-                    if (!swc.files.containsKey("catalog.xml")) fail(swcs.get(0) + ": no catalog.xml in it");
+                    if (!swc.files.containsKey("catalog.xml")) fail(swcs.get(0) + ": no catalog.xml in it: compile the SWC again (acompc)");
                     reference = swc.files.get("library.swf");
-                    if (reference == null) fail(swcs.get(0) + ": no library.swf in it");
+                    if (reference == null) fail(swcs.get(0) + ": no library.swf in it: compile the SWC again (acompc)");
                 } catch (IOException e) {
                     fail(swcs.get(0) + ": not a zip (" + e.getMessage() + ")");
                 }
@@ -1121,7 +1121,7 @@ public final class PackageTool {
             if (reference != null) checkId(d.id, reference);
             for (Descriptor.Platform p : d.platforms) {
                 String dir = prefix + p.name;
-                if (!tree.folders.contains(dir)) { fail("no folder " + dir + " for the descriptor's platform " + p.name); continue; }
+                if (!tree.folders.contains(dir)) { fail("no folder " + dir + " for the descriptor's platform " + p.name + ": lay it out, or leave the platform out of extension.xml"); continue; }
                 boolean windows = MACHINE_OF_PLATFORM.containsKey(p.name);
                 String library = null;
                 if (p.name.equals("default")) {
@@ -1204,11 +1204,11 @@ public final class PackageTool {
             if (!found.readable) {
                 report.note(label + ": library.swf " + found.whyUnreadable + "; its id is not checked");
             } else if (!found.calls) {
-                fail("library.swf never calls ExtensionContext.createExtensionContext: the ActionScript side opens no extension");
+                fail("library.swf never calls ExtensionContext.createExtensionContext: the ActionScript side opens no extension; package the extension's own SWC");
             } else if (found.ids.contains(id)) {
                 return;
             } else if (!found.ids.isEmpty()) {
-                fail("library.swf asks createExtensionContext for " + quoted(found.ids) + ", not for the descriptor's id \"" + id + "\"");
+                fail("library.swf asks createExtensionContext for " + quoted(found.ids) + ", not for the descriptor's id \"" + id + "\": make the two the same");
             } else {
                 report.note(label + ": library.swf computes the id it asks createExtensionContext for; it is not checked");
             }
