@@ -179,7 +179,7 @@ ANE_SAME_FIELD(FREBitmapData2, bits32);
 // The type, calling convention included; then a redeclaration with our
 // type, which C++ refuses for a C function declared otherwise or without
 // C linkage. That it leaves out the SDK's dllimport is no difference.
-#if defined(__clang__)
+#ifdef __has_warning
 #pragma clang diagnostic ignored "-Winconsistent-dllimport"
 #endif
 #define ANE_SAME_FUNCTION(name)                                                           \
