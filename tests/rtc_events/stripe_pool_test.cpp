@@ -212,11 +212,11 @@ TEST(StripePoolTest, OnOneCoreNoWorkerStarts) {
 // other thread, as much or, while `workersSlowed` holds (workers whose
 // cores are busy), far more.
 struct Paced {
-    static constexpr unsigned kParts = 8;
     static constexpr std::chrono::microseconds kPart{60};
     static constexpr std::chrono::milliseconds kSlowedPart{2};
     std::thread::id caller = std::this_thread::get_id();
     std::atomic<bool> workersSlowed{true};
+    unsigned parts = 8;  // the caller's
     mutable std::atomic<unsigned> wholes{0};
 };
 
@@ -237,14 +237,14 @@ void pacedPart(const void* job, unsigned) {
 
 void pacedWhole(const void* job, unsigned) {
     const Paced& paced = *static_cast<const Paced*>(job);
-    spinFor(Paced::kPart * Paced::kParts);
+    spinFor(Paced::kPart * paced.parts);
     paced.wholes.fetch_add(1);
 }
 
 // Runs one job through run(); answers whether it was shared.
 bool runPaced(StripePool& pool, const Paced& paced) {
     const unsigned wholes = paced.wholes.load();
-    pool.run(&pacedPart, &pacedWhole, &paced, Paced::kParts);
+    pool.run(&pacedPart, &pacedWhole, &paced, paced.parts);
     return paced.wholes.load() == wholes;
 }
 
@@ -272,18 +272,23 @@ TEST(StripePoolTest, UnderLoadLooksStayWithinTheirBoundAndStripesComeBackOnceThe
     EXPECT_GE(mostAlone, StripePool::kMostAlone / 2) << "the looks did not back off under load";
 
     paced.workersSlowed = false;
+    // Longer jobs of parts as long: a look with one worker that comes late
+    // (a slow wake under a sanitizer) still saves the caller a good part.
+    paced.parts = 32;
     std::this_thread::sleep_for(StripePool::kIdleEnd + std::chrono::milliseconds(200));
     // The look falls due within kMostAlone jobs of the last one.
     const unsigned due = StripePool::kMostAlone - std::min(StripePool::kMostAlone, kLoadedJobs - 1 - lastLookAt);
     unsigned firstShared = 0;
     while (firstShared <= due + 1 && !runPaced(pool, paced)) ++firstShared;
     EXPECT_LE(firstShared, due) << "jobs alone before the first look with the cores free";
-    // Most of those that follow are shared (a busy machine may take a few
-    // of them back to one piece; before the cores came back, none was).
-    constexpr unsigned kAfter = 40;
-    unsigned shared = 0;
-    for (unsigned job = 0; job < kAfter; ++job) shared += runPaced(pool, paced);
-    EXPECT_GE(shared, kAfter / 2) << "of " << kAfter << " jobs after the first look with the cores free";
+    // Then sharing holds: soon a run of jobs all shared (a machine busy
+    // with other work may hold it off for a while; a pool that kept what it
+    // learnt under load shares none).
+    constexpr unsigned kWithin = 300, kInARow = 10;
+    unsigned inARow = 0, job = 0;
+    for (; job < kWithin && inARow < kInARow; ++job) inARow = runPaced(pool, paced) ? inARow + 1 : 0;
+    EXPECT_EQ(inARow, kInARow) << "no " << kInARow << " jobs in a row shared within " << kWithin
+                               << " after the first look with the cores free";
     pool.stop();
 }
 
