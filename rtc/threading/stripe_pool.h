@@ -36,7 +36,8 @@ public:
     static constexpr unsigned kMaxWorkers = 3;
     static constexpr std::chrono::seconds kIdleEnd{1};
     static constexpr unsigned kMostParts = 0xffff;
-    // Jobs run alone at most between two looks at whether waking pays.
+    // Jobs run alone at most between two looks at whether waking pays,
+    // while sharing has paid lately (else the looks below stand for them).
     static constexpr unsigned kMostSkipped = 64;
     // The same between two looks at sharing when it cost more than one
     // piece, counting every job: a look with busy cores can cost several
