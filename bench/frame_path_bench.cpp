@@ -446,9 +446,13 @@ void fetchCpu(benchmark::State& state, Resolution r) {
 // no CPU time of this process.
 class BusyCores {
 public:
-    explicit BusyCores(const char* program) {
+    // `perCore` on every core but one: more than one each, and a woken
+    // thread waits for its turn.
+    explicit BusyCores(const char* program, unsigned perCore = 1) {
         const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-        for (unsigned i = 1; i < cores; ++i) start(program);
+        for (unsigned i = 1; i < cores; ++i) {
+            for (unsigned j = 0; j < perCore; ++j) start(program);
+        }
     }
     ~BusyCores() {
 #if defined(_WIN32)
@@ -775,6 +779,62 @@ void reportDrawnFrame() {
 }
 // ---- end of the drawn frame ---------------------------------------------
 
+// ---- Busy, then idle: whether stripes come back ------------------------
+// A call whose other cores were kept busy for a while, then freed: frames
+// fetched 1 ms apart by a fresh engine while three spinning processes a
+// core hold every other core, then with the cores free. The runtime thread's fetch past
+// the pool's longest back-off (the first kBackOffFrames frames after the
+// spinners ended set aside) against the same with every frame in one
+// piece, and the frames before it for reference. Medians; a report, never
+// a test.
+void reportBusyThenIdle(const char* program) {
+    constexpr int kBackOffFrames = int(StripePool::kMostAlone) + 64;
+    constexpr int kIdleFrames = kBackOffFrames + 900;
+    constexpr std::chrono::seconds kBusyTime{8};
+    constexpr unsigned kSpinnersPerCore = 3;
+    const auto paced = [](Stream& stream, Fetcher& fetcher) {
+        stream.deliver();
+        airstandin::takeEvents();
+        const Clock::time_point start = Clock::now();
+        fetcher.fetch();
+        const double took = std::chrono::duration<double>(Clock::now() - start).count();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return took;
+    };
+    for (const Resolution& r : kResolutions) {
+        if (r.width < 1920) continue;
+        std::vector<double> before, after, onePiece;
+        {
+            // A fresh engine, and so a fresh pool.
+            convertInOnePiece(true);
+            Stream stream(r);
+            Fetcher fetcher;
+            {
+                BusyCores busy(program, kSpinnersPerCore);
+                for (const Clock::time_point until = Clock::now() + kBusyTime; Clock::now() < until;) {
+                    paced(stream, fetcher);
+                }
+            }
+            for (int frame = 0; frame < kIdleFrames; ++frame) {
+                (frame < kBackOffFrames ? before : after).push_back(paced(stream, fetcher));
+            }
+            drainKept();
+        }
+        {
+            Stream stream(r, true);
+            Fetcher fetcher;
+            for (int frame = 0; frame < kIdleFrames - kBackOffFrames; ++frame) onePiece.push_back(paced(stream, fetcher));
+            drainKept();
+        }
+        const double value = medianOf(after) / medianOf(onePiece);
+        std::printf("ratio busy, then idle: runtime thread / runtime thread in one piece %s: %.2f past the first "
+                    "%d frames (bound 1.05%s), %.2f within them; one piece %.0f us\n",
+                    r.name, value, kBackOffFrames, value <= 1.05 ? ", held" : ", missed",
+                    medianOf(before) / medianOf(onePiece), medianOf(onePiece) * 1e6);
+    }
+}
+// ---- end of busy, then idle ---------------------------------------------
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -849,6 +909,7 @@ int main(int argc, char** argv) {
         benchmark::RunSpecifiedBenchmarks(&reporter, "^busy/");
     }
     reportDrawnFrame();
+    if (std::regex_search("busy_then_idle", picked) && !gOnePieceRun) reportBusyThenIdle(argv[0]);
     stopMirelta();
 
     reportRatios(reporter.medians);

@@ -136,7 +136,7 @@ ANE_SAME_VALUE(FRE_READ_ONLY);
 ANE_SAME_VALUE(FRE_WRONG_THREAD);
 ANE_SAME_VALUE(FRE_ILLEGAL_STATE);
 ANE_SAME_VALUE(FRE_INSUFFICIENT_MEMORY);
-ANE_SAME_VALUE(FRE_RESULT_ENUMPADDING);
+ANE_SAME_VALUE(FREResult_ENUMPADDING);
 static_assert(sizeof(ours::FREObjectType) == sizeof(::FREObjectType), "FREObjectType has another size");
 ANE_SAME_VALUE(FRE_TYPE_OBJECT);
 ANE_SAME_VALUE(FRE_TYPE_NUMBER);
@@ -147,7 +147,7 @@ ANE_SAME_VALUE(FRE_TYPE_VECTOR);
 ANE_SAME_VALUE(FRE_TYPE_BITMAPDATA);
 ANE_SAME_VALUE(FRE_TYPE_BOOLEAN);
 ANE_SAME_VALUE(FRE_TYPE_NULL);
-ANE_SAME_VALUE(FRE_TYPE_ENUMPADDING);
+ANE_SAME_VALUE(FREObjectType_ENUMPADDING);
 
 #define ANE_SAME_RECORD(record)                                                           \
     static_assert(sizeof(ours::record) == sizeof(::record) &&                            \

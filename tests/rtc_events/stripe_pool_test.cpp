@@ -267,6 +267,90 @@ TEST(StripePoolTest, OnOneCoreNoWorkerStarts) {
     pool.stop();
 }
 
+// Parts of a job that cost the caller's thread a fixed time each; on any
+// other thread, as much or, while `workersSlowed` holds (workers whose
+// cores are busy), far more.
+struct Paced {
+    static constexpr std::chrono::microseconds kPart{60};
+    static constexpr std::chrono::milliseconds kSlowedPart{2};
+    std::thread::id caller = std::this_thread::get_id();
+    std::atomic<bool> workersSlowed{true};
+    unsigned parts = 8;  // the caller's
+    mutable std::atomic<unsigned> wholes{0};
+};
+
+void spinFor(std::chrono::steady_clock::duration length) {
+    const auto until = std::chrono::steady_clock::now() + length;
+    while (std::chrono::steady_clock::now() < until) {
+    }
+}
+
+void pacedPart(const void* job, unsigned) {
+    const Paced& paced = *static_cast<const Paced*>(job);
+    if (std::this_thread::get_id() != paced.caller && paced.workersSlowed.load()) {
+        std::this_thread::sleep_for(Paced::kSlowedPart);
+    } else {
+        spinFor(Paced::kPart);
+    }
+}
+
+void pacedWhole(const void* job, unsigned) {
+    const Paced& paced = *static_cast<const Paced*>(job);
+    spinFor(Paced::kPart * paced.parts);
+    paced.wholes.fetch_add(1);
+}
+
+// Runs one job through run(); answers whether it was shared.
+bool runPaced(StripePool& pool, const Paced& paced) {
+    const unsigned wholes = paced.wholes.load();
+    pool.run(&pacedPart, &pacedWhole, &paced, paced.parts);
+    return paced.wholes.load() == wholes;
+}
+
+// While the workers' parts cost far more than the caller's (their cores
+// busy), jobs run whole, with a look at sharing now and then: never more
+// than kMostAlone jobs apart, however long it lasts. Once the workers have
+// their cores again, and have ended after an idle second meanwhile, the
+// next look brings stripes back for good.
+TEST(StripePoolTest, UnderLoadLooksStayWithinTheirBoundAndStripesComeBackOnceTheCoresAreFree) {
+    if (StripePool::workerLimit() == 0) GTEST_SKIP() << "no core to spare";
+    StripePool pool;
+    Paced paced;
+    constexpr unsigned kLoadedJobs = 6000;
+    unsigned alone = 0, mostAlone = 0, lastLookAt = 0;
+    for (unsigned job = 0; job < kLoadedJobs; ++job) {
+        if (runPaced(pool, paced)) {
+            mostAlone = std::max(mostAlone, alone);
+            alone = 0;
+            lastLookAt = job;
+        } else {
+            ++alone;
+        }
+    }
+    EXPECT_LE(mostAlone, StripePool::kMostAlone) << "jobs alone between two looks under load";
+    EXPECT_GE(mostAlone, StripePool::kMostAlone / 2) << "the looks did not back off under load";
+
+    paced.workersSlowed = false;
+    // Longer jobs of parts as long: a look with one worker that comes late
+    // (a slow wake under a sanitizer) still saves the caller a good part.
+    paced.parts = 32;
+    std::this_thread::sleep_for(StripePool::kIdleEnd + std::chrono::milliseconds(200));
+    // The look falls due within kMostAlone jobs of the last one.
+    const unsigned due = StripePool::kMostAlone - std::min(StripePool::kMostAlone, kLoadedJobs - 1 - lastLookAt);
+    unsigned firstShared = 0;
+    while (firstShared <= due + 1 && !runPaced(pool, paced)) ++firstShared;
+    EXPECT_LE(firstShared, due) << "jobs alone before the first look with the cores free";
+    // Then sharing holds: soon a run of jobs all shared (a machine busy
+    // with other work may hold it off for a while; a pool that kept what it
+    // learnt under load shares none).
+    constexpr unsigned kWithin = 300, kInARow = 10;
+    unsigned inARow = 0, job = 0;
+    for (; job < kWithin && inARow < kInARow; ++job) inARow = runPaced(pool, paced) ? inARow + 1 : 0;
+    EXPECT_EQ(inARow, kInARow) << "no " << kInARow << " jobs in a row shared within " << kWithin
+                               << " after the first look with the cores free";
+    pool.stop();
+}
+
 constexpr double kMicro = 1e-6;
 
 HandOverCosts costsOf(double callerPart, double workerPart, double ring, double lateness) {
