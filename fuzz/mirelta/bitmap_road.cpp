@@ -24,13 +24,17 @@ void deliverGradient(const std::string& user, int32_t kind, int32_t width, int32
     for (int32_t row = 0; row < height; ++row) {
         std::fill_n(i420.begin() + ptrdiff_t(row) * width, width, uint8_t(16 + (row * 200) / (height > 1 ? height - 1 : 1)));
     }
-    VideoSample sample;
+    AliRtcVideoDataSample sample{};
+    sample.format = AliRtcVideoFormatI420;
+    sample.bufferType = AliRtcBufferTypeRawData;
     sample.data = i420.data();
-    sample.dataLength = int32_t(i420.size());
+    sample.dataLen = i420.size();
+    sample.strideY = width;
+    sample.strideU = sample.strideV = (width + 1) / 2;
     sample.width = width;
     sample.height = height;
     const AliRtc::String uid(user.c_str());
-    alirtcstandin::deliver([&](AliRtcEventListener& l) { l.onRemoteVideoFrame(uid, kind, &sample); });
+    alirtcstandin::deliver([&](AliRtcEventListener& l) { l.onRemoteVideoSample(uid, AliRtcVideoSource(kind), &sample); });
 }
 
 uint32_t brightness(uint32_t pixel) { return (pixel & 0xff) + ((pixel >> 8) & 0xff) + ((pixel >> 16) & 0xff); }
