@@ -51,8 +51,10 @@ struct HasIdSetters<Request, std::void_t<decltype(std::declval<Request&>().setCu
     : std::true_type {};
 
 // The text as a JSON string, quotes included; bytes from 0x80 on pass as
-// they are (UTF-8 from the runtime).
-std::string jsonString(const std::string& text) {
+// they are (UTF-8 from the runtime). Templates, like the next: a request
+// with setters of its own never needs them.
+template <typename Text>
+std::string jsonString(const Text& text) {
     std::string out = "\"";
     for (const char c : text) {
         const auto byte = static_cast<unsigned char>(c);
@@ -73,7 +75,8 @@ std::string jsonString(const std::string& text) {
 
 // {"customization_id":"<id>","vocabulary_id":"<id>"} with the non-empty
 // ones; empty when both are.
-std::string idPayload(const std::string& customizationId, const std::string& vocabularyId) {
+template <typename Text>
+std::string idPayload(const Text& customizationId, const Text& vocabularyId) {
     std::string members;
     if (!customizationId.empty()) members += "\"customization_id\":" + jsonString(customizationId);
     if (!vocabularyId.empty()) {

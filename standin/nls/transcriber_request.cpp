@@ -279,13 +279,14 @@ int SpeechTranscriberSyncRequest::getTranscriberResult(std::queue<NlsEvent>* eve
     // The request may have gone while this thread waited.
     request = s.find(this);
     if (request == nullptr) return -1;
-    // The SDK's queue, front first, as far as it has come in by this call.
+    // What a test queued came in before this call's own; then the SDK's
+    // queue, front first, as far as it has come in by this call.
+    for (auto& event : s.queued) events->push(event);
+    s.queued.clear();
     while (!request->pending.empty() && request->pending.front().visibleAt <= request->calls) {
         events->push(std::move(request->pending.front().event));
         request->pending.pop_front();
     }
-    for (auto& event : s.queued) events->push(event);
-    s.queued.clear();
     return 0;
 }
 

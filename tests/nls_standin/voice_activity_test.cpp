@@ -163,7 +163,7 @@ TEST_F(VoiceActivityTest, QuietAudioGivesNoSentenceAndLoudAudioOne) {
     }
 }
 
-TEST_F(VoiceActivityTest, SimulatedEventsComeBeforeQueuedOnesAndStopAfterTheLastChunk) {
+TEST_F(VoiceActivityTest, QueuedEventsComeBeforeTheTasksOwnAndTheTaskStopsAtTheLastChunk) {
     SpeechTranscriberSyncRequest* request = newRequest();
     nlsstandin::queueEvents({NlsEvent(NlsEvent::SentenceBegin, "queued", "", 0, 0, 0, 0)});
     const uint8_t silence[4] = {0, 0, 0, 0};
@@ -176,8 +176,8 @@ TEST_F(VoiceActivityTest, SimulatedEventsComeBeforeQueuedOnesAndStopAfterTheLast
     for (NlsEvent& e : drain(events)) {
         tasks.push_back(typeName(static_cast<int>(e.getMsgType())) + " " + e.getTaskId());
     }
-    EXPECT_THAT(tasks, ElementsAre("TranscriptionStarted sim-task-1", "TranscriptionCompleted sim-task-1",
-                                   "Close sim-task-1", "TaskFailed sim-task-1", "SentenceBegin queued"));
+    EXPECT_THAT(tasks, ElementsAre("SentenceBegin queued", "TranscriptionStarted sim-task-1",
+                                   "TranscriptionCompleted sim-task-1", "Close sim-task-1", "TaskFailed sim-task-1"));
 }
 
 TEST_F(NlsSdkTest, VoiceActivityIsOffAfterReset) {

@@ -48,7 +48,7 @@ NLS_API void setCreateFails(bool fails);
 // chunk) without changing what it does; reset takes the override away.
 NLS_API void setSendResult(int value);
 // Events handed out by the next getTranscriberResult of any request, in
-// order, after the request's own.
+// order, before what the request's own task has for that call.
 NLS_API void queueEvents(std::vector<AlibabaNls::NlsEvent> events);
 
 // A TaskFailed as the SDK makes it: its status code and message text.
@@ -118,7 +118,7 @@ NLS_API int misuse();
 // voice threshold, TranscriptionResultChanged once per chunk while a sentence
 // is open, SentenceEnd after maxSentenceSilence ms (default 800) of silence
 // and, when the task ends, SentenceEnd for an open sentence. Nothing is recognised: results say
-// so in ASCII. getTranscriberResult hands these out before queued events.
+// so in ASCII.
 NLS_API void setVoiceActivitySimulation(bool on);
 NLS_API bool voiceActivitySimulation();
 

@@ -50,10 +50,10 @@ import flash.utils.ByteArray;
 public class Quillora extends EventDispatcher {
     /** The extension id, as in the extension descriptor. */
     public static const EXTENSION_ID:String = "Quillora";
-    /** <code>sendSyncAudio</code>'s <code>position</code>: a chunk in the middle. */
-    public static const MIDDLE_CHUNK:int = 0;
-    /** <code>sendSyncAudio</code>'s <code>position</code>: the first chunk. */
-    public static const FIRST_CHUNK:int = 1;
+    /** <code>sendSyncAudio</code>'s <code>position</code>: the first chunk (the SDK's value 0). */
+    public static const FIRST_CHUNK:int = 0;
+    /** <code>sendSyncAudio</code>'s <code>position</code>: a chunk in the middle (the SDK's value 1). */
+    public static const MIDDLE_CHUNK:int = 1;
     /** <code>sendSyncAudio</code>'s <code>position</code>: the last chunk. */
     public static const LAST_CHUNK:int = 2;
     /** <code>sendSyncAudio</code>'s answer when no request is held. */
@@ -112,7 +112,10 @@ public class Quillora extends EventDispatcher {
             intermediateResult:Boolean, punctuationPrediction:Boolean, inverseTextNormalization:Boolean,
             customizationId:String, vocabularyId:String, maxSentenceSilence:int):Boolean {
         var context:ExtensionContext = live;
-        // The extension gives a held request back before it makes one.
+        // The extension gives a held request back before it makes one: its
+        // task is ended first, so that its last events are raised and
+        // their end can be told.
+        endHeldTask();
         Transcriptions.held = null;
         var made:Boolean = context.call("createNlsTranscriberSyncRequest", appKey, token, format, sampleRate, intermediateResult,
             punctuationPrediction, inverseTextNormalization, customizationId, vocabularyId, maxSentenceSilence) === true;
@@ -144,6 +147,7 @@ public class Quillora extends EventDispatcher {
     /** Gives the request back; false when none was held. */
     public function disposeTranscriberSyncRequest():Boolean {
         var context:ExtensionContext = live;
+        endHeldTask();
         Transcriptions.held = null;
         return context.call("disposeTranscriberSyncRequest") === true;
     }
@@ -184,10 +188,7 @@ public class Quillora extends EventDispatcher {
         Transcriptions.left(owner);
         var t:Transcription = Transcriptions.held;
         try {
-            if (t != null && t.owner == owner && waitForClose && t.sent > 0 && t.end == Transcription.OPEN) {
-                // Without a last chunk nothing would mark the end of what it raised.
-                send(t.context, t, new ByteArray(), 0, LAST_CHUNK, false);
-            }
+            if (t != null && t.owner == owner && waitForClose) endHeldTask();
             // Its own request goes now; so does any the last live instance leaves.
             if (t != null && (t.owner == owner || Transcriptions.live == 0) && context != null) {
                 Transcriptions.held = null;
@@ -203,8 +204,19 @@ public class Quillora extends EventDispatcher {
     private function send(context:ExtensionContext, t:Transcription, audio:ByteArray, byteCount:int, position:int, flag:Boolean):int {
         var answer:Object = context.call("sendSyncAudio", audio, byteCount, position, flag);
         var result:int = answer is Number ? int(answer) : 0;
-        if (t != null) Transcriptions.sent(t, position, result);
+        if (t != null) Transcriptions.sent(t, position, byteCount, result);
         return result;
+    }
+
+    // Without a last chunk that the SDK answered nothing would mark the end
+    // of what the held transcription raised: an empty one ends its task (the
+    // SDK refuses it, and raises the rest up to the completion).
+    private function endHeldTask():void {
+        var t:Transcription = Transcriptions.held;
+        if (t == null || t.sent == 0 || t.lastAnswered) return;
+        var result:int = send(t.context, t, new ByteArray(), 0, LAST_CHUNK, false);
+        // Its request is gone already: nothing can mark the end any more.
+        if (result == NO_REQUEST || result == BAD_AUDIO) t.gone();
     }
 
     private function get live():ExtensionContext {
