@@ -37,6 +37,7 @@ public class QuilloraLibraryTests {
         eventsOfEachTranscription();
         finishEnds();
         finishWithoutLastChunk();
+        finishOnEachRoad();
         taskIdsAndTexts();
         referenceExample();
         eventMetadata();
@@ -386,6 +387,105 @@ public class QuilloraLibraryTests {
                 Check.same(Speech.liveRequests(), 0, "requests left");
             }
         ]);
+    }
+
+    /**
+     * finish() on each road of the SDK, while another instance keeps the
+     * context: every event the transcription raised reaches the finished
+     * instance, up to its end, and then the wait is over (the context goes
+     * with the other instance).
+     */
+    private function finishOnEachRoad():void {
+        var sentence:String = "SentenceEnd t1||1||900||said||100||0.5";
+        var said:Function = function ():void { Speech.queueEvents([event("SentenceEnd", "t1", "said", 1, 900, 100, 0.5)]); };
+        var started:Function = function (q:Quillora):void {
+            request(q);
+            q.sendSyncAudio(chunkOf(320), 320, Quillora.FIRST_CHUNK, false);
+            said();
+            q.sendSyncAudio(chunkOf(320), 320, Quillora.MIDDLE_CHUNK, false);
+        };
+        var roads:Array = [
+            ["the last chunk taken", function (q:Quillora, keeper:Quillora):void {
+                started(q);
+                q.sendSyncAudio(chunkOf(320), 320, Quillora.LAST_CHUNK, false);
+            }, "TranscriptionStarted," + sentence + ",TranscriptionCompleted"],
+            ["the last chunk taken, the SDK's Close late", function (q:Quillora, keeper:Quillora):void {
+                Speech.setCloseLate(true);
+                started(q);
+                q.sendSyncAudio(chunkOf(320), 320, Quillora.LAST_CHUNK, false);
+            }, "TranscriptionStarted," + sentence + ",TranscriptionCompleted"],
+            ["the last chunk refused by the SDK after an empty chunk ended the task, a sentence raised in the same turn",
+                function (q:Quillora, keeper:Quillora):void {
+                request(q);
+                q.sendSyncAudio(chunkOf(320), 320, Quillora.FIRST_CHUNK, false);
+                q.sendSyncAudio(chunkOf(0), 0, Quillora.MIDDLE_CHUNK, false);
+                said();
+                q.sendSyncAudio(chunkOf(320), 320, Quillora.LAST_CHUNK, false);
+            }, "TranscriptionStarted,TaskFailed,TranscriptionCompleted,Close," + sentence + ",TaskFailed"],
+            ["an empty last chunk while the task runs", function (q:Quillora, keeper:Quillora):void {
+                started(q);
+                q.sendSyncAudio(chunkOf(0), 0, Quillora.LAST_CHUNK, false);
+            }, "TranscriptionStarted," + sentence + ",TaskFailed,TranscriptionCompleted"],
+            ["the service fails the task: the last chunk is refused with no TaskFailed of its own", function (q:Quillora, keeper:Quillora):void {
+                started(q);
+                Speech.failService(41010120);
+                said();
+                q.sendSyncAudio(chunkOf(320), 320, Quillora.LAST_CHUNK, false);
+            }, "TranscriptionStarted," + sentence + "," + sentence + ",TaskFailed"],
+            ["the service fails the stop: the Close after its TaskFailed is not dispatched", function (q:Quillora, keeper:Quillora):void {
+                started(q);
+                Speech.setEndFails(41040201);
+                q.sendSyncAudio(chunkOf(320), 320, Quillora.LAST_CHUNK, false);
+            }, "TranscriptionStarted," + sentence + ",TaskFailed"],
+            ["a last chunk answered BAD_AUDIO: finish() ends the stream", function (q:Quillora, keeper:Quillora):void {
+                started(q);
+                Check.same(q.sendSyncAudio(chunkOf(320), 999, Quillora.LAST_CHUNK, false), Quillora.BAD_AUDIO, "the last chunk's answer");
+            }, "TranscriptionStarted," + sentence + ",TaskFailed,TranscriptionCompleted"],
+            ["a last chunk answered NO_REQUEST after the other instance's creation failed", function (q:Quillora, keeper:Quillora):void {
+                started(q);
+                Speech.setCreateFails(true);
+                Check.same(keeper.createNlsTranscriberSyncRequest("k", "t", "pcm", 16000, true, true, false, "", "", 800), false, "the other's creation");
+                Check.same(q.sendSyncAudio(chunkOf(320), 320, Quillora.LAST_CHUNK, false), Quillora.NO_REQUEST, "the last chunk's answer");
+            }, "TranscriptionStarted," + sentence + ",TaskFailed,TranscriptionCompleted"],
+            ["dispose() during the wait", function (q:Quillora, keeper:Quillora):void {
+                started(q);
+                q.sendSyncAudio(chunkOf(320), 320, Quillora.LAST_CHUNK, false);
+                q.finish();
+                q.dispose();
+            }, ""]
+        ];
+        var steps:Array = [];
+        for each (var road:Array in roads) steps = steps.concat(roadSteps(road[0], road[1], road[2]));
+        Run.test("finish() on each road of the SDK, with another instance alive: every event up to the end, then the wait is over", steps);
+    }
+
+    private static function roadSteps(name:String, play:Function, expected:String):Array {
+        var heard:Array = [];
+        var out:Array = [];
+        var keeper:Quillora;
+        return [
+            function ():Function {
+                Speech.reset();
+                out[1] = Quiet.run(function ():void {
+                    keeper = new Quillora();
+                    var q:Quillora = new Quillora();
+                    record(q, heard);
+                    play(q, keeper);
+                    q.finish();
+                });
+                return printedWhileDelivered(out);
+            },
+            function ():Function {
+                Check.same(heard.join(","), expected, name + ": the finished instance's events");
+                Check.same(Quiet.count(out[1] + out[0], FINALIZER), 0, name + ": the context stays with the other instance");
+                out[1] = Quiet.run(function ():void { keeper.dispose(); });
+                return printedWhileDelivered(out);
+            },
+            function ():void {
+                Check.same(Quiet.count(out[1] + out[0], FINALIZER), 1, name + ": the context goes with the other instance: no wait is left");
+                Check.same(Speech.liveRequests() + " " + Speech.misuse(), "0 0", name + ": requests left, and misuse of the SDK");
+            }
+        ];
     }
 
     private function taskIdsAndTexts():void {
