@@ -31,3 +31,21 @@ endfunction()
 
 # The SDK's include folder, as cmake/real-platform.cmake names it.
 ane_check_speech_sdk_headers("${nls_vendor}")
+
+# The speech SDK's own build settings for a Visual Studio build: its headers
+# include "pthread.h", the pthreads-win32 headers it bundles, whose folder
+# NLS_SDK_PTHREAD_DIR names; and with the C runtime of VS2015 and later those
+# headers would define struct timespec a second time unless told it exists.
+set(NLS_SDK_PTHREAD_DIR "" CACHE PATH "The folder of the pthreads-win32 headers that the speech SDK bundles")
+function(ane_speech_sdk_build_settings)
+  if(NOT TARGET nls_sdk)
+    return()
+  endif()
+  if(MSVC)
+    target_compile_definitions(nls_sdk INTERFACE HAVE_STRUCT_TIMESPEC)
+  endif()
+  if(NLS_SDK_PTHREAD_DIR)
+    target_include_directories(nls_sdk SYSTEM INTERFACE ${NLS_SDK_PTHREAD_DIR})
+  endif()
+endfunction()
+cmake_language(DEFER CALL ane_speech_sdk_build_settings)
