@@ -33,8 +33,9 @@ import flash.utils.ByteArray;
  *
  * <p>To finish a transcription, send its last chunk with
  * <code>LAST_CHUNK</code>, then call <code>finish()</code>: the instance
- * dispatches what is still on its way, up to the transcriber's "Close",
- * so the last "SentenceEnd", "TranscriptionCompleted" and "Close" still
+ * dispatches what is still on its way, up to the end of the transcription
+ * ("TranscriptionCompleted", or the "TaskFailed" of a refused last chunk or
+ * of the service), so the last "SentenceEnd" and the completion still
  * arrive. (To keep the instance for the next transcription, call
  * <code>disposeTranscriberSyncRequest()</code> instead; the events arrive
  * all the same.) <code>dispose()</code> lets go at once, and what is still
@@ -132,8 +133,10 @@ public class Quillora extends EventDispatcher {
      * are raised by this call and dispatched later, in order, by the
      * instance that made the request.
      * @param position <code>FIRST_CHUNK</code>, <code>LAST_CHUNK</code> or
-     * <code>MIDDLE_CHUNK</code>. After a last chunk the transcriber closes
-     * the stream ("Close"), which <code>finish()</code> waits for.
+     * <code>MIDDLE_CHUNK</code>. The call of a last chunk raises everything
+     * up to the end of the stream, which <code>finish()</code> waits for.
+     * The first chunk, the last one and an empty one may block for as long
+     * as the service takes.
      * @param flag handed to the SDK unchanged.
      * @return the SDK's result; <code>NO_REQUEST</code> or
      * <code>BAD_AUDIO</code> when nothing was sent.
@@ -156,11 +159,13 @@ public class Quillora extends EventDispatcher {
      * Ends the transcription and this instance, and delivers its last
      * events. The request this instance made is given back at once (the
      * last live instance gives back any held request); when no chunk was
-     * marked <code>LAST_CHUNK</code>, an empty one ends the stream first.
-     * The events of this instance's transcriptions still on their way are
-     * then dispatched as they arrive, until each has had its "Close" or its
-     * "TaskFailed", or its last chunk was refused (a negative result); then
-     * the instance lets go of the context (at once when nothing is awaited).
+     * taken or refused by the SDK as <code>LAST_CHUNK</code>, an empty one
+     * ends the stream first. The events of this instance's transcriptions
+     * still on their way are then dispatched as they arrive, each up to its
+     * end: "TranscriptionCompleted", or the "TaskFailed" that answers a
+     * refused last chunk or reports the service's failure (the SDK's
+     * "Close" is not awaited); then the instance lets go of the context (at
+     * once when nothing is awaited).
      * A waiting instance holds no request and no later transcription's
      * events. Every method throws an <code>IllegalOperationError</code>
      * from now on; <code>dispose()</code> stops the waiting.
