@@ -82,6 +82,8 @@ if(NOT ANE_COMPILE_ONLY)
   set(nls_vendor ${NLS_SDK_DIR}/include)
 endif()
 
+include(${CMAKE_CURRENT_LIST_DIR}/real-platform/speech-sdk-checks.cmake)
+
 ane_platform_library(air_runtime LIBRARY FlashRuntimeExtensions DIR ${air_lib_dir})
 add_library(platform::air ALIAS air_runtime)
 
