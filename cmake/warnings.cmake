@@ -23,3 +23,13 @@ else()
     add_compile_options(-Werror)
   endif()
 endif()
+
+# Clang's thread-safety analysis of the rules written on the data
+# (host/thread_annotations.h), as errors with the rest.
+option(ANE_THREAD_SAFETY "Check the threading annotations with clang's -Wthread-safety" OFF)
+if(ANE_THREAD_SAFETY)
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    message(FATAL_ERROR "ANE_THREAD_SAFETY needs clang (this is ${CMAKE_CXX_COMPILER_ID})")
+  endif()
+  add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-Wthread-safety>)
+endif()

@@ -15,10 +15,8 @@ namespace fre {
 
 using Answer = FREObject (*)();
 
-// Every native function comes on the runtime's thread: a debug build stops
-// at one that does not. Defined once by each extension, which detaches it
-// in its extension finalizer.
-extern ThreadCheck runtimeThread;
+// Every native function comes on the runtime's thread (runtimeThread): a
+// debug build stops at one that does not.
 using Command = FREObject (*)(const Call& call);
 
 // `command` is anything called with the call that answers an FREObject: a

@@ -14,9 +14,12 @@
 #include <cstdint>
 
 // A command of its own, and one that needs the engine.
-#define MIRELTA_COMMAND(name) FREObject name([[maybe_unused]] const fre::Call& call)
-#define MIRELTA_ENGINE_COMMAND(name) \
-    FREObject name([[maybe_unused]] const fre::Call& call, [[maybe_unused]] AliRtcEngine& engine)
+// Both run on the runtime's thread, which their entry has checked.
+#define MIRELTA_COMMAND(name) \
+    FREObject name([[maybe_unused]] const fre::Call& call) REQUIRES(fre::runtimeThread)
+#define MIRELTA_ENGINE_COMMAND(name)                                                                \
+    FREObject name([[maybe_unused]] const fre::Call& call, [[maybe_unused]] AliRtcEngine& engine) \
+        REQUIRES(fre::runtimeThread)
 
 // Entry line, printed while diagnostics are on.
 inline void entryLine(const char* name) {

@@ -19,6 +19,7 @@ void FRE_CALL MireltaContextInitializer(void*, const uint8_t*, FREContext ctx,
                                         uint32_t* numFunctionsToSet,
                                         const FRENamedFunction** functionsToSet) {
     guardedEntry("MireltaContextInitializer", [&] {
+        fre::runtimeThread.check("MireltaContextInitializer");
         RtcGlobals.context = ctx;
         *numFunctionsToSet = functionCount();
         *functionsToSet = functionTable();
@@ -28,6 +29,7 @@ void FRE_CALL MireltaContextInitializer(void*, const uint8_t*, FREContext ctx,
 // The colon is GBK's full-width colon (A3 BA), as the line has always read.
 void FRE_CALL MireltaContextFinalizer(FREContext) {
     guardedEntry("MireltaContextFinalizer", [] {
+        fre::runtimeThread.check("MireltaContextFinalizer");
         stripePool().stop();
         printLine("\n%s,%s", kPrefix, "MireltaContextFinalizer\xA3\xBArelease()");
     });
@@ -38,6 +40,7 @@ void FRE_CALL MireltaContextFinalizer(FREContext) {
 MIRELTA_EXPORT void FRE_CALL MireltaExtInitializer(void**, FREContextInitializer* ctxInitializerToSet,
                                                    FREContextFinalizer* ctxFinalizerToSet) {
     guardedEntry("MireltaExtInitializer", [&] {
+        fre::runtimeThread.check("MireltaExtInitializer");
         *ctxInitializerToSet = &MireltaContextInitializer;
         *ctxFinalizerToSet = &MireltaContextFinalizer;
     });
@@ -47,6 +50,7 @@ MIRELTA_EXPORT void FRE_CALL MireltaExtFinalizer(void*) {
     // The library may be unloaded once this returns. The workers end here;
     // an engine never destroyed keeps the library loaded (threading/module_reference.h).
     guardedEntry("MireltaExtFinalizer", [] {
+        fre::runtimeThread.check("MireltaExtFinalizer");
         stripePool().stop();
         printLine("\n%s,%s", kPrefix, "MireltaExtFinalizer");
     });

@@ -3,6 +3,7 @@
 
 #include "engine.h"
 #include "fre.h"
+#include "thread_check.h"
 
 #include <atomic>
 #include <cstdint>
@@ -16,7 +17,7 @@ struct RtcGlobalsRecord {
     ANEAliRtcEventListener* listener = nullptr;
     // Non-zero: diagnostics on. Read by that callback too.
     std::atomic<uint32_t> debugLog{0};
-    FREContext context = nullptr;
+    FREContext context GUARDED_BY(fre::runtimeThread) = nullptr;
 };
 
 extern RtcGlobalsRecord RtcGlobals;

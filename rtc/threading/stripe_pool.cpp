@@ -195,7 +195,7 @@ void StripePool::judgeLooks(unsigned count, bool started, bool reached) {
 }
 
 bool StripePool::share(Part part, const void* job, unsigned count) {
-    if (busy_.exchange(true, std::memory_order_acquire)) {
+    if (!seat_.tryTake()) {
         // Another thread's job is under way (a host calling from two
         // threads at once): this one is left to its caller, whole.
         overlaps_.fetch_add(1, std::memory_order_relaxed);
@@ -205,7 +205,7 @@ bool StripePool::share(Part part, const void* job, unsigned count) {
         return false;
     }
     const bool shared = shareAsOnlyCaller(part, job, count);
-    busy_.store(false, std::memory_order_release);
+    seat_.leave();
     return shared;
 }
 
@@ -215,10 +215,9 @@ void StripePool::run(Part part, Part whole, const void* job, unsigned count) {
     whole(job, 0);
     const Clock::duration took = Clock::now() - start;
     // Timed only where no other caller's job is under way.
-    if (count > 0 && !busy_.exchange(true, std::memory_order_acquire)) {
-        aloneTime_.add(took / count);
-        busy_.store(false, std::memory_order_release);
-    }
+    if (count == 0 || !seat_.tryTake()) return;
+    aloneTime_.add(took / count);
+    seat_.leave();
 }
 
 bool StripePool::shareAsOnlyCaller(Part part, const void* job, unsigned count) {
@@ -390,7 +389,7 @@ void StripePool::awaitParts(unsigned count, Clock::duration spin) {
 
 void StripePool::stop() {
     // A share() of another thread ends once its parts have.
-    while (busy_.exchange(true, std::memory_order_acquire)) std::this_thread::yield();
+    seat_.take();
     stopping_.store(true, std::memory_order_release);
     for (Worker& worker : workers_) {
         if (worker.started) worker.bell.ring();
@@ -418,7 +417,7 @@ void StripePool::stop() {
     configured_ = false;
     startsFrom_ = Clock::time_point{};
     startBackOff_ = Clock::duration::zero();
-    busy_.store(false, std::memory_order_release);
+    seat_.leave();
 }
 
 }  // namespace mirelta::threading

@@ -23,6 +23,7 @@
 #pragma once
 
 #include "threading/doorbell.h"
+#include "thread_annotations.h"
 
 #include <atomic>
 #include <chrono>
@@ -89,6 +90,20 @@ public:
 private:
     using Clock = std::chrono::steady_clock;
 
+    // Being the one caller, in share() or stop(); what only the caller
+    // touches is guarded by it, and a second caller finds it taken.
+    class CAPABILITY("the pool's caller seat") CallerSeat {
+    public:
+        bool tryTake() TRY_ACQUIRE(true) { return !taken_.exchange(true, std::memory_order_acquire); }
+        void take() ACQUIRE() {
+            while (taken_.exchange(true, std::memory_order_acquire)) std::this_thread::yield();
+        }
+        void leave() RELEASE() { taken_.store(false, std::memory_order_release); }
+
+    private:
+        std::atomic<bool> taken_{false};
+    };
+
     // The median of the latest few durations, and their mean.
     class Recent {
     public:
@@ -115,15 +130,15 @@ private:
         std::atomic<int64_t> partTime{-1};  // its latest, per part; -1 once read
     };
 
-    unsigned workersToWake(unsigned count);
-    unsigned sharedLately(unsigned wake);  // how many of `wake` to wake
-    void judgeLooks(unsigned count, bool started, bool reached);  // after a shared job
-    bool shareAsOnlyCaller(Part part, const void* job, unsigned count);  // holding busy_
+    unsigned workersToWake(unsigned count) REQUIRES(seat_);
+    unsigned sharedLately(unsigned wake) REQUIRES(seat_);  // how many of `wake` to wake
+    void judgeLooks(unsigned count, bool started, bool reached) REQUIRES(seat_);  // after a shared job
+    bool shareAsOnlyCaller(Part part, const void* job, unsigned count) REQUIRES(seat_);
     enum class Reached { kNot, kStarted, kWoken, kStillRung };
-    Reached ring(unsigned worker);
+    Reached ring(unsigned worker) REQUIRES(seat_);
     void work(unsigned worker);
     unsigned runParts();  // how many it ran
-    void awaitParts(unsigned count, Clock::duration spin);
+    void awaitParts(unsigned count, Clock::duration spin) REQUIRES(seat_);
 
     // Claims of the current job: generation << 32 | count << 16 | next.
     std::atomic<uint64_t> claims_{0};
@@ -133,7 +148,7 @@ private:
     const void* job_ = nullptr;
 
     const StartGate gate_;
-    std::atomic<bool> busy_{false};  // a caller is in share() or stop()
+    CallerSeat seat_;
     std::atomic<unsigned> overlaps_{0};
     std::atomic<bool> stopping_{false};
     std::atomic<bool> awaited_{false};  // the caller sleeps on allDone_
@@ -141,27 +156,31 @@ private:
     Worker workers_[kMaxWorkers];
 
     // What waking has cost lately; the caller's own.
-    Recent partTime_, workerPartTime_, ringTime_, lateness_;
-    unsigned backOff_ = 0;
-    unsigned skipped_ = 0;
+    Recent partTime_ GUARDED_BY(seat_);
+    Recent workerPartTime_ GUARDED_BY(seat_);
+    Recent ringTime_ GUARDED_BY(seat_);
+    Recent lateness_ GUARDED_BY(seat_);
+    unsigned backOff_ GUARDED_BY(seat_) = 0;
+    unsigned skipped_ GUARDED_BY(seat_) = 0;
     // The current job is a look, at waking or at sharing.
-    bool lookingAtWaking_ = false;
-    bool lookingAtSharing_ = false;
+    bool lookingAtWaking_ GUARDED_BY(seat_) = false;
+    bool lookingAtSharing_ GUARDED_BY(seat_) = false;
 
     // The caller's time per part, sharing and alone; jobs alone between two
     // looks at sharing, and shared since the latest alone.
-    Recent sharedTime_, aloneTime_;
-    unsigned aloneBackOff_ = 0;
-    unsigned aloneSkipped_ = 0;
-    unsigned sharedSinceAlone_ = 0;
+    Recent sharedTime_ GUARDED_BY(seat_);
+    Recent aloneTime_ GUARDED_BY(seat_);
+    unsigned aloneBackOff_ GUARDED_BY(seat_) = 0;
+    unsigned aloneSkipped_ GUARDED_BY(seat_) = 0;
+    unsigned sharedSinceAlone_ GUARDED_BY(seat_) = 0;
 
     // Read at the first job after a start or stop().
-    bool configured_ = false;
-    bool onePiece_ = false;
-    unsigned limit_ = 0;
+    bool configured_ GUARDED_BY(seat_) = false;
+    bool onePiece_ GUARDED_BY(seat_) = false;
+    unsigned limit_ GUARDED_BY(seat_) = 0;
     // No thread is started before this, after one could not be.
-    Clock::time_point startsFrom_{};
-    Clock::duration startBackOff_{};
+    Clock::time_point startsFrom_ GUARDED_BY(seat_){};
+    Clock::duration startBackOff_ GUARDED_BY(seat_){};
 };
 
 }  // namespace mirelta::threading

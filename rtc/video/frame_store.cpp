@@ -18,7 +18,7 @@ std::optional<VideoFrame> FrameStore::newFrame(const FrameLayout& layout) {
     frame.layout = layout;
     if (layout.pictureSize == 0) return frame;
     {
-        std::lock_guard<std::mutex> lock(storeMutex);
+        fre::MutexLock lock(storeMutex);
         frame.picture = spares_.take(layout.pictureSize);
     }
     if (frame.picture.bytes == nullptr) frame.picture = FrameBuffer::allocate(layout.pictureSize);
@@ -28,7 +28,7 @@ std::optional<VideoFrame> FrameStore::newFrame(const FrameLayout& layout) {
 
 void FrameStore::store(const std::string& key, int32_t videoKind, VideoFrame frame) {
     SpareBuffers::Released released;  // freed after the lock
-    std::lock_guard<std::mutex> lock(storeMutex);
+    fre::MutexLock lock(storeMutex);
     if (!isKeptKind(videoKind)) {
         spares_.give(std::move(frame.picture), released);
         return;
@@ -53,7 +53,7 @@ FrameStore::Queue* FrameStore::keptQueue(const std::string& key, int32_t videoKi
 }
 
 std::optional<VideoFrame> FrameStore::take(const std::string& key, int32_t videoKind) {
-    std::lock_guard<std::mutex> lock(storeMutex);
+    fre::MutexLock lock(storeMutex);
     Queue* queue = keptQueue(key, videoKind);
     if (queue == nullptr) return std::nullopt;
     VideoFrame frame = std::move(queue->front());
@@ -64,7 +64,7 @@ std::optional<VideoFrame> FrameStore::take(const std::string& key, int32_t video
 std::optional<VideoFrame> FrameStore::takeFitting(const std::string& key, int32_t videoKind, uint32_t width,
                                                   uint32_t height, std::optional<FrameFacts>& oldest) {
     oldest.reset();
-    std::lock_guard<std::mutex> lock(storeMutex);
+    fre::MutexLock lock(storeMutex);
     Queue* queue = keptQueue(key, videoKind);
     if (queue == nullptr) return std::nullopt;
     const VideoFrame& front = queue->front();
@@ -78,7 +78,7 @@ std::optional<VideoFrame> FrameStore::takeFitting(const std::string& key, int32_
 
 void FrameStore::recycle(VideoFrame frame) noexcept {
     SpareBuffers::Released released;
-    std::lock_guard<std::mutex> lock(storeMutex);
+    fre::MutexLock lock(storeMutex);
     // The last user may have left while the frame was out.
     if (entries_.empty()) {
         released.add(std::move(frame.picture));
@@ -90,7 +90,7 @@ void FrameStore::recycle(VideoFrame frame) noexcept {
 void FrameStore::dropUser(const std::string& key) noexcept {
     decltype(entries_)::node_type dropped;
     SpareBuffers::Released released;
-    std::lock_guard<std::mutex> lock(storeMutex);
+    fre::MutexLock lock(storeMutex);
     dropped = entries_.extract(key);
     if (entries_.empty()) spares_.releaseAll(released);
 }
@@ -104,7 +104,7 @@ void FrameStore::clear() noexcept {
     } catch (...) {
     }
     SpareBuffers::Released released;
-    std::lock_guard<std::mutex> lock(storeMutex);
+    fre::MutexLock lock(storeMutex);
     if (dropped) {
         dropped->swap(entries_);
     } else {
@@ -115,7 +115,7 @@ void FrameStore::clear() noexcept {
 
 FrameStore::Usage FrameStore::usage() const {
     Usage usage;
-    std::lock_guard<std::mutex> lock(storeMutex);
+    fre::MutexLock lock(storeMutex);
     usage.entries = entries_.size();
     for (const auto& entry : entries_) {
         for (const Queue& queue : entry.second.queues) {

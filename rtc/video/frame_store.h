@@ -2,18 +2,19 @@
 // kinds 0, 1, 2) of at most two frames each, the oldest dropped first.
 // Buffers of taken and dropped frames serve again as spares while any user
 // has an entry; with the last entry gone they are freed. Every step holds
-// storeMutex briefly; copying and converting happen outside it.
+// storeMutex briefly (it guards the entries and the spares); copying and
+// converting happen outside it.
 #pragma once
 
 #include "video/spare_buffers.h"
 #include "video/video_frame.h"
+#include "thread_annotations.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <map>
-#include <mutex>
 #include <optional>
 #include <string>
 
@@ -76,12 +77,12 @@ private:
     };
     using Entries = std::map<std::string, FrameQueues>;
 
-    // The non-empty queue of a kept kind; storeMutex held.
-    Queue* keptQueue(const std::string& key, int32_t videoKind);
+    // The non-empty queue of a kept kind.
+    Queue* keptQueue(const std::string& key, int32_t videoKind) REQUIRES(storeMutex);
 
-    mutable std::mutex storeMutex;
-    Entries entries_;  // bytewise order of std::string
-    SpareBuffers spares_;
+    mutable fre::Mutex storeMutex;
+    Entries entries_ GUARDED_BY(storeMutex);  // bytewise order of std::string
+    SpareBuffers spares_ GUARDED_BY(storeMutex);
 };
 
 }  // namespace mirelta::video

@@ -112,7 +112,7 @@ void configure(AlibabaNls::SpeechTranscriberSyncRequest& request, const Transcri
 }
 
 // Gives the held request back and empties the slot; false when none is held.
-bool releaseHeldRequest() {
+bool releaseHeldRequest() REQUIRES(fre::runtimeThread) {
     if (SpeechGlobals.request == nullptr) return false;
     AlibabaNls::NlsClient::getInstance(true)->releaseTranscriberSyncRequest(SpeechGlobals.request);
     SpeechGlobals.request = nullptr;

@@ -18,6 +18,7 @@ void FRE_CALL QuilloraContextInitializer(void*, const uint8_t*, FREContext,
                                          uint32_t* numFunctionsToSet,
                                          const FRENamedFunction** functionsToSet) {
     guardedEntry("QuilloraContextInitializer", [&] {
+        fre::runtimeThread.check("QuilloraContextInitializer");
         *numFunctionsToSet = functionCount();
         *functionsToSet = functionTable();
     });
@@ -27,8 +28,10 @@ void FRE_CALL QuilloraContextInitializer(void*, const uint8_t*, FREContext,
 // gives it back. The colon is GBK's full-width colon (A3 BA), as the line
 // has always read.
 void FRE_CALL QuilloraContextFinalizer(FREContext) {
-    guardedEntry("QuilloraContextFinalizer",
-                 [] { fre::printMessage("QuilloraContextFinalizer\xA3\xBArelease()"); });
+    guardedEntry("QuilloraContextFinalizer", [] {
+        fre::runtimeThread.check("QuilloraContextFinalizer");
+        fre::printMessage("QuilloraContextFinalizer\xA3\xBArelease()");
+    });
 }
 
 }  // namespace
@@ -38,10 +41,14 @@ QUILLORA_EXPORT void FRE_CALL QuilloraExtInitializer(void**,
                                                      FREContextInitializer* ctxInitializerToSet,
                                                      FREContextFinalizer* ctxFinalizerToSet) {
     guardedEntry("QuilloraExtInitializer", [&] {
+        fre::runtimeThread.check("QuilloraExtInitializer");
         *ctxInitializerToSet = &QuilloraContextInitializer;
         *ctxFinalizerToSet = &QuilloraContextFinalizer;
     });
 }
 
 // A runtime that loads the library again may call from a thread of its own.
-QUILLORA_EXPORT void FRE_CALL QuilloraExtFinalizer(void*) { fre::runtimeThread.detach(); }
+QUILLORA_EXPORT void FRE_CALL QuilloraExtFinalizer(void*) {
+    fre::runtimeThread.check("QuilloraExtFinalizer");
+    fre::runtimeThread.detach();
+}

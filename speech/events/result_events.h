@@ -3,8 +3,9 @@
 
 #include "fre.h"
 #include "nls_sdk.h"
+#include "thread_check.h"
 
 // Writes the event's lines (gated by debugging, except those that are
 // always written), then raises its status event on `ctx`. Events of types
 // ActionScript is not told about are dropped silently.
-void raiseRecognitionEvent(FREContext ctx, AlibabaNls::NlsEvent& event);
+void raiseRecognitionEvent(FREContext ctx, AlibabaNls::NlsEvent& event) REQUIRES(fre::runtimeThread);
