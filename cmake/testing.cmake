@@ -33,7 +33,7 @@ set(ANE_CODEPAGE_LOCALE_1252 "en_US.UTF-8")
 # programs that rely on it run after this check and are skipped if it fails.
 function(ane_codepage_probe cp)
   if(NOT TARGET code_page_probe)
-    add_executable(code_page_probe ${PROJECT_SOURCE_DIR}/scripts/windows/code_page_probe.c)
+    add_executable(code_page_probe ${PROJECT_SOURCE_DIR}/tools/code_page_probe.c)
     if(MINGW)
       target_link_options(code_page_probe PRIVATE -static)
     endif()
