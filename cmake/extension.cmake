@@ -29,3 +29,39 @@ function(ane_extension target)
     endif()
   endif()
 endfunction()
+
+# ane_unloadable(<target> <def-file>): a library that the loader really
+# unloads once the last reference goes, as Windows does. On ELF, gcc makes
+# the statics of inline templates unique symbols, one of which marks a
+# library never to be unloaded, and the instantiations of the standard
+# library's templates are exported, so that libraries loaded with it bind to
+# them and hold it: only the .def file's names are exported, as on Windows.
+function(ane_unloadable target def)
+  if(WIN32)
+    return()
+  endif()
+  ane_unloadable_objects(${target})
+  file(STRINGS ${def} lines)
+  set(names "")
+  set(exports OFF)
+  foreach(line ${lines})
+    string(STRIP "${line}" line)
+    if(line STREQUAL "EXPORTS")
+      set(exports ON)
+    elseif(exports AND NOT line STREQUAL "")
+      string(APPEND names " ${line};")
+    endif()
+  endforeach()
+  set(script ${CMAKE_CURRENT_BINARY_DIR}/${target}.exports)
+  file(WRITE ${script} "{ global:${names} local: *; };\n")
+  target_link_options(${target} PRIVATE -Wl,--version-script=${script})
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${script})
+endfunction()
+
+# ane_unloadable_objects(<target>): the compile option of such a library (no
+# unique symbols), for a static library whose objects are linked into one.
+function(ane_unloadable_objects target)
+  if(NOT WIN32 AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -fno-gnu-unique)
+  endif()
+endfunction()
