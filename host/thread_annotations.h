@@ -6,9 +6,14 @@
 
 #include <mutex>
 
-#if defined(__clang__)
+// Clang's GNU attributes, where the compiler has them: not under MSVC's
+// rules (cl.exe, clang-cl), nor in gcc, which has no capabilities.
+#if !defined(_MSC_VER) && defined(__has_attribute)
+#if __has_attribute(capability)
 #define THREAD_ANNOTATION(x) __attribute__((x))
-#else
+#endif
+#endif
+#ifndef THREAD_ANNOTATION
 #define THREAD_ANNOTATION(x)
 #endif
 
