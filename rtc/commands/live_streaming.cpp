@@ -16,8 +16,8 @@ void liveStreamingResultCallback(void*, int32_t code) {
         if (engine == nullptr) return;
         // The engine may keep using the view it is given, so it lives for the
         // rest of the process; one serves every start.
-        static const AliVideoCanvas canvas;
-        engine->setLiveStreamingViewConfig(canvas);
+        static AliVideoCanvas canvas;
+        engine->setLiveStreamingViewConfig(&canvas);
         if (debugOn()) fre::printMessage("setLiveStreamingViewConfig");
     });
 }
@@ -25,14 +25,14 @@ void liveStreamingResultCallback(void*, int32_t code) {
 }  // namespace
 
 MIRELTA_ENGINE_COMMAND(startLiveStreaming) {
-    const JoinInfo info = buildJoinInfo(call);
+    const AliRtcAuthInfo info = buildJoinInfo(call);
     engine.startLiveStreaming(info, &liveStreamingResultCallback, nullptr);
     return constantTrue();
 }
 
 MIRELTA_ENGINE_COMMAND(setLiveStreamingViewConfig) {
-    const AliVideoCanvas canvas;
-    return successFlag(engine.setLiveStreamingViewConfig(canvas));
+    AliVideoCanvas canvas;
+    return successFlag(engine.setLiveStreamingViewConfig(&canvas));
 }
 
 MIRELTA_ENGINE_COMMAND(stopLiveStreaming) {
