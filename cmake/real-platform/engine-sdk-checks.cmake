@@ -48,10 +48,16 @@ if(NOT ANE_STANDIN)
     string(REPLACE ";" ", " shown "${machines}")
     message(STATUS "Engine SDK import libraries: ${shown}")
     if(build_machine STREQUAL "x64" AND NOT "x64" IN_LIST machines)
-      message(FATAL_ERROR "This AliRTC SDK ships no x64 import library (no AliRTCSdk.lib for x64 in "
-        "${ALIRTC_SDK_DIR}/lib/x64 or ALIRTC_SDK_LIB_DIR), so Mirelta cannot be built for x64 against it: "
-        "build it for x86 (the vs-x86 preset), or give ALIRTC_SDK_LIB_DIR the x64 import library of a "
-        "release that has one.")
+      if(ANE_PRESET)
+        set(where "the environment variable ALIRTC_SDK_LIB_DIR_X64=<the folder of the x64 import libraries>, "
+          "which the ${ANE_PRESET} preset reads into ALIRTC_SDK_LIB_DIR")
+      else()
+        set(where "-DALIRTC_SDK_LIB_DIR=<the folder of the x64 import libraries>")
+      endif()
+      string(CONCAT where ${where})
+      message(FATAL_ERROR "This AliRTC SDK has no x64 import library (no AliRTCSdk.lib in "
+        "${ALIRTC_SDK_DIR}/lib/x64), so Mirelta cannot be built for x64 against it: build it for x86 "
+        "(the vs-x86 preset), or give the x64 import library of a release that has one (${where}).")
     endif()
   endif()
 endif()
