@@ -253,7 +253,8 @@ AliRtcScreenSource StandInEngine::getScreenShareSource() {
     record("getScreenShareSource");
     const Answers answers = state().answers();
     AliRtcScreenSource source;
-    source.eType = static_cast<AliRtcScreenShareType>(answers.shareType);
+    // The SDK has two types; any other set answers as the desktop.
+    source.eType = answers.shareType == AliRtcScreenShareWindow ? AliRtcScreenShareWindow : AliRtcScreenShareDesktop;
     source.sourceId = answers.shareId.c_str();
     source.sourceTitle = answers.shareTitle.c_str();
     return source;

@@ -76,6 +76,7 @@ ALIRTC_API void setOnlineUsers(std::vector<std::string> users);
 ALIRTC_API void setUserInfo(std::map<std::string, std::string> info);  // getUserInfo's dictionary
 // When `writes` is false the engine leaves both out values as it found them.
 ALIRTC_API void setDesktopResolution(bool writes, int32_t width, int32_t height);
+// `type` 1 is the window type; any other answers as 0, the desktop.
 ALIRTC_API void setScreenShareSource(int32_t type, const std::string& id, const std::string& title);
 // When false, AliRtcEngine::sharedInstance returns null.
 ALIRTC_API void setGivesEngine(bool gives);
