@@ -93,6 +93,18 @@ TEST(SdkDictionary, BooleanValuesReadBackAndAbsentOnesGiveTheDefault) {
 // The records as the release lays them out: a value type's virtual
 // destructor makes it larger than its fields, and every record holding one
 // follows. A build whose records differ would read the SDK's wrongly.
+// The MSVC-ABI check compiles this without running it: there, the sizes
+// are checked as it compiles.
+#if defined(_MSC_VER)
+constexpr bool kX86 = sizeof(void*) == 4;
+static_assert(sizeof(AliRtc::String) == (kX86 ? 12 : 24), "String");
+static_assert(sizeof(AliRtcAuthInfo) == (kX86 ? 88 : 160), "AliRtcAuthInfo");
+static_assert(sizeof(AliRtcDeviceList) == (kX86 ? 24 : 40), "AliRtcDeviceList");
+static_assert(sizeof(AliRtcScreenSource) == (kX86 ? 48 : 80), "AliRtcScreenSource");
+static_assert(sizeof(AliRtcRemoteVideoStats) == (kX86 ? 36 : 48), "AliRtcRemoteVideoStats");
+static_assert(sizeof(AliVideoCanvas) == (kX86 ? 16 : 24), "AliVideoCanvas");
+#endif
+
 TEST(SdkRecords, HaveTheReleasesSizes) {
     const bool x86 = sizeof(void*) == 4;
     const struct {
