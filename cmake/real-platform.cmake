@@ -93,7 +93,10 @@ add_library(platform::air ALIAS air_runtime)
 ane_platform_library(alirtc_sdk LIBRARY AliRTCSdk DIR ${alirtc_lib_dir} SETTING ALIRTC_SDK_LIB_DIR
   HEADERS ${alirtc_headers} VENDOR_INCLUDE ${alirtc_vendor})
 add_library(platform::alirtc ALIAS alirtc_sdk)
-mirelta_engine_sdk_checks(alirtc_sdk INCLUDES ${alirtc_headers} ${alirtc_vendor})
+if(alirtc_case_shim)
+  target_include_directories(alirtc_sdk SYSTEM INTERFACE ${alirtc_case_shim})
+endif()
+mirelta_engine_sdk_checks(alirtc_sdk INCLUDES ${alirtc_headers} ${alirtc_vendor} ${alirtc_case_shim})
 
 ane_platform_library(nls_sdk LIBRARY nlsCppSdk DIR ${nls_lib_dir} SETTING NLS_SDK_LIB_DIR
   HEADERS ${nls_headers} VENDOR_INCLUDE ${nls_vendor})

@@ -32,6 +32,15 @@ if(NOT ANE_STANDIN)
     endif()
   endif()
 
+  # The engine header includes <Windows.h> by that spelling; Windows'
+  # headers elsewhere (mingw-w64's, for the MSVC-ABI check) are windows.h,
+  # which a case-sensitive file system tells apart.
+  set(alirtc_case_shim "")
+  if(ALIRTC_SDK_DIR AND NOT CMAKE_HOST_WIN32 AND NOT CMAKE_HOST_APPLE)
+    set(alirtc_case_shim ${CMAKE_BINARY_DIR}/windows-h-spelling)
+    file(CONFIGURE OUTPUT ${alirtc_case_shim}/Windows.h CONTENT "#pragma once\n#include <windows.h>\n")
+  endif()
+
   # x86 and x64 import libraries: the release v1.17.0 ships only the x86
   # one. Said here, before the library is looked for, in plain words.
   if(NOT ANE_COMPILE_ONLY)
