@@ -98,6 +98,13 @@ struct AnyFrame {
 
 AliRtc::String anyUid(FuzzedDataProvider& in) { return AliRtc::String(anyText(in, 16).c_str()); }
 
+// One of an SDK enum's first `count` values, as the SDK only sends those.
+template <typename Enum>
+Enum anyOf(int32_t value, uint32_t count) {
+    return static_cast<Enum>(uint32_t(value) % count);
+}
+
+#ifdef ALIRTC_STANDIN_FURTHER_OPERATIONS
 struct VolumeReport {
     std::vector<VolumeEntry> entries;
     int32_t count = 0;
@@ -117,6 +124,7 @@ struct VolumeReport {
     }
     const VolumeEntry* data() const { return nullEntries ? nullptr : entries.data(); }
 };
+#endif
 
 }  // namespace
 
@@ -140,10 +148,16 @@ void deliverAnyNotification(FuzzedDataProvider& in) {
             return;
         }
         case 26: {
+#ifdef ALIRTC_STANDIN_FURTHER_OPERATIONS
             const VolumeReport report(in);
             alirtcstandin::deliver([&](AliRtcEventListener& l) {
                 l.onAudioVolumeCallback(a, report.data(), report.count);
             });
+#else
+            alirtcstandin::deliver([&](AliRtcEventListener& l) {
+                l.onAudioVolumeCallback(anyOf<AliRtcAudioSource>(a, 4), b, uid, c);
+            });
+#endif
             return;
         }
         case 37:
@@ -159,47 +173,51 @@ void deliverAnyNotification(FuzzedDataProvider& in) {
             case 2: l.onPublishChangedNotify(a, flag); break;
             case 3: l.onRemoteUserOnLineNotify(uid); break;
             case 4: l.onRemoteUserOffLineNotify(uid); break;
-            case 5: l.onRemoteTrackAvailableNotify(uid, a, b); break;
-            case 6: l.onSubscribeChangedNotify(uid, a, b); break;
-            case 7: l.onNetworkQualityChanged(uid, a, b); break;
+            case 5: l.onRemoteTrackAvailableNotify(uid, anyOf<AliRtcAudioTrack>(a, 2), anyOf<AliRtcVideoTrack>(b, 4)); break;
+            case 6: l.onSubscribeChangedNotify(uid, anyOf<AliRtcAudioTrack>(a, 2), anyOf<AliRtcVideoTrack>(b, 4)); break;
+            case 7: l.onNetworkQualityChanged(uid, anyOf<AliRtcNetworkQuality>(a, 7), anyOf<AliRtcNetworkQuality>(b, 7)); break;
             case 8: l.onBye(a); break;
             case 9: l.onOccurWarning(a); break;
             case 10: l.onOccurError(a); break;
-            case 11: l.onIgnoredNotify(a, b); break;
-            case 12: l.onExternalDeviceStateChange(uid, a); break;
-            case 13: l.onFirstPacketSent(AliRtcAudioTrack(a), AliRtcVideoTrack(b)); break;
-            case 14: l.onFirstPacketReceived(AliRtcAudioTrack(a), AliRtcVideoTrack(b)); break;
+            case 11: l.onFirstRemoteVideoFrameDrawn(uid, anyOf<AliRtcVideoTrack>(a, 4)); break;
+            case 12: l.onExternalDeviceStateChange(uid, anyOf<AliRtcExternalDeviceState>(a, 2)); break;
+            case 13: l.onFirstPacketSent(anyOf<AliRtcAudioTrack>(a, 2), anyOf<AliRtcVideoTrack>(b, 4)); break;
+            case 14: l.onFirstPacketReceived(anyOf<AliRtcAudioTrack>(a, 2), anyOf<AliRtcVideoTrack>(b, 4)); break;
             case 15: l.onConnectionLost(); break;
             case 16: l.onTryToReconnect(); break;
             case 17: l.onConnectionRecovery(); break;
-            case 18: l.onUpdateRoleNotify(a, b); break;
+            case 18: l.onUpdateRoleNotify(anyOf<AliRtcClientRole>(a, 2), anyOf<AliRtcClientRole>(b, 2)); break;
             case 19: {
-                const RtcStatsRecord stats{a, b, c, int64_t(uint64_t(uint32_t(a)) << 32), -int64_t(b), c,
+                const AliRtcStats stats{a, b, c, int64_t(uint64_t(uint32_t(a)) << 32), -int64_t(b), c,
                                            uint32_t(a), uint32_t(b), uint64_t(int64_t(c))};
                 l.onRTCStats(stats);
                 break;
             }
-            case 20: l.onRTCLocalVideoStats({a, uint32_t(b), uint32_t(c), uint32_t(a)}); break;
+            case 20: l.onRTCLocalVideoStats({anyOf<AliRtcVideoTrack>(a, 4), uint32_t(b), uint32_t(c), uint32_t(a)}); break;
             case 21: {
-                const RemoteVideoStatsRecord stats{uid, a, uint32_t(b), uint32_t(c), uint32_t(a),
-                                                   uint32_t(b), uint32_t(c)};
+                const AliRtcRemoteVideoStats stats{uid, anyOf<AliRtcVideoTrack>(a, 4), uint32_t(b), uint32_t(c),
+                                                   uint32_t(a), uint32_t(b), uint32_t(c)};
                 l.onRTCRemoteVideoStats(stats);
                 break;
             }
-            case 22: l.onRTCRemoteAudioStats({uid, a, b, c}); break;
             case 23: l.onPerformanceLow(); break;
             case 24: l.onPermormanceRecovery(); break;
-            case 25: l.onAudioSampleCallback(a, b); break;
-            case 27: l.onLastmileDetectResultWithQuality(a); break;
+            case 25: l.onAudioSampleCallback(anyOf<AliRtcAudioSource>(a, 4), nullptr); break;
+            case 27: l.onLastmileDetectResultWithQuality(anyOf<AliRtcNetworkQuality>(a, 7)); break;
             case 30: l.onMediaRecordEvent(a, uid); break;
+#ifdef ALIRTC_STANDIN_FURTHER_OPERATIONS
+            case 22: l.onRTCRemoteAudioStats({uid, a, b, c}); break;
             case 31: l.onAudioDeviceRecordLevel(a); break;
             case 32: l.onAudioDevicePlayoutLevel(a); break;
             case 33: l.onAudioDevicePlayoutEnd(); break;
             case 34: l.onMediaExtensionMsgReceived(a, b, c); break;
             case 35:
-                l.onConnectionStatusChange(AliRtcConnectionStatus(a),
-                                           AliRtcConnectionStatusChangeReason(b));
+                l.onConnectionStatusChange(anyOf<AliRtcConnectionStatus>(a, 6),
+                                           anyOf<AliRtcConnectionStatusChangeReason>(b, 2));
                 break;
+#else
+            case 22: l.onVideoRenderData(uid, anyOf<AliRtcVideoTrack>(a, 4), nullptr, 0, 0, flag); break;
+#endif
             default: break;
         }
     });

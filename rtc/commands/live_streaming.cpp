@@ -28,17 +28,6 @@ AliVideoCanvas& liveStreamingView() {
     return *canvas;
 }
 
-// The engine takes the view by pointer (the published SDK) or, in older
-// declarations, by reference.
-template <typename Engine>
-auto configureView(Engine& engine, AliVideoCanvas& canvas, int) -> decltype(engine.setLiveStreamingViewConfig(&canvas)) {
-    return engine.setLiveStreamingViewConfig(&canvas);
-}
-template <typename Engine>
-auto configureView(Engine& engine, AliVideoCanvas& canvas, long) -> decltype(engine.setLiveStreamingViewConfig(canvas)) {
-    return engine.setLiveStreamingViewConfig(canvas);
-}
-
 // The engine answers a start request here, on a thread of its own, possibly
 // after destroy: it reads the engine once and leaves it alone when gone.
 void liveStreamingResultCallback(void*, int32_t code) {
@@ -49,7 +38,7 @@ void liveStreamingResultCallback(void*, int32_t code) {
         if (code != 0) return;
         AliRtcEngine* engine = RtcGlobals.engine.load();
         if (engine == nullptr) return;
-        configureView(*engine, liveStreamingView(), 0);
+        engine->setLiveStreamingViewConfig(&liveStreamingView());
         if (debugOn()) fre::printMessage("setLiveStreamingViewConfig");
     });
 }
@@ -57,7 +46,7 @@ void liveStreamingResultCallback(void*, int32_t code) {
 }  // namespace
 
 MIRELTA_ENGINE_COMMAND(startLiveStreaming) {
-    const JoinInfo info = buildJoinInfo(call);
+    const AliRtcAuthInfo info = buildJoinInfo(call);
     // No callback is handed over that could find the library gone.
     if (!libraryKeptForLateResults()) return fre::newBool(false);
     engine.startLiveStreaming(info, &liveStreamingResultCallback, nullptr);
@@ -65,7 +54,7 @@ MIRELTA_ENGINE_COMMAND(startLiveStreaming) {
 }
 
 MIRELTA_ENGINE_COMMAND(setLiveStreamingViewConfig) {
-    return successFlag(configureView(engine, liveStreamingView(), 0));
+    return successFlag(engine.setLiveStreamingViewConfig(&liveStreamingView()));
 }
 
 MIRELTA_ENGINE_COMMAND(stopLiveStreaming) {

@@ -113,8 +113,8 @@ void remoteUser(std::shared_ptr<Call> call, std::shared_ptr<Source> source) {
     if (call->awaitJoin()) {
         const AliRtc::String& uid = source->uid;
         deliverNow([&](AliRtcEventListener& l) { l.onRemoteUserOnLineNotify(uid); });
-        deliverNow([&](AliRtcEventListener& l) { l.onRemoteTrackAvailableNotify(uid, 1, 1); });
-        deliverNow([&](AliRtcEventListener& l) { l.onSubscribeChangedNotify(uid, 1, 1); });
+        deliverNow([&](AliRtcEventListener& l) { l.onRemoteTrackAvailableNotify(uid, AliRtcAudioTrackMic, AliRtcVideoTrackCamera); });
+        deliverNow([&](AliRtcEventListener& l) { l.onSubscribeChangedNotify(uid, AliRtcAudioTrackMic, AliRtcVideoTrackCamera); });
         sendFrames(*call, *source, false);
         if (!call->stopped()) {
             deliverNow([&](AliRtcEventListener& l) { l.onRemoteUserOffLineNotify(uid); });

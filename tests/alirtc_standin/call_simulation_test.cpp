@@ -28,13 +28,13 @@ struct Frame {
 
 class CallListener : public AliRtcEventListener {
 public:
-    void onJoinChannelResult(int32_t result) override { note("", "join " + std::to_string(result)); }
+    void onJoinChannelResult(int result) override { note("", "join " + std::to_string(result)); }
     void onRemoteUserOnLineNotify(const AliRtc::String& uid) override { note(uid.c_str(), "online"); }
     void onRemoteUserOffLineNotify(const AliRtc::String& uid) override { note(uid.c_str(), "offline"); }
-    void onRemoteTrackAvailableNotify(const AliRtc::String& uid, int32_t a, int32_t v) override {
+    void onRemoteTrackAvailableNotify(const AliRtc::String& uid, AliRtcAudioTrack a, AliRtcVideoTrack v) override {
         note(uid.c_str(), "tracks " + std::to_string(a) + " " + std::to_string(v));
     }
-    void onSubscribeChangedNotify(const AliRtc::String& uid, int32_t, int32_t) override {
+    void onSubscribeChangedNotify(const AliRtc::String& uid, AliRtcAudioTrack, AliRtcVideoTrack) override {
         note(uid.c_str(), "subscribed");
     }
     void onRemoteVideoSample(const AliRtc::String& uid, AliRtcVideoSource source,
@@ -44,19 +44,26 @@ public:
     void onCaptureVideoSample(AliRtcVideoSource source, AliRtcVideoDataSample* sample) override {
         keep("local", source, *sample);
     }
-    void onRTCStats(const RtcStatsRecord&) override { report("stats"); }
-    void onRTCLocalVideoStats(const LocalVideoStatsRecord& s) override {
-        report("local " + std::to_string(s.stat3) + "x" + std::to_string(s.stat4));
+    void onRTCStats(const AliRtcStats&) override { report("stats"); }
+    void onRTCLocalVideoStats(const AliRtcLocalVideoStats& s) override {
+        report("local track " + std::to_string(s.track) + " " + std::to_string(s.sent_fps) + " fps");
     }
-    void onRTCRemoteVideoStats(const RemoteVideoStatsRecord& s) override {
-        report(std::string("remote ") + s.userId.c_str());
+    void onRTCRemoteVideoStats(const AliRtcRemoteVideoStats& s) override {
+        report(std::string("remote ") + s.user_id.c_str() + " " + std::to_string(s.width) + "x" +
+               std::to_string(s.height));
     }
-    void onAudioVolumeCallback(int32_t, const VolumeEntry* entries, int32_t count) override {
+#ifdef ALIRTC_STANDIN_FURTHER_OPERATIONS
+    void onAudioVolumeCallback(int, const VolumeEntry* entries, int count) override {
         std::string line = "volume";
-        for (int32_t i = 0; i < count; ++i) line += std::string(" ") + entries[i].userId.c_str();
+        for (int i = 0; i < count; ++i) line += std::string(" ") + entries[i].userId.c_str();
         report(line);
     }
-    void onNetworkQualityChanged(const AliRtc::String& uid, int32_t, int32_t) override {
+#else
+    void onAudioVolumeCallback(AliRtcAudioSource type, int, const AliRtc::String& uid, int) override {
+        report("volume " + std::to_string(type) + " " + uid.c_str());
+    }
+#endif
+    void onNetworkQualityChanged(const AliRtc::String& uid, AliRtcNetworkQuality, AliRtcNetworkQuality) override {
         report(std::string("network ") + uid.c_str());
     }
 
@@ -278,10 +285,18 @@ TEST_F(CallTest, ReportsCoverEveryUserAndTheLocalOne) {
     alirtcstandin::simulateCall(shortCall());
     alirtcstandin::waitCallEnd();
     const auto reports = listener_.reports();
+#ifdef ALIRTC_STANDIN_FURTHER_OPERATIONS
     ASSERT_GE(reports.size(), 7u);
     EXPECT_THAT(std::vector<std::string>(reports.begin(), reports.begin() + 7),
-                ElementsAre("stats", "local 160x120", "remote user1", "remote user2",
+                ElementsAre("stats", "local track 1 30 fps", "remote user1 160x120", "remote user2 160x120",
                             "volume user1 user2 0", "network user1", "network user2"));
+#else
+    // One volume report per user, the local one ("0") last.
+    ASSERT_GE(reports.size(), 9u);
+    EXPECT_THAT(std::vector<std::string>(reports.begin(), reports.begin() + 9),
+                ElementsAre("stats", "local track 1 30 fps", "remote user1 160x120", "remote user2 160x120",
+                            "volume 3 user1", "volume 3 user2", "volume 3 0", "network user1", "network user2"));
+#endif
 }
 
 TEST_F(CallTest, WithoutLocalVideoOnlyRemoteFramesArrive) {

@@ -72,6 +72,13 @@ struct Held<AliRtc::String> {
     static Held read(const Reader& r, size_t i) { return {toText(r.env, r.at(i))}; }
     AliRtc::String get() const { return AliRtc::String(v.c_str()); }
 };
+template <>
+struct Held<unsigned int> {
+    unsigned int v;
+    static Held read(const Reader& r, size_t i) { return {static_cast<unsigned int>(toUint64(r.env, r.at(i)))}; }
+    unsigned int get() const { return v; }
+};
+// Any value, named by the SDK or not: a test may send one it does not name.
 #define BRIDGE_ENUM_HELD(Enum)                                                                          \
     template <>                                                                                         \
     struct Held<Enum> {                                                                                 \
@@ -81,51 +88,72 @@ struct Held<AliRtc::String> {
     };
 BRIDGE_ENUM_HELD(AliRtcAudioTrack)
 BRIDGE_ENUM_HELD(AliRtcVideoTrack)
+BRIDGE_ENUM_HELD(AliRtcNetworkQuality)
+BRIDGE_ENUM_HELD(AliRtcExternalDeviceState)
+BRIDGE_ENUM_HELD(AliRtcClientRole)
+BRIDGE_ENUM_HELD(AliRtcAudioSource)
+#ifdef ALIRTC_STANDIN_FURTHER_OPERATIONS
 BRIDGE_ENUM_HELD(AliRtcConnectionStatus)
 BRIDGE_ENUM_HELD(AliRtcConnectionStatusChangeReason)
+#endif
 BRIDGE_ENUM_HELD(AliRtcVideoSource)
 #undef BRIDGE_ENUM_HELD
 
+// Audio samples and the render data: passed as null, as nothing here reads them.
 template <>
-struct Held<RtcStatsRecord> {
-    RtcStatsRecord v;
+struct Held<AliRtcAudioDataSample*> {
+    static Held read(const Reader&, size_t) { return {}; }
+    AliRtcAudioDataSample* get() const { return nullptr; }
+};
+template <>
+struct Held<unsigned char*> {
+    static Held read(const Reader&, size_t) { return {}; }
+    unsigned char* get() const { return nullptr; }
+};
+
+template <>
+struct Held<AliRtcStats> {
+    AliRtcStats v;
     static Held read(const Reader& r, size_t i) {
         napi_env e = r.env;
         napi_value o = record(e, r.at(i));
-        return {{field64(e, o, "stat1"), field64(e, o, "stat2"), field64(e, o, "stat3"), field64(e, o, "stat4"),
-                 field64(e, o, "stat5"), field64(e, o, "stat6"), fieldU32(e, o, "stat7"), fieldU32(e, o, "stat8"),
-                 fieldU64(e, o, "stat9")}};
+        return {{field64(e, o, "sent_kbitrate"), field64(e, o, "rcvd_kbitrate"), field64(e, o, "sent_bytes"),
+                 field64(e, o, "rcvd_bytes"), field64(e, o, "video_rcvd_kbitrate"), field64(e, o, "video_sent_kbitrate"),
+                 fieldU32(e, o, "system_cpu"), fieldU32(e, o, "app_cpu"), fieldU64(e, o, "call_duration")}};
     }
-    const RtcStatsRecord& get() const { return v; }
+    const AliRtcStats& get() const { return v; }
 };
 template <>
-struct Held<LocalVideoStatsRecord> {
-    LocalVideoStatsRecord v;
+struct Held<AliRtcLocalVideoStats> {
+    AliRtcLocalVideoStats v;
     static Held read(const Reader& r, size_t i) {
         napi_env e = r.env;
         napi_value o = record(e, r.at(i));
-        return {{field32(e, o, "stat1"), fieldU32(e, o, "stat2"), fieldU32(e, o, "stat3"), fieldU32(e, o, "stat4")}};
+        return {{static_cast<AliRtcVideoTrack>(field32(e, o, "track")), fieldU32(e, o, "sent_bitrate"),
+                 fieldU32(e, o, "sent_fps"), fieldU32(e, o, "encode_fps")}};
     }
-    const LocalVideoStatsRecord& get() const { return v; }
+    const AliRtcLocalVideoStats& get() const { return v; }
 };
 template <>
-struct Held<RemoteVideoStatsRecord> {
+struct Held<AliRtcRemoteVideoStats> {
     std::string userId;
-    RemoteVideoStatsRecord v;
+    AliRtcRemoteVideoStats v;
     static Held read(const Reader& r, size_t i) {
         napi_env e = r.env;
         napi_value o = record(e, r.at(i));
-        return {fieldText(e, o, "userId"),
-                {AliRtc::String(), field32(e, o, "stat1"), fieldU32(e, o, "stat2"), fieldU32(e, o, "stat3"),
-                 fieldU32(e, o, "stat4"), fieldU32(e, o, "stat5"), fieldU32(e, o, "stat6")}};
+        return {fieldText(e, o, "user_id"),
+                {AliRtc::String(), static_cast<AliRtcVideoTrack>(field32(e, o, "track")), fieldU32(e, o, "width"),
+                 fieldU32(e, o, "height"), fieldU32(e, o, "decode_fps"), fieldU32(e, o, "render_fps"),
+                 fieldU32(e, o, "frozen_times")}};
     }
     // The SDK's String is made on the delivering thread, as the SDK makes it.
-    RemoteVideoStatsRecord get() const {
-        RemoteVideoStatsRecord copy = v;
-        copy.userId = userId.c_str();
+    AliRtcRemoteVideoStats get() const {
+        AliRtcRemoteVideoStats copy = v;
+        copy.user_id = userId.c_str();
         return copy;
     }
 };
+#ifdef ALIRTC_STANDIN_FURTHER_OPERATIONS
 template <>
 struct Held<tagAliRtcRemoteAudioStats> {
     std::string userId;
@@ -138,6 +166,7 @@ struct Held<tagAliRtcRemoteAudioStats> {
     }
     tagAliRtcRemoteAudioStats get() const { return {AliRtc::String(userId.c_str()), quality, jitter, loss}; }
 };
+#endif
 template <>
 struct Held<AliRtcVideoDataSample*> {
     AliRtcVideoDataSample sample{};
@@ -215,6 +244,7 @@ Notify bind(void (AliRtcEventListener::*op)(A...), const Reader& r) {
     return bindWith(op, r, std::index_sequence_for<A...>{});
 }
 
+#ifdef ALIRTC_STANDIN_FURTHER_OPERATIONS
 // onAudioVolumeCallback(shared, [{userId, value1, value2}...], count = entries)
 Notify volume(const Reader& r) {
     napi_env e = r.env;
@@ -237,6 +267,7 @@ Notify volume(const Reader& r) {
         l.onAudioVolumeCallback(shared, made.empty() ? nullptr : made.data(), count);
     };
 }
+#endif
 
 using Binder = std::function<Notify(const Reader&)>;
 
@@ -259,31 +290,39 @@ const std::map<std::string, Binder>& operations() {
         {"onBye", binder(&L::onBye)},
         {"onOccurWarning", binder(&L::onOccurWarning)},
         {"onOccurError", binder(&L::onOccurError)},
-        {"onIgnoredNotify", binder(&L::onIgnoredNotify)},
+        {"onFirstRemoteVideoFrameDrawn", binder(&L::onFirstRemoteVideoFrameDrawn)},
         {"onExternalDeviceStateChange", binder(&L::onExternalDeviceStateChange)},
         {"onFirstPacketSent", binder(&L::onFirstPacketSent)},
         {"onFirstPacketReceived", binder(&L::onFirstPacketReceived)},
         {"onConnectionLost", binder(&L::onConnectionLost)},
         {"onTryToReconnect", binder(&L::onTryToReconnect)},
         {"onConnectionRecovery", binder(&L::onConnectionRecovery)},
+        {"onVideoRenderData", binder(&L::onVideoRenderData)},
         {"onUpdateRoleNotify", binder(&L::onUpdateRoleNotify)},
         {"onRTCStats", binder(&L::onRTCStats)},
         {"onRTCLocalVideoStats", binder(&L::onRTCLocalVideoStats)},
         {"onRTCRemoteVideoStats", binder(&L::onRTCRemoteVideoStats)},
-        {"onRTCRemoteAudioStats", binder(&L::onRTCRemoteAudioStats)},
         {"onPerformanceLow", binder(&L::onPerformanceLow)},
         {"onPermormanceRecovery", binder(&L::onPermormanceRecovery)},
         {"onAudioSampleCallback", binder(&L::onAudioSampleCallback)},
+#ifdef ALIRTC_STANDIN_FURTHER_OPERATIONS
         {"onAudioVolumeCallback", volume},
+#else
+        // (type, volume, uid, audiostate): one user per call.
+        {"onAudioVolumeCallback", binder(&L::onAudioVolumeCallback)},
+#endif
         {"onLastmileDetectResultWithQuality", binder(&L::onLastmileDetectResultWithQuality)},
         {"onCaptureVideoSample", binder(&L::onCaptureVideoSample)},
         {"onRemoteVideoSample", binder(&L::onRemoteVideoSample)},
         {"onMediaRecordEvent", binder(&L::onMediaRecordEvent)},
+#ifdef ALIRTC_STANDIN_FURTHER_OPERATIONS
+        {"onRTCRemoteAudioStats", binder(&L::onRTCRemoteAudioStats)},
         {"onAudioDeviceRecordLevel", binder(&L::onAudioDeviceRecordLevel)},
         {"onAudioDevicePlayoutLevel", binder(&L::onAudioDevicePlayoutLevel)},
         {"onAudioDevicePlayoutEnd", binder(&L::onAudioDevicePlayoutEnd)},
         {"onMediaExtensionMsgReceived", binder(&L::onMediaExtensionMsgReceived)},
         {"onConnectionStatusChange", binder(&L::onConnectionStatusChange)},
+#endif
     };
     return table;
 }

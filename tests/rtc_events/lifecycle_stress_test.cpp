@@ -7,6 +7,7 @@
 // engine. Run under ThreadSanitizer and AddressSanitizer too: a listener
 // freed too early or a race shows there.
 #include "events_fixture.h"
+#include "volume_reports.h"
 
 #include <atomic>
 #include <chrono>
@@ -116,21 +117,20 @@ void queueBurst(const std::shared_ptr<Pictures>& pictures, int round, int burst)
                 AliRtcVideoDataSample sample = pictures->sample(kLocal, round, burst);
                 l.onCaptureVideoSample(AliRtcVideoSource(burst % 3), &sample);
             }
-            l.onNetworkQualityChanged(uid, 1, 2);
+            l.onNetworkQualityChanged(uid, AliRtcNetworkQualityGood, AliRtcNetworkQualityPoor);
             if ((user + burst) % 5 == 4) l.onRemoteUserOffLineNotify(uid);
             if (user == 1 && burst % 2 == 1) l.onRemoteUserOnLineNotify(uid);
             if (user == 2) alirtcstandin::fireLiveStreamingResultOnThread(thread, burst % 2 == 0 ? 0 : 5);
         });
     }
     alirtcstandin::deliverOnThread(kReportThread, [](AliRtcEventListener& l) {
-        const RtcStatsRecord stats{2048, 1024, 3, 4, 5, 6, 7, 8, 9};
+        const AliRtcStats stats{2048, 1024, 3, 4, 5, 6, 7, 8, 9};
         l.onRTCStats(stats);
-        const LocalVideoStatsRecord local{1, 4096, 3, 4};
+        const AliRtcLocalVideoStats local{AliRtcVideoTrackCamera, 4096, 3, 4};
         l.onRTCLocalVideoStats(local);
-        const RemoteVideoStatsRecord remote{AliRtc::String("u1"), 1, 2, 3, 4, 5, 6};
+        const AliRtcRemoteVideoStats remote{AliRtc::String("u1"), AliRtcVideoTrackCamera, 2, 3, 4, 5, 6};
         l.onRTCRemoteVideoStats(remote);
-        const VolumeEntry volumes[] = {{AliRtc::String("u1"), 10, 1}, {AliRtc::String("0"), 20, 0}};
-        l.onAudioVolumeCallback(3, volumes, 2);
+        volumetest::deliverVolumes(l, 3, {{"u1", 10, 1}, {"0", 20, 0}});
     });
 }
 
@@ -225,7 +225,7 @@ protected:
             AliRtcVideoDataSample remote = pictures->sample(3, round, 1);
             l.onRemoteVideoSample(AliRtc::String("u3"), AliRtcVideoSource(1), &remote);
             l.onRemoteUserOffLineNotify(AliRtc::String("u4"));
-            const RtcStatsRecord stats{1, 2, 3, 4, 5, 6, 7, 8, 9};
+            const AliRtcStats stats{1, 2, 3, 4, 5, 6, 7, 8, 9};
             l.onRTCStats(stats);
         });
         if (entered.wait_for(kPatience) != std::future_status::ready) {

@@ -53,7 +53,7 @@ TEST_F(StressTest, FramesStayWholeWhileSdkThreadsDeliverAndDestroyEndsIt) {
                 l.onRemoteVideoSample(uid, AliRtcVideoSource(round % 3), &sample);
                 if (user == 0) l.onCaptureVideoSample(AliRtcVideoSource(round % 3), &sample);
                 if (round % 9 == 8 && user % 4 == 1) l.onRemoteUserOffLineNotify(uid);
-                RtcStatsRecord stats{1, 2, 3, 4, 5, 6, 7, 8, 9};
+                AliRtcStats stats{1, 2, 3, 4, 5, 6, 7, 8, 9};
                 l.onRTCStats(stats);
             });
         }

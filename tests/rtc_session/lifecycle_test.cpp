@@ -1,6 +1,7 @@
 // Diagnostics switch, engine creation and destruction, and the SDK's
 // process-wide settings.
 #include "session_fixture.h"
+#include "volume_reports.h"
 
 #include <climits>
 
@@ -146,13 +147,14 @@ TEST_F(SessionTest, SetLogLevelFoldsEveryUnknownLevelIntoSeven) {
     }
 }
 
-TEST_F(SessionTest, SharedInstanceHandsTheSdkAReadyListenerThenPostCreates) {
+// Frames reach the listener only once the engine is asked for them.
+TEST_F(SessionTest, SharedInstanceHandsTheSdkAReadyListenerThenAsksForFrames) {
     diagnostics(true);
     Ref result;
     EXPECT_EQ(run("sharedInstance", {Str("me")}, result), "\nMirelta:-sharedInstance");
     EXPECT_THAT(result, IsBool(true));
     EXPECT_THAT(takeCalls(),
-                ElementsAre("AliRtcEngine::sharedInstance(listener, \"\")", "postCreate()"));
+                ElementsAre("AliRtcEngine::sharedInstance(listener, \"\")", "registerVideoSampleObserver()"));
     ASSERT_NE(alirtcstandin::listener(), nullptr);
 
     // The listener raises on the extension's context.
@@ -196,9 +198,7 @@ TEST_F(SessionTest, SharedInstanceReadsTheUserIdAfterItsEntryLine) {
     EXPECT_EQ(run("sharedInstance", {Int(5)}, result),
               "\nMirelta:-sharedInstanceisFREResultOK = Could not convert UTF8.");
     EXPECT_THAT(result, IsBool(true));
-    const VolumeEntry local{AliRtc::String("0"), 4, 1};
-    EXPECT_TRUE(alirtcstandin::deliver(
-        [&](AliRtcEventListener& l) { l.onAudioVolumeCallback(2, &local, 1); }));
+    EXPECT_TRUE(alirtcstandin::deliver([&](AliRtcEventListener& l) { volumetest::deliverVolumes(l, 2, {{"0", 4, 1}}); }));
     const auto events = takeEvents();
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].level, "2||||4||1");
@@ -259,11 +259,14 @@ TEST_F(SessionTest, ReplacedListenerStaysUsableUntilDestroy) {
 TEST_F(SessionTest, DestroyAlwaysAnswersTrueAndPrintsNothing) {
     diagnostics(true);
     startEngine("me", true);
-    for (int round = 0; round < 2; ++round) {
+    // The frames asked for are given back first, while the engine exists;
+    // without one there is nothing to give back.
+    for (const Calls& calls : {Calls{"unRegisterVideoSampleObserver()", "AliRtcEngine::destroy()"},
+                               Calls{"AliRtcEngine::destroy()"}}) {
         Ref result;
         EXPECT_EQ(run("destroy", {}, result), "");
         EXPECT_THAT(result, IsBool(true));
-        EXPECT_THAT(takeCalls(), ElementsAre("AliRtcEngine::destroy()"));
+        EXPECT_EQ(takeCalls(), calls);
     }
     Ref result;
     EXPECT_EQ(run("isInCall", {}, result), "\nMirelta:-isInCall\nMirelta:-RTC not init");

@@ -69,7 +69,7 @@ TEST_F(UnloadTest, EngineNeverDestroyedKeepsTheLibraryLoaded) {
             ext.call("sharedInstance", {Str("me")});
         }
         alirtcstandin::deliverOnThread(0, [&](AliRtcEventListener& l) {
-            while (calling.load()) l.onIgnoredNotify(0, 0);
+            while (calling.load()) l.onFirstRemoteVideoFrameDrawn(AliRtc::String(), AliRtcVideoTrackCamera);
         });
         StdoutCapture capture;
         ext.finalizeContext();
@@ -82,7 +82,7 @@ TEST_F(UnloadTest, EngineNeverDestroyedKeepsTheLibraryLoaded) {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     calling = false;
     StdoutCapture capture;
-    alirtcstandin::deliverOnThread(1, [](AliRtcEventListener& l) { l.onAudioSampleCallback(0, 0); });
+    alirtcstandin::deliverOnThread(1, [](AliRtcEventListener& l) { l.onAudioSampleCallback(AliRtcAudiosourcePub, nullptr); });
     alirtcstandin::waitIdle();
     EXPECT_EQ(capture.stop(), "\n onAudioSampleCallback");
 

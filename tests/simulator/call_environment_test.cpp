@@ -34,6 +34,21 @@ protected:
         for (const char* name : kVariables) setVariable(name, nullptr);
     }
     void TearDown() override { SetUp(); }
+
+    // The call read with only `variable` set to `value`; `refusal` is the
+    // one line expected for it (nullptr: taken).
+    alirtcstandin::CallOptions readWith(const char* variable, const char* value, const char* refusal) {
+        SetUp();
+        setVariable(variable, value);
+        std::vector<std::string> refused;
+        const alirtcstandin::CallOptions call = alirtcstandin::callFromEnvironment(&refused);
+        if (refusal == nullptr) {
+            EXPECT_TRUE(refused.empty()) << refused.front();
+        } else {
+            EXPECT_EQ(refused, std::vector<std::string>{refusal});
+        }
+        return call;
+    }
 };
 
 TEST_F(CallEnvironmentTest, NothingSetGivesTheDocumentedDefaults) {
@@ -102,15 +117,7 @@ TEST_F(CallEnvironmentTest, EachVariableAloneTakenOrFallingBack) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.variable) + "=" + c.value);
-        SetUp();
-        setVariable(c.variable, c.value);
-        std::vector<std::string> refused;
-        const alirtcstandin::CallOptions call = alirtcstandin::callFromEnvironment(&refused);
-        if (c.refusal == nullptr) {
-            EXPECT_TRUE(refused.empty()) << refused.front();
-        } else {
-            EXPECT_EQ(refused, std::vector<std::string>{c.refusal});
-        }
+        const alirtcstandin::CallOptions call = readWith(c.variable, c.value, c.refusal);
         EXPECT_EQ(call.remoteUsers, c.users);
         EXPECT_EQ(call.width, c.width);
         EXPECT_EQ(call.height, c.height);
@@ -139,15 +146,7 @@ TEST_F(CallEnvironmentTest, FrameFormatAndRowPaddingTakenOrFallingBack) {
     };
     for (const Form& c : cases) {
         SCOPED_TRACE(std::string(c.variable) + "=" + c.value);
-        SetUp();
-        setVariable(c.variable, c.value);
-        std::vector<std::string> refused;
-        const alirtcstandin::CallOptions call = alirtcstandin::callFromEnvironment(&refused);
-        if (c.refusal == nullptr) {
-            EXPECT_TRUE(refused.empty()) << refused.front();
-        } else {
-            EXPECT_EQ(refused, std::vector<std::string>{c.refusal});
-        }
+        const alirtcstandin::CallOptions call = readWith(c.variable, c.value, c.refusal);
         EXPECT_EQ(call.frameFormat, c.format);
         EXPECT_EQ(call.rowPadding, c.padding);
     }

@@ -448,10 +448,12 @@ public class MireltaLibraryTests {
                     Engine.deliver("onRemoteTrackAvailableNotify", ["u|", 1, 2]);
                     Engine.deliver("onRemoteTrackAvailableNotify", ["||u", 3, 4]);
                     Engine.deliver("onNetworkQualityChanged", ["a||b|", 5, 6]);
-                    Engine.deliver("onRTCRemoteVideoStats", [{userId: "r||9|", stat1: -7, stat2: 1, stat3: 2, stat4: 3, stat5: 4, stat6: 5}]);
-                    Engine.deliver("onAudioVolumeCallback", [7, [{userId: "a|", value1: 12, value2: 1}, {userId: "b||1|", value1: 3, value2: 4}]]);
+                    Engine.deliver("onRTCRemoteVideoStats", [{user_id: "r||9|", track: 3, width: 1, height: 2, decode_fps: 3,
+                        render_fps: 4, frozen_times: 5}]);
+                    Engine.deliver("onAudioVolumeCallback", [3, 12, "a|", 1]);
+                    Engine.deliver("onAudioVolumeCallback", [3, 3, "b||1|", 4]);
                     Engine.deliver("onMediaRecordEvent", [4, "x||5|"]);
-                    Engine.deliver("onExternalDeviceStateChange", ["mic|", 3]);
+                    Engine.deliver("onExternalDeviceStateChange", ["mic|", 1]);
                 });
             },
             function ():void {
@@ -460,11 +462,13 @@ public class MireltaLibraryTests {
                     ["RemoteTrackAvailableNotify", {userId: "u|", audioTrack: 1, videoTrack: 2}],
                     ["RemoteTrackAvailableNotify", {userId: "||u", audioTrack: 3, videoTrack: 4}],
                     ["NetworkQualityChanged", {userId: "a||b|", upQuality: 5, downQuality: 6}],
-                    ["RTCRemoteVideoStats", {userId: "r||9|", signedStat: -7, stat2: 1, stat6: 5}],
+                    ["RTCRemoteVideoStats", {userId: "r||9|", signedStat: 3, stat2: 1, stat6: 5}],
+                    ["AudioVolumeCallback", null],
                     ["AudioVolumeCallback", null],
                     ["MediaRecordEvent", {recordEvent: 4, recordText: "x||5|"}],
-                    ["ExternalDeviceStateChange", {deviceText: "mic|", deviceState: 3}]
+                    ["ExternalDeviceStateChange", {deviceText: "mic|", deviceState: 1}]
                 ];
+                var volumeEntries:Array = [];
                 Check.same(events.length, rows.length, "events");
                 for (var i:int = 0; i < Math.min(rows.length, events.length); i++) {
                     var e:MireltaEvent = events[i];
@@ -472,12 +476,13 @@ public class MireltaLibraryTests {
                     Check.same(e.code, rows[i][0], what + ": code");
                     for (var field:String in rows[i][1]) Check.same(Object(e)[field], rows[i][1][field], what + ": " + field);
                     if (e is VolumeEvent) {
-                        var entries:Array = VolumeEvent(e).entries.map(function (v:VolumeEntry, n:int, a:Array):String {
-                            return [v.sharedValue, v.userId, v.value1, v.value2].join(" ");
-                        });
-                        Check.same(entries.join(", "), "7 a| 12 1, 7 b||1| 3 4", what + ": entries");
+                        for each (var v:VolumeEntry in VolumeEvent(e).entries) {
+                            volumeEntries.push([v.sharedValue, v.userId, v.value1, v.value2].join(" "));
+                        }
                     }
                 }
+                // One user per report: each id whole, the separator inside it or not.
+                Check.same(volumeEntries.join(", "), "3 a| 12 1, 3 b||1| 3 4", "volume entries");
                 Quiet.run(function ():void { m.dispose(); });
             }
         ]);
@@ -600,16 +605,18 @@ public class MireltaLibraryTests {
                     Engine.deliver("onRemoteVideoSample", ["u1", 0, I420Frames.grey(640, 480, 120)], 1);
                     Engine.deliver("onRemoteVideoSample", ["u1", 0, I420Frames.grey(480, 640, 150)], 1);
                     Engine.waitIdle();
-                    Engine.deliver("onRTCStats", [{stat1: 10240, stat2: 0, stat3: 0, stat4: 0, stat5: 0, stat6: 0, stat7: 1, stat8: 2, stat9: "9007199254740993"}], 4);
-                    Engine.deliver("onRTCRemoteVideoStats", [{userId: "u1", stat1: 1, stat2: 2, stat3: 3, stat4: 4, stat5: 5, stat6: 4294967295}], 4);
-                    Engine.deliver("onAudioVolumeCallback", [5, [{userId: "0", value1: 40, value2: 1}, {userId: "u1", value1: 70, value2: 0}]], 5);
+                    Engine.deliver("onRTCStats", [{sent_kbitrate: 10240, system_cpu: 1, app_cpu: 2, call_duration: "9007199254740993"}], 4);
+                    Engine.deliver("onRTCRemoteVideoStats", [{user_id: "u1", track: 1, width: 2, height: 3, decode_fps: 4, render_fps: 5,
+                        frozen_times: 4294967295}], 4);
+                    Engine.deliver("onAudioVolumeCallback", [3, 40, "0", 1], 5);
+                    Engine.deliver("onAudioVolumeCallback", [3, 70, "u1", 0], 5);
                     Engine.waitIdle();
                 });
             },
             function ():void {
                 Check.same(drawn.join(", "), "640x480 120, 480x640 150", "a user turning from 640x480 to 480x640");
                 Check.same(stats.join(", "), "10 9007199254740992, u1 4294967295", "statistics");
-                Check.same(volumes.join(", "), "me=40 u1=70", "volume report, the local user by its own id");
+                Check.same(volumes.join(", "), "me=40, u1=70", "volume reports, the local user by its own id");
                 drawn.length = 0;
                 heard.length = 0;
                 printed = Quiet.run(function ():void {
