@@ -47,6 +47,7 @@ public class MireltaLibraryTests {
         framesWithTheirSize();
         framesWithTheirExtraValue();
         bitmapsAsTheRuntimeStoresThem();
+        bitmapsTheHelperKeeps();
         textsNextToSeparators();
         engineStatuses();
         eventMetadata();
@@ -167,6 +168,78 @@ public class MireltaLibraryTests {
             var same:Boolean = drawn.getPixel32(0, 0) == corner;
             into.push(drawn.width + "x" + drawn.height + " " + I420Frames.lumaOf(corner, lumas) + (same ? "" : " (uneven)"));
         });
+    }
+
+    // Drawn with no bitmap given, as "video" handlers do that keep none: the
+    // helper makes one only when the size changes and lets go of it when the
+    // user goes offline, the bitmap is disposed, or on destroy and dispose.
+    // Each row: what happens, then what the draws answered ("b<n> WxH luma":
+    // the n-th bitmap the helper handed out; "none" for null).
+    private function bitmapsTheHelperKeeps():void {
+        var m:Mirelta;
+        var handed:Array = [];
+        var lumas:Array = [40, 80, 120, 160, 200];
+        var mine:BitmapData;
+        var frame:Function = function (user:String, kind:int, width:int, height:int, luma:int):void {
+            var sample:Object = I420Frames.grey(width, height, luma);
+            Engine.deliver(user == "me" ? "onLocalVideoFrame" : "onRemoteVideoFrame", user == "me" ? [kind, sample] : [user, kind, sample]);
+        };
+        var draw:Function = function (user:String, kind:int, into:BitmapData = null):String {
+            var b:BitmapData = m.videoFrames.draw(user, kind, into);
+            if (b == null) return "none";
+            var name:String = b === mine ? "mine" : "b" + (handed.indexOf(b) >= 0 ? handed.indexOf(b) + 1 : handed.push(b));
+            return name + " " + b.width + "x" + b.height + " " + I420Frames.lumaOf(b.getPixel32(b.width - 1, b.height - 1), lumas);
+        };
+        var rows:Array = [
+            ["the first frame", function ():Array { frame("u1", 0, 4, 2, 40); return [draw("u1", 0)]; }, "b1 4x2 40"],
+            ["frames of the same size, one bitmap", function ():Array {
+                frame("u1", 0, 4, 2, 80); var a:String = draw("u1", 0);
+                frame("u1", 0, 4, 2, 120); return [a, draw("u1", 0)]; }, "b1 4x2 80, b1 4x2 120"],
+            ["another user, another kind, the local user: one each", function ():Array {
+                frame("u2", 0, 4, 2, 40); frame("u1", 1, 4, 2, 80); frame("me", 0, 4, 2, 120);
+                return [draw("u2", 0), draw("u1", 1), draw("me", 0), draw("u2", 0)]; }, "b2 4x2 40, b3 4x2 80, b4 4x2 120, none"],
+            ["nothing kept, then an empty frame: nothing drawn, the bitmap stays", function ():Array {
+                var none:String = draw("u1", 0);
+                frame("u1", 0, 0, 2, 40); var empty:String = draw("u1", 0);
+                frame("u1", 0, 4, 2, 160); return [none, empty, draw("u1", 0)]; }, "none, none, b1 4x2 160"],
+            ["the size changes: a new bitmap, kept from then on", function ():Array {
+                frame("u1", 0, 6, 4, 200); var a:String = draw("u1", 0);
+                frame("u1", 0, 6, 4, 40); return [a, draw("u1", 0)]; }, "b5 6x4 200, b5 6x4 40"],
+            ["a bitmap of another size given: drawn into the helper's", function ():Array {
+                frame("u1", 0, 6, 4, 80); return [draw("u1", 0, new BitmapData(4, 2, false, 0))]; }, "b5 6x4 80"],
+            ["the bitmap returned, disposed by the caller: a new one", function ():Array {
+                BitmapData(handed[4]).dispose();
+                frame("u1", 0, 6, 4, 120); return [draw("u1", 0)]; }, "b6 6x4 120"],
+            ["the caller's own bitmap drawn into: the helper lets its own go", function ():Array {
+                mine = new BitmapData(6, 4, false, 0);
+                frame("u1", 0, 6, 4, 160); var a:String = draw("u1", 0, mine);
+                frame("u1", 0, 6, 4, 200); return [a, draw("u1", 0)]; }, "mine 6x4 160, b7 6x4 200"],
+            ["the user goes offline (the event is delivered later)", function ():Array {
+                Engine.deliver("onRemoteUserOffLineNotify", ["u2"]); return []; }, ""],
+            ["back online: a new bitmap for that user, the others' stay", function ():Array {
+                frame("u2", 0, 4, 2, 40); frame("u1", 1, 4, 2, 80);
+                return [draw("u2", 0), draw("u1", 1)]; }, "b8 4x2 40, b3 4x2 80"],
+            ["destroy and a new engine: new bitmaps", function ():Array {
+                m.destroy(); m.sharedInstance("me");
+                frame("u1", 0, 6, 4, 120); frame("me", 0, 4, 2, 160);
+                return [draw("u1", 0), draw("me", 0)]; }, "b9 6x4 120, b10 4x2 160"]
+        ];
+        var steps:Array = [function ():void {
+            Engine.reset();
+            Quiet.run(function ():void { m = new Mirelta(); m.sharedInstance("me"); });
+        }];
+        for each (var row:Array in rows) steps.push(function (row:Array):Function {
+            return function ():void {
+                var answered:Array;
+                Quiet.run(function ():void { answered = row[1](); });
+                Check.same(answered.join(", "), row[2], row[0]);
+            };
+        }(row));
+        steps.push(function ():void {
+            Quiet.run(function ():void { m.dispose(); });
+            Check.same(handed.length, 10, "bitmaps made for 26 frames drawn");
+        });
+        Run.test("the frame helper keeps one bitmap per user and kind, and lets go of it", steps);
     }
 
     private function framesWithTheirSize():void {

@@ -15,10 +15,15 @@ import flash.utils.ByteArray;
  * <code>Mirelta.videoFrames</code>.
  *
  * <p>Frames are converted by the extension straight into the bitmap's
- * pixels: into the bitmap given when its size fits, else into a new opaque
- * <code>BitmapData</code> of the frame's size, which is returned (the one
- * given is left to the caller). Pass the bitmap returned again and a frame
- * costs one conversion and no allocation.</p>
+ * pixels: into the bitmap given when its size fits, else into the bitmap
+ * the helper made last for this user and kind when that fits, else into a
+ * new opaque <code>BitmapData</code> of the frame's size, which the helper
+ * keeps for the next draw and returns (the one given is left to the
+ * caller). So a new bitmap is made only when the size changes, whether or
+ * not the bitmap returned is passed back. The helper lets go of the bitmap
+ * it keeps for a user when the user goes offline, of every one on
+ * <code>destroy()</code> and <code>dispose()</code>, and of one the caller
+ * disposed; it never disposes a bitmap itself.</p>
  */
 public class VideoFrames {
     private var owner:Mirelta;
@@ -27,6 +32,9 @@ public class VideoFrames {
     // Draws nothing (no frame is 1 x 1): asks the frame's size.
     private var probe:BitmapData;
     private var bytes:ByteArray;
+    // The bitmap made last for each user and kind ("kind:user"): at most
+    // one a user and kind, so what the helper holds stays bounded.
+    private var made:Object = {};
     private var _drawnWidth:int = 0;
     private var _drawnHeight:int = 0;
     private var _drawnExtra:int = 0;
@@ -46,22 +54,46 @@ public class VideoFrames {
     /**
      * Draws the oldest kept frame of this user and kind.
      * @param into a bitmap to draw into when its size fits.
-     * @return the bitmap drawn into (<code>into</code> or a new one), or null
-     * when nothing was kept or the frame is empty (0 pixels wide or high).
+     * @return the bitmap drawn into (<code>into</code>, the one the helper
+     * keeps for this user and kind, or a new one), or null when nothing was
+     * kept or the frame is empty (0 pixels wide or high).
      * @throws flash.errors.IllegalOperationError after <code>Mirelta.dispose()</code>.
      */
     public function draw(userId:String, videoKind:int, into:BitmapData = null):BitmapData {
         if (owner.disposed) throw new IllegalOperationError(Mirelta.DISPOSED);
-        if (into != null && fetch(into, userId, videoKind) && fits(into)) return into;
-        if (into == null || told.width < 0) {
-            // No bitmap, or one that could not be drawn into (disposed):
-            // a bitmap no frame fits asks the frame's size, which stays kept.
+        var key:String = videoKind + ":" + userId;
+        var kept:BitmapData = made[key];
+        told.width = -1;   // no size known until a fetch tells one
+        if (into != null && fetch(into, userId, videoKind) && fits(into)) {
+            // The caller draws into bitmaps of its own: the helper's is not needed.
+            if (kept != null && kept !== into) delete made[key];
+            return into;
+        }
+        // Not drawn yet (no bitmap given, or one of another size or
+        // disposed): the helper's own, unless the frame is known to be empty.
+        if (kept != null && kept !== into && (told.width < 0 || told.width > 0 && told.height > 0)) {
+            if (fetch(kept, userId, videoKind) && fits(kept)) return kept;
+        }
+        if (told.width < 0) {
+            // A bitmap no frame fits asks the frame's size, which stays kept.
             if (probe == null) probe = new BitmapData(1, 1, false, 0);
             if (!fetch(probe, userId, videoKind)) return null;
+            // A frame is kept, yet the helper's bitmap took none: disposed.
+            if (kept != null) delete made[key];
         }
         if (told.width <= 0 || told.height <= 0) return null;   // an empty frame, used up
-        var made:BitmapData = new BitmapData(told.width, told.height, false, 0);
-        return fetch(made, userId, videoKind) && fits(made) ? made : null;
+        var fresh:BitmapData = new BitmapData(told.width, told.height, false, 0);
+        made[key] = fresh;
+        return fetch(fresh, userId, videoKind) && fits(fresh) ? fresh : null;
+    }
+
+    /** @private Lets go of the bitmaps kept for this user (every user when null). */
+    internal function forget(userId:String = null):void {
+        if (userId == null) {
+            made = {};
+            return;
+        }
+        for (var kind:int = 0; kind <= 2; kind++) delete made[kind + ":" + userId];
     }
 
     /**
