@@ -48,6 +48,7 @@ public class MireltaLibraryTests {
         framesWithTheirExtraValue();
         bitmapsAsTheRuntimeStoresThem();
         bitmapsTheHelperKeeps();
+        referenceBitmapExample();
         textsNextToSeparators();
         engineStatuses();
         eventMetadata();
@@ -240,6 +241,67 @@ public class MireltaLibraryTests {
             Check.same(handed.length, 10, "bitmaps made for 26 frames drawn");
         });
         Run.test("the frame helper keeps one bitmap per user and kind, and lets go of it", steps);
+    }
+
+    // The reference's example of getVideoData with a BitmapData, as written
+    // there, on every road a "video" handler meets. Each row: the frames
+    // delivered before ([width, height, luma] each), the bitmap passed, what
+    // the example answered ("given", "new WxH luma" or "none"), and what a
+    // live bitmap of the frame's size draws next (what stayed kept).
+    private function referenceBitmapExample():void {
+        var lumas:Array = [40, 120, 200];
+        var rows:Array = [
+            ["a frame of the bitmap's size", [[4, 2, 40]], [4, 2], "given 4x2 40", "none"],
+            ["a frame of another size: a new bitmap", [[6, 4, 120]], [4, 2], "new 6x4 120", "none"],
+            ["nothing kept", [], [4, 2], "none", "none"],
+            ["an empty frame, used up", [[0, 2, 40]], [4, 2], "none", "none"],
+            ["an empty frame, then one to draw", [[4, 0, 40], [4, 2, 200]], [4, 2], "none", "4x2 200"],
+            ["a disposed bitmap: the frame stays kept", [[4, 2, 120]], "disposed", "none", "4x2 120"],
+            ["two frames: the older drawn, the newer kept", [[4, 2, 40], [6, 4, 200]], [4, 2], "given 4x2 40", "6x4 200"]
+        ];
+        var context:ExtensionContext;
+        var steps:Array = [function ():void {
+            Engine.reset();
+            Quiet.run(function ():void {
+                context = ExtensionContext.createExtensionContext("Mirelta", "");
+                context.call("sharedInstance", "me");
+            });
+        }];
+        for each (var row:Array in rows) steps.push(function (row:Array):Function {
+            return function ():void {
+                Quiet.run(function ():void {
+                    for each (var f:Array in row[1]) Engine.deliver("onRemoteVideoFrame", ["u1", 0, I420Frames.grey(f[0], f[1], f[2])]);
+                });
+                var given:BitmapData = new BitmapData(4, 2, false, 0);
+                if (row[2] == "disposed") given.dispose();
+                var answered:String;
+                try {
+                    var b:BitmapData = ReferenceBitmapExample.drawFrame(context, given, "u1", 0);
+                    answered = b == null ? "none" : (b === given ? "given " : "new ") + b.width + "x" + b.height + " " +
+                        I420Frames.lumaOf(b.getPixel32(b.width - 1, b.height - 1), lumas);
+                } catch (e:Error) {
+                    answered = "threw " + e;
+                }
+                Check.same(answered, row[3], row[0]);
+                // What is left: drawn into a bitmap of its size, as the size tells.
+                var size:Object = {};
+                var left:String = "none";
+                context.call("getVideoData", new BitmapData(1, 1, false, 0), "u1", 0, size);
+                if (size.width > 0 && size.height > 0) {
+                    var after:BitmapData = new BitmapData(size.width, size.height, false, 0);
+                    context.call("getVideoData", after, "u1", 0, size);
+                    left = after.width + "x" + after.height + " " + I420Frames.lumaOf(after.getPixel32(0, 0), lumas);
+                }
+                Check.same(left, row[4], row[0] + ": what stays kept");
+            };
+        }(row));
+        steps.push(function ():void {
+            Quiet.run(function ():void {
+                context.call("destroy");
+                context.dispose();
+            });
+        });
+        Run.test("the reference's BitmapData example, as written, on every road a handler meets", steps);
     }
 
     private function framesWithTheirSize():void {
