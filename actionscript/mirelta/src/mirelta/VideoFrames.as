@@ -63,28 +63,38 @@ public class VideoFrames {
         if (owner.disposed) throw new IllegalOperationError(Mirelta.DISPOSED);
         var key:String = videoKind + ":" + userId;
         var kept:BitmapData = made[key];
-        told.width = -1;   // no size known until a fetch tells one
-        if (into != null && fetch(into, userId, videoKind) && fits(into)) {
-            // The caller draws into bitmaps of its own: the helper's is not needed.
-            if (kept != null && kept !== into) delete made[key];
-            return into;
-        }
-        // Not drawn yet (no bitmap given, or one of another size or
-        // disposed): the helper's own, unless the frame is known to be empty.
-        if (kept != null && kept !== into && (told.width < 0 || told.width > 0 && told.height > 0)) {
-            if (fetch(kept, userId, videoKind) && fits(kept)) return kept;
-        }
-        if (told.width < 0) {
-            // A bitmap no frame fits asks the frame's size, which stays kept.
+        var tries:int = 0;
+        for (; tries < 2; tries++) {
+            var drawn:BitmapData = drawIntoEither(into, kept, userId, videoKind);
+            if (drawn != null) {
+                // The caller draws into bitmaps of its own: the helper's is not needed.
+                if (drawn === into && kept != null && kept !== into) delete made[key];
+                return drawn;
+            }
+            if (told.width >= 0) break;   // the frame's size is known: neither bitmap has it
+            // Neither took a frame: a bitmap no frame fits asks whether one is kept.
             if (probe == null) probe = new BitmapData(1, 1, false, 0);
             if (!fetch(probe, userId, videoKind)) return null;
-            // A frame is kept, yet the helper's bitmap took none: disposed.
-            if (kept != null) delete made[key];
+            if (told.width <= 0 || told.height <= 0) return null;   // an empty frame, used up
+            if (into == null && kept == null) break;   // no bitmap to try again
+            // One is: it came from the engine's thread meanwhile (so try
+            // again), or the bitmaps tried are disposed.
         }
         if (told.width <= 0 || told.height <= 0) return null;   // an empty frame, used up
+        if (tries == 2 && kept != null) delete made[key];   // disposed
         var fresh:BitmapData = new BitmapData(told.width, told.height, false, 0);
         made[key] = fresh;
         return fetch(fresh, userId, videoKind) && fits(fresh) ? fresh : null;
+    }
+
+    // Into the bitmap given, else into the helper's own (unless the frame
+    // is known to be empty); the one drawn into, or null with what the
+    // extension told in `told` (width -1 when no frame was delivered).
+    private function drawIntoEither(into:BitmapData, kept:BitmapData, userId:String, videoKind:int):BitmapData {
+        told.width = -1;
+        if (into != null && fetch(into, userId, videoKind) && fits(into)) return into;
+        if (kept == null || kept === into || told.width == 0 || told.height == 0) return null;
+        return fetch(kept, userId, videoKind) && fits(kept) ? kept : null;
     }
 
     /** @private Lets go of the bitmaps kept for this user (every user when null). */
