@@ -49,6 +49,7 @@ public class MireltaLibraryTests {
         bitmapsAsTheRuntimeStoresThem();
         bitmapsTheHelperKeeps();
         referenceBitmapExample();
+        framesGivenBack();
         textsNextToSeparators();
         engineStatuses();
         eventMetadata();
@@ -302,6 +303,55 @@ public class MireltaLibraryTests {
             });
         });
         Run.test("the reference's BitmapData example, as written, on every road a handler meets", steps);
+    }
+
+    // What the extension keeps for a user's frames (the frames, the spare
+    // buffers) goes back to the allocator when the user goes offline, and
+    // what it keeps for the local camera on destroy; what the runtime gave
+    // out for the fetches goes back when each call returns.
+    private function framesGivenBack():void {
+        var context:ExtensionContext;
+        var sample:Object = I420Frames.grey(1280, 720, 120);   // one sample, sent again and again
+        var bitmap:BitmapData = new BitmapData(1280, 720, false, 0);
+        var base:Number, withEveryone:Number;
+        var frameBytes:Number = 1280 * 720 * 3 / 2;
+        var mb:Function = function (n:Number):String { return (n / 1048576).toFixed(1) + " MB"; };
+        Run.test("the memory of kept frames goes back when their users go offline and on destroy", [
+            function ():void {
+                Engine.reset();
+                Quiet.run(function ():void {
+                    context = ExtensionContext.createExtensionContext("Mirelta", "");
+                    context.call("sharedInstance", "me");
+                });
+                base = Bridge.heap().inUse;
+                Quiet.run(function ():void {
+                    for (var i:int = 0; i < 6; i++) {
+                        for each (var user:String in ["u1", "u2"]) Engine.deliver("onRemoteVideoFrame", [user, 0, sample]);
+                        Engine.deliver("onLocalVideoFrame", [0, sample]);
+                        context.call("getVideoData", bitmap, "u1", 0);
+                    }
+                });
+                var held:Object = Bridge.holds();
+                Check.same([held.objects, held.acquired, held.lent].join(","), "0,0,0", "runtime objects, acquisitions and lent pixels once the calls returned");
+                withEveryone = Bridge.heap().inUse - base;
+                Check.isTrue(withEveryone >= 4 * frameBytes, "u2's and the local camera's two frames kept: " + mb(withEveryone));
+                Engine.deliver("onRemoteUserOffLineNotify", ["u1"]);
+                Engine.deliver("onRemoteUserOffLineNotify", ["u2"]);
+            },
+            function ():void {
+                var left:Number = Bridge.heap().inUse - base;
+                // u2's two frames gone (u1's were fetched); the local camera's
+                // two stay, with at most four spare buffers while it sends.
+                Check.isTrue(left <= withEveryone - 2 * frameBytes && left <= 6 * frameBytes + 65536,
+                    "the remote users' frames gone: " + mb(left) + " left of " + mb(withEveryone));
+                Quiet.run(function ():void { context.call("destroy"); });
+                left = Bridge.heap().inUse - base;
+                Check.isTrue(left < frameBytes / 2, "nothing left after destroy: " + mb(left));
+                Quiet.run(function ():void { context.dispose(); });
+                var held:Object = Bridge.holds();
+                Check.same([held.contextsLive, held.runtimeContexts].join(","), "0,0", "contexts once disposed");
+            }
+        ]);
     }
 
     private function framesWithTheirSize():void {
