@@ -150,7 +150,7 @@ public class Mirelta extends EventDispatcher {
         return asBoolean(live.call("sharedInstance", localUserId));
     }
 
-    /** Destroys the engine; the kept video frames are gone. May be called at any time. */
+    /** Destroys the engine; the kept video frames are gone, and the frame helper lets go of its bitmaps. May be called at any time. */
     public function destroy():Boolean {
         var destroyed:Boolean = asBoolean(live.call("destroy"));
         frames.forget();
