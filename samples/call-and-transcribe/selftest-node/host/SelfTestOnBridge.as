@@ -94,7 +94,8 @@ public class SelfTestOnBridge {
     // moment for its sweeper to hand the freed buffers back, so that the
     // figures are what the process keeps, not garbage not yet collected:
     // [ms since the start, resident, JavaScript heap used, array buffers,
-    // the allocator's bytes in use].
+    // the allocator's bytes in use, the allocator's free bytes it keeps,
+    // the JavaScript heap's size].
     private function sampleMemory(then:Function = null):void {
         var gc:Function = require("vm").runInThisContext("globalThis.gc") as Function;
         if (gc != null) gc();
@@ -102,7 +103,8 @@ public class SelfTestOnBridge {
         var at:Number = Math.round(clock.now() - began);
         setTimeout(function ():void {
             var m:Object = process["memoryUsage"]();
-            var sample:Array = [at, m.rss, m.heapUsed, m.arrayBuffers, self.addon.heap().inUse];
+            var heap:Object = self.addon.heap();
+            var sample:Array = [at, m.rss, m.heapUsed, m.arrayBuffers, heap.inUse, heap.free, m.heapTotal];
             if (then != null) then(sample);
             else if (!self.done) self.memory.push(sample);
         }, SWEEP_MS);
@@ -166,6 +168,9 @@ public class SelfTestOnBridge {
         if (!soak || atStart == null || atEnd == null) return;
         console.log("memory by the minute, resident: " + byMinute(1).join(", "));
         console.log("memory by the minute, alive: " + byMinute(-1).join(", "));
+        // Where the resident memory beyond what is alive sits.
+        console.log("memory by the minute, kept free by the allocator: " + byMinute(5).join(", "));
+        console.log("memory by the minute, the JavaScript heap's size: " + byMinute(6).join(", "));
         var end:Number = memory[memory.length - 1][0];
         // What is alive, after the first minute (a third of shorter runs);
         // the resident figure, which settles more slowly, over the last two
