@@ -32,6 +32,7 @@ public class SelfTestOnBridge {
     private var perFunction:Object = {};
     private var memory:Array = [];
     private var atStart:Array;
+    private var nextSnapshot:Number = 60000;
     private var atEnd:Array;
     private var holdsBefore:Object;
     private var holdsAfter:Object;
@@ -101,6 +102,13 @@ public class SelfTestOnBridge {
         if (gc != null) gc();
         var self:SelfTestOnBridge = this;
         var at:Number = Math.round(clock.now() - began);
+        // SOAK_HEAP_SNAPSHOTS names a folder: a snapshot of the JavaScript
+        // heap there each minute, for heap_counts.js to compare.
+        var snapshots:String = process["env"]["SOAK_HEAP_SNAPSHOTS"];
+        if (snapshots && then == null && at >= nextSnapshot) {
+            require("v8").writeHeapSnapshot(require("path").join(snapshots, "minute-" + Math.round(at / 60000) + ".heapsnapshot"));
+            nextSnapshot += 60000;
+        }
         setTimeout(function ():void {
             var m:Object = process["memoryUsage"]();
             var heap:Object = self.addon.heap();
