@@ -1,6 +1,6 @@
 // The frame path of Mirelta, loaded as the runtime loads it, beside the bare
 // work measured in the same run:
-//   engine_thread   a frame handed to onRemoteVideoFrame (kept, announced),
+//   engine_thread   a frame handed to onRemoteVideoSample (kept, announced),
 //                   against libyuv's I420ToARGB alone;
 //   runtime_thread  getVideoData of a kept frame into a ByteArray, against
 //                   one memcpy of the ARGB frame;
@@ -41,7 +41,7 @@
 #include "ane_loader.h"
 #include "threading/stripe_pool.h"
 #include "video/frame_store.h"
-#include "video/i420_layout.h"
+#include "video/frame_layout.h"
 #include "video/striped_conversion.h"
 
 #include <benchmark/benchmark.h>
@@ -97,10 +97,14 @@ std::vector<uint8_t> makeI420(const Resolution& r) {
     return bytes;
 }
 
-VideoSample sampleOf(std::vector<uint8_t>& i420, const Resolution& r) {
-    VideoSample sample;
+AliRtcVideoDataSample sampleOf(std::vector<uint8_t>& i420, const Resolution& r) {
+    AliRtcVideoDataSample sample{};
     sample.data = i420.data();
-    sample.dataLength = static_cast<int32_t>(i420.size());
+    sample.format = AliRtcVideoFormatI420;
+    sample.bufferType = AliRtcBufferTypeRawData;
+    sample.dataLen = i420.size();
+    sample.strideY = r.width;
+    sample.strideU = sample.strideV = r.width / 2;
     sample.width = r.width;
     sample.height = r.height;
     return sample;
@@ -161,8 +165,8 @@ void convertInOnePiece(bool onePiece) {
     gMirelta->call("sharedInstance", {aneloader::Str("me")});
 }
 
-void deliverFrame(const AliRtc::String& uid, int32_t kind, VideoSample& sample) {
-    alirtcstandin::deliver([&](AliRtcEventListener& l) { l.onRemoteVideoFrame(uid, kind, &sample); });
+void deliverFrame(const AliRtc::String& uid, int32_t kind, AliRtcVideoDataSample& sample) {
+    alirtcstandin::deliver([&](AliRtcEventListener& l) { l.onRemoteVideoSample(uid, AliRtcVideoSource(kind), &sample); });
 }
 
 // ActionScript keeps one ByteArray for its video.
@@ -279,7 +283,7 @@ struct Stream {
     void deliver() { deliverFrame(uid, 0, sample); }
 
     std::vector<uint8_t> i420;
-    VideoSample sample;  // points into i420
+    AliRtcVideoDataSample sample{};  // points into i420
     const AliRtc::String uid{"u7"};
 };
 
@@ -339,7 +343,7 @@ class SpinningSplit {
 public:
     SpinningSplit(unsigned threads, std::vector<uint8_t>& i420, const Resolution& r, uint8_t* argb,
                   const std::vector<uint8_t>* delivered = nullptr)
-        : i420_(i420), delivered_(delivered), layout_(*i420Layout(r.width, r.height)), argb_(argb) {
+        : i420_(i420), delivered_(delivered), layout_(*packedI420Layout(r.width, r.height)), argb_(argb) {
         rows_ = stripeRows(layout_.width);
         count_ = int((layout_.height + rows_ - 1) / rows_);
         for (unsigned i = 1; i < threads; ++i) {
@@ -380,14 +384,14 @@ private:
         for (int i; (i = next_.fetch_add(1)) < count_;) {
             const Clock::time_point start = Clock::now();
             const uint32_t top = uint32_t(i) * rows_;
-            convertI420RowsToArgb(i420_.data(), layout_, argb_, top, std::min(rows_, layout_.height - top));
+            convertRowsToArgb(i420_.data(), layout_, argb_, top, std::min(rows_, layout_.height - top));
             work_ += std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - start).count();
             finished_.fetch_add(1, std::memory_order_release);
         }
     }
     std::vector<uint8_t>& i420_;
     const std::vector<uint8_t>* const delivered_;
-    const I420Layout layout_;
+    const FrameLayout layout_;
     uint8_t* const argb_;
     uint32_t rows_ = 2;
     int count_ = 0;
@@ -442,9 +446,13 @@ void fetchCpu(benchmark::State& state, Resolution r) {
 // no CPU time of this process.
 class BusyCores {
 public:
-    explicit BusyCores(const char* program) {
+    // `perCore` on every core but one: more than one each, and a woken
+    // thread waits for its turn.
+    explicit BusyCores(const char* program, unsigned perCore = 1) {
         const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-        for (unsigned i = 1; i < cores; ++i) start(program);
+        for (unsigned i = 1; i < cores; ++i) {
+            for (unsigned j = 0; j < perCore; ++j) start(program);
+        }
     }
     ~BusyCores() {
 #if defined(_WIN32)
@@ -611,7 +619,7 @@ void reportRatios(const std::map<std::string, double>& medians) {
 // holds.
 void reportStoreMemory(const Resolution& r) {
     constexpr int kUsers = 8, kKinds = 3, kRounds = 60;
-    const I420Layout layout = *i420Layout(r.width, r.height);
+    const FrameLayout layout = *packedI420Layout(r.width, r.height);
     FrameStore store;
     FrameStore::Usage peak;
     uint64_t peakTotal = 0;
@@ -674,7 +682,7 @@ struct HeapGrowth {
 HeapGrowth libraryHeapGrowth(const Resolution& r) {
     constexpr int kUsers = 8, kKinds = 3, kRounds = 12;
     std::vector<uint8_t> i420 = makeI420(r);
-    VideoSample sample = sampleOf(i420, r);
+    AliRtcVideoDataSample sample = sampleOf(i420, r);
     const airstandin::Ref target = aneloader::Bytes(std::vector<uint8_t>(argbSize(r)));
     std::vector<AliRtc::String> users;
     for (int user = 0; user < kUsers; ++user) users.emplace_back(("user" + std::to_string(user)).c_str());
@@ -771,6 +779,62 @@ void reportDrawnFrame() {
 }
 // ---- end of the drawn frame ---------------------------------------------
 
+// ---- Busy, then idle: whether stripes come back ------------------------
+// A call whose other cores were kept busy for a while, then freed: frames
+// fetched 1 ms apart by a fresh engine while three spinning processes a
+// core hold every other core, then with the cores free. The runtime thread's fetch past
+// the pool's longest back-off (the first kBackOffFrames frames after the
+// spinners ended set aside) against the same with every frame in one
+// piece, and the frames before it for reference. Medians; a report, never
+// a test.
+void reportBusyThenIdle(const char* program) {
+    constexpr int kBackOffFrames = int(StripePool::kMostAlone) + 64;
+    constexpr int kIdleFrames = kBackOffFrames + 900;
+    constexpr std::chrono::seconds kBusyTime{8};
+    constexpr unsigned kSpinnersPerCore = 3;
+    const auto paced = [](Stream& stream, Fetcher& fetcher) {
+        stream.deliver();
+        airstandin::takeEvents();
+        const Clock::time_point start = Clock::now();
+        fetcher.fetch();
+        const double took = std::chrono::duration<double>(Clock::now() - start).count();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return took;
+    };
+    for (const Resolution& r : kResolutions) {
+        if (r.width < 1920) continue;
+        std::vector<double> before, after, onePiece;
+        {
+            // A fresh engine, and so a fresh pool.
+            convertInOnePiece(true);
+            Stream stream(r);
+            Fetcher fetcher;
+            {
+                BusyCores busy(program, kSpinnersPerCore);
+                for (const Clock::time_point until = Clock::now() + kBusyTime; Clock::now() < until;) {
+                    paced(stream, fetcher);
+                }
+            }
+            for (int frame = 0; frame < kIdleFrames; ++frame) {
+                (frame < kBackOffFrames ? before : after).push_back(paced(stream, fetcher));
+            }
+            drainKept();
+        }
+        {
+            Stream stream(r, true);
+            Fetcher fetcher;
+            for (int frame = 0; frame < kIdleFrames - kBackOffFrames; ++frame) onePiece.push_back(paced(stream, fetcher));
+            drainKept();
+        }
+        const double value = medianOf(after) / medianOf(onePiece);
+        std::printf("ratio busy, then idle: runtime thread / runtime thread in one piece %s: %.2f past the first "
+                    "%d frames (bound 1.05%s), %.2f within them; one piece %.0f us\n",
+                    r.name, value, kBackOffFrames, value <= 1.05 ? ", held" : ", missed",
+                    medianOf(before) / medianOf(onePiece), medianOf(onePiece) * 1e6);
+    }
+}
+// ---- end of busy, then idle ---------------------------------------------
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -845,6 +909,7 @@ int main(int argc, char** argv) {
         benchmark::RunSpecifiedBenchmarks(&reporter, "^busy/");
     }
     reportDrawnFrame();
+    if (std::regex_search("busy_then_idle", picked) && !gOnePieceRun) reportBusyThenIdle(argv[0]);
     stopMirelta();
 
     reportRatios(reporter.medians);

@@ -4,6 +4,10 @@
 # one), else an installed library and headers (Debian's libyuv-dev, or one
 # found through CMAKE_PREFIX_PATH).
 set(LIBYUV_SOURCE_DIR "" CACHE PATH "libyuv source folder to build with the extensions (optional)")
+option(ANE_LIBYUV_DEBIAN_SOURCE "Build libyuv from Debian's source, instrumented as the rest (sanitizers)" OFF)
+if(ANE_LIBYUV_DEBIAN_SOURCE AND NOT LIBYUV_SOURCE_DIR)
+  include(cmake/libyuv-debian-source.cmake)
+endif()
 find_package(PkgConfig QUIET)
 if(PkgConfig_FOUND AND NOT LIBYUV_SOURCE_DIR AND NOT ANE_COMPILE_ONLY)
   pkg_check_modules(LIBYUV QUIET IMPORTED_TARGET libyuv)

@@ -36,5 +36,5 @@ function(ane_import_list target)
   add_dependencies(import_lists ${target}_imports)
 endfunction()
 
-ane_import_list(Mirelta SDK AliRTCSdk.dll SCOPES AliRtc AliRtcEngine AliRtcEventListener)
+ane_import_list(Mirelta SDK AliRTCSdk.dll SCOPES AliRtc AliRtcEngine AliRtcEventListener AliVideoCanvas)
 ane_import_list(Quillora SDK nlsCppSdk.dll SCOPES AlibabaNls)

@@ -7,8 +7,10 @@ if(NOT EXISTS ${LIBYUV_SOURCE_DIR}/CMakeLists.txt OR NOT EXISTS ${LIBYUV_SOURCE_
     "(no CMakeLists.txt and include/libyuv/convert_argb.h)")
 endif()
 get_directory_property(ane_compile_options COMPILE_OPTIONS)
-set_directory_properties(PROPERTIES COMPILE_OPTIONS "")
-# No JPEG: only I420ToARGB is used. The runtime library (/MD or /MT) is
+# Only the sanitizers' flags, where a sanitizer build asks for them.
+set_directory_properties(PROPERTIES COMPILE_OPTIONS "${ANE_SANITIZER_COMPILE_OPTIONS}")
+# No JPEG: only the conversions of raw frames (I420ToARGB, NV12ToARGB,
+# NV21ToARGB, ARGBCopy) are used. The runtime library (/MD or /MT) is
 # CMAKE_MSVC_RUNTIME_LIBRARY's, as for the extensions: CMake reads that
 # policy (CMP0091) once, at this project's project().
 set(CMAKE_DISABLE_FIND_PACKAGE_JPEG ON)
@@ -17,6 +19,11 @@ unset(CMAKE_DISABLE_FIND_PACKAGE_JPEG)
 set_directory_properties(PROPERTIES COMPILE_OPTIONS "${ane_compile_options}")
 if(NOT TARGET yuv)
   message(FATAL_ERROR "${LIBYUV_SOURCE_DIR}: libyuv's CMake build made no target yuv")
+endif()
+if(ANE_SANITIZER_COMPILE_OPTIONS)
+  # Its rows in C, not in inline assembly, whose memory accesses no
+  # sanitizer sees.
+  target_compile_definitions(yuv PRIVATE LIBYUV_DISABLE_X86 LIBYUV_DISABLE_NEON)
 endif()
 # libyuv sets its include folder for its own folder only.
 add_library(yuv_dep INTERFACE)

@@ -32,10 +32,22 @@ if(MSVC)
 else()
   set(release "")
 endif()
+# The folder in words for the COMMENT, which takes no generator expression
+# before CMake 3.26: Visual Studio adds the configuration's folder.
+set(dll_dir ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
+get_property(multi_config GLOBAL PROPERTY GENERATOR_IS_MULTI_CONFIG)
+if(multi_config)
+  list(LENGTH CMAKE_CONFIGURATION_TYPES config_count)
+  if(config_count EQUAL 1)
+    string(APPEND dll_dir /${CMAKE_CONFIGURATION_TYPES})
+  else()
+    string(APPEND dll_dir "/<configuration>")
+  endif()
+endif()
 add_custom_target(check_dlls
   COMMAND ${run_tool} check-dlls --root ${CMAKE_SOURCE_DIR} ${release} $<TARGET_FILE_DIR:Mirelta>
   DEPENDS Mirelta Quillora
-  COMMENT "check-dlls: $<TARGET_FILE_DIR:Mirelta>"
+  COMMENT "check-dlls: ${dll_dir}"
   VERBATIM)
 
 set(bin_dirs ${ANE_PACKAGE_BIN_DIRS})

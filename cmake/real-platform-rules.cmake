@@ -31,11 +31,13 @@ set(NLS_SDK_DIR "" CACHE PATH "NLS speech SDK directory (include/, lib/x86/, lib
 set(ALIRTC_SDK_LIB_DIR "" CACHE PATH "Folder of AliRTCSdk.lib for this build's machine (default: ALIRTC_SDK_DIR/lib/x86 or lib/x64)")
 set(NLS_SDK_LIB_DIR "" CACHE PATH "Folder of nlsCppSdk.lib for this build's machine (default: NLS_SDK_DIR/lib/x86 or lib/x64)")
 # The extensions include alirtc_sdk.h and nls_sdk.h; against the real SDKs
-# these are two small headers that include the vendors' own, kept here.
-set(ANE_SDK_HEADERS_DIR "" CACHE PATH "Folder with alirtc_sdk.h and nls_sdk.h for the real SDKs")
+# these are two small headers that include the vendors' own, made at
+# configure time from cmake/real-platform/templates unless this names a
+# folder of them.
+set(ANE_SDK_HEADERS_DIR "" CACHE PATH "Folder with alirtc_sdk.h and nls_sdk.h for the real SDKs (default: made from the templates)")
 
 if(NOT ANE_COMPILE_ONLY)
-  foreach(dir AIR_SDK_DIR ALIRTC_SDK_DIR NLS_SDK_DIR ANE_SDK_HEADERS_DIR)
+  foreach(dir AIR_SDK_DIR ALIRTC_SDK_DIR NLS_SDK_DIR)
     if(NOT ${dir})
       if(ANE_PRESET)  # the preset reads the folders from the environment
         message(FATAL_ERROR "ANE_STANDIN=OFF needs ${dir}: the ${ANE_PRESET} preset reads it from the "

@@ -77,10 +77,17 @@ function(ane_platform_library target)
   endif()
 endfunction()
 
-if(NOT ANE_COMPILE_ONLY)
+# The vendors' folders, whenever given: also a compile-only build may be
+# one against the vendor's headers.
+if(ALIRTC_SDK_DIR)
   set(alirtc_vendor ${ALIRTC_SDK_DIR}/include)
+endif()
+if(NLS_SDK_DIR)
   set(nls_vendor ${NLS_SDK_DIR}/include)
 endif()
+include(${CMAKE_CURRENT_LIST_DIR}/real-platform/engine-sdk-checks.cmake)
+
+include(${CMAKE_CURRENT_LIST_DIR}/real-platform/speech-sdk-checks.cmake)
 
 ane_platform_library(air_runtime LIBRARY FlashRuntimeExtensions DIR ${air_lib_dir})
 add_library(platform::air ALIAS air_runtime)
@@ -88,6 +95,10 @@ add_library(platform::air ALIAS air_runtime)
 ane_platform_library(alirtc_sdk LIBRARY AliRTCSdk DIR ${alirtc_lib_dir} SETTING ALIRTC_SDK_LIB_DIR
   HEADERS ${alirtc_headers} VENDOR_INCLUDE ${alirtc_vendor})
 add_library(platform::alirtc ALIAS alirtc_sdk)
+if(alirtc_case_shim)
+  target_include_directories(alirtc_sdk SYSTEM INTERFACE ${alirtc_case_shim})
+endif()
+mirelta_engine_sdk_checks(alirtc_sdk INCLUDES ${alirtc_headers} ${alirtc_vendor} ${alirtc_case_shim})
 
 ane_platform_library(nls_sdk LIBRARY nlsCppSdk DIR ${nls_lib_dir} SETTING NLS_SDK_LIB_DIR
   HEADERS ${nls_headers} VENDOR_INCLUDE ${nls_vendor})

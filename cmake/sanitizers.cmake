@@ -1,7 +1,11 @@
+# What a library built from source here (libyuv) is compiled with, beside its own flags.
+set(ANE_SANITIZER_COMPILE_OPTIONS "")
 if(ANE_SANITIZE STREQUAL "address")
+  set(ANE_SANITIZER_COMPILE_OPTIONS -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
 elseif(ANE_SANITIZE STREQUAL "thread")
+  set(ANE_SANITIZER_COMPILE_OPTIONS -fsanitize=thread -fno-omit-frame-pointer)
   add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
   add_link_options(-fsanitize=thread)
 elseif(ANE_SANITIZE STREQUAL "fuzzer")

@@ -1,5 +1,5 @@
-# ane_test(<target> SOURCES ... [LIBS ...] [CODEPAGES cp ...]): a GoogleTest
-# program run by CTest from the output folder. Under a cross build CTest runs
+# ane_test(<target> SOURCES ... [LIBS ...] [CODEPAGES cp ...] [ARGS ...]): a
+# GoogleTest program run by CTest from the output folder, with ARGS. Under a cross build CTest runs
 # it through CMAKE_CROSSCOMPILING_EMULATOR (wine); there the ANSI code page
 # is the process's own, so a program that lists CODEPAGES runs once for
 # each, in a locale that gives that code page.
@@ -49,7 +49,7 @@ function(ane_codepage_probe cp)
 endfunction()
 
 function(ane_test target)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;CODEPAGES" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;CODEPAGES;ARGS" ${ARGN})
   add_executable(${target} ${ARG_SOURCES})
   # A program's sources compiled as one: GoogleTest's headers and templates
   # once per program, not once per source, which halves the build. The
@@ -81,7 +81,18 @@ function(ane_test target)
         ENVIRONMENT "LANG=${ANE_CODEPAGE_LOCALE_${cp}};LC_ALL=${ANE_CODEPAGE_LOCALE_${cp}};ANE_EXPECT_CODEPAGE=${cp}")
     endforeach()
   else()
-    add_test(NAME ${target} COMMAND ${target} WORKING_DIRECTORY ${ANE_TEST_BIN_DIR})
+    add_test(NAME ${target} COMMAND ${target} ${ARG_ARGS} WORKING_DIRECTORY ${ANE_TEST_BIN_DIR})
     ane_time_limit(${target})
   endif()
+endfunction()
+
+# ane_free_cores_test(<name> <target> <case>): one case of a GoogleTest
+# program that can only pass while the machine's cores are free (a pool
+# that must see its workers run); labelled needs_free_cores, which the test
+# command runs on its own once everything else has ended. The program's
+# own test leaves the case out (ARGS --gtest_filter=-<case>).
+function(ane_free_cores_test name target case)
+  add_test(NAME ${name} COMMAND ${target} --gtest_filter=${case} WORKING_DIRECTORY ${ANE_TEST_BIN_DIR})
+  ane_time_limit(${name})
+  set_tests_properties(${name} PROPERTIES LABELS needs_free_cores)
 endfunction()

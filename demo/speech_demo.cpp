@@ -43,9 +43,10 @@ int runSpeechDemo(const SpeechDemoOptions& options) {
         const bool last = at + count >= audio.samples.size();
         std::vector<uint8_t> bytes(count * 2);
         std::memcpy(bytes.data(), audio.samples.data() + at, bytes.size());
+        // The SDK's positions: 0 the first chunk, 1 a middle one, 2 the last.
         Ref result = quillora.call("sendSyncAudio", {Bytes(std::move(bytes)),
                                                      Int(static_cast<int32_t>(count * 2)),
-                                                     Int(first ? 1 : last ? 2 : 0), Bool(false)});
+                                                     Int(first ? 0 : last ? 2 : 1), Bool(false)});
         ++chunks;
         if (!result || result->kind != airstandin::Kind::Int || result->intValue < 0) ++failures;
         for (const auto& event : airstandin::takeEvents()) printEvent("Quillora", event);

@@ -36,7 +36,7 @@ typedef enum {
     FRE_WRONG_THREAD = 7,
     FRE_ILLEGAL_STATE = 8,
     FRE_INSUFFICIENT_MEMORY = 9,
-    FRE_RESULT_ENUMPADDING = 0xfffffff
+    FREResult_ENUMPADDING = 0xfffff
 } FREResult;
 
 typedef struct {
@@ -54,7 +54,7 @@ typedef enum {
     FRE_TYPE_BITMAPDATA = 6,
     FRE_TYPE_BOOLEAN = 7,
     FRE_TYPE_NULL = 8,
-    FRE_TYPE_ENUMPADDING = 0xfffffff
+    FREObjectType_ENUMPADDING = 0xfffff
 } FREObjectType;
 
 /* A BitmapData's pixels while acquired: 32-bit ARGB values in the host's

@@ -102,4 +102,18 @@ foreach(name ${compiler_macros})
   string(APPEND prelude "#ifdef ${name}\n#pragma clang deprecated(${name}, \"cl.exe does not define ${name}; "
     "the check does, for mingw-w64's headers, and would take another branch than cl.exe: test _MSC_VER\")\n#endif\n")
 endforeach()
+# clang's and GCC's own macros that cl.exe does not define, with what
+# cl.exe has instead: a branch on one is taken here and skipped by cl.exe,
+# as for __GNUC__. (The names of the target, __x86_64__ and __i386__, are
+# left alone: the sources test them beside _M_X64 and _M_IX86, which takes
+# the same branch in both.)
+set(clang_macros
+  "__SIZEOF_POINTER__|use sizeof(void*), or test _WIN64"
+  "__FILE_NAME__|use __FILE__")
+foreach(entry ${clang_macros})
+  string(REPLACE "|" ";" entry "${entry}")
+  list(GET entry 0 name)
+  list(GET entry 1 advice)
+  string(APPEND prelude "#ifdef ${name}\n#pragma clang deprecated(${name}, \"cl.exe does not define ${name}: ${advice}\")\n#endif\n")
+endforeach()
 file(CONFIGURE OUTPUT ${check_headers}/prelude.h CONTENT "${prelude}" @ONLY)

@@ -1,9 +1,10 @@
 // Mirelta driven from fuzzer bytes as ActionScript and the engine would
 // drive it: native functions picked by name with any arguments, interleaved
-// with engine notifications. Each input starts without an engine and ends
+// with engine notifications and draws into bitmaps of any shape. Each input starts without an engine and ends
 // with destroy.
 #include "alirtc_standin.h"
 #include "as_values.h"
+#include "bitmap_road.h"
 #include "findings.h"
 #include "fuzzed_extension.h"
 #include "notifications.h"
@@ -99,11 +100,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzedDataProvider in(data, size);
     setEngineAnswers(in);
     for (size_t step = 0; step < kMaxSteps && in.remaining_bytes() > 0; ++step) {
-        switch (in.ConsumeIntegralInRange(0, 3)) {
+        switch (in.ConsumeIntegralInRange(0, 4)) {
             case 0:
                 mirelta->call("sharedInstance", {airstandin::Value::fromString(fuzzing::anyText(in, 12))});
                 break;
             case 1: fuzzing::deliverAnyNotification(in); break;
+            case 4: fuzzing::drawIntoAnyBitmap(*mirelta, in); break;
             default: callAnyFunction(in); break;
         }
         fuzzing::checkRuntime(mirelta->context(), kEventCodes);

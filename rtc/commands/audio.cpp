@@ -16,14 +16,16 @@ MIRELTA_ENGINE_COMMAND(isAudioOnly) {
 
 MIRELTA_ENGINE_COMMAND(muteLocalMic) {
     const bool mute = call.boolean(0);
-    // Unlike muteLocalCamera's track, this goes to the engine as read.
-    const int32_t mode = call.int32(1);
-    return successFlag(engine.muteLocalMic(mute, mode));
+    // The modes the engine defines; its count (MAX) is none of them.
+    const auto mode = sdkArgument("muteLocalMic", call.int32(1), AliRtcMuteLocalAudioModeDefault,
+                                  AliRtcMuteOnlyMicAudioMode);
+    if (!mode) return fre::newBool(false);
+    return successFlag(engine.muteLocalMic(mute, *mode));
 }
 
 MIRELTA_ENGINE_COMMAND(getAudioCaptures) {
-    IdNameList list;
-    list.count = 0;  // an engine that writes no count lists nothing
+    AliRtcDeviceList list;
+    list.deviceCount = 0;  // an engine that writes no count lists nothing
     engine.getAudioCaptures(list);
     return nameListToArray(list);
 }
@@ -40,8 +42,8 @@ MIRELTA_ENGINE_COMMAND(setCurrentAudioCapture) {
 }
 
 MIRELTA_ENGINE_COMMAND(getAudioRenderers) {
-    IdNameList list;
-    list.count = 0;  // an engine that writes no count lists nothing
+    AliRtcDeviceList list;
+    list.deviceCount = 0;  // an engine that writes no count lists nothing
     engine.getAudioRenderers(list);
     return nameListToArray(list);
 }
@@ -66,12 +68,18 @@ MIRELTA_ENGINE_COMMAND(setPlayoutVolume) {
 }
 
 MIRELTA_ENGINE_COMMAND(setSubscribeAudioNumChannel) {
-    engine.setSubscribeAudioNumChannel(call.int32(0));
+    const auto channels = sdkArgument("setSubscribeAudioNumChannel", call.int32(0), AliRtcMonoAudio,
+                                      AliRtcStereoAudio);
+    if (!channels) return fre::newBool(false);
+    engine.setSubscribeAudioNumChannel(*channels);
     return constantTrue();
 }
 
 MIRELTA_ENGINE_COMMAND(setSubscribeAudioSampleRate) {
-    engine.setSubscribeAudioSampleRate(call.int32(0));
+    const auto rate = sdkArgument("setSubscribeAudioSampleRate", call.int32(0), AliRtcAudioSampleRate_8000,
+                                  AliRtcAudioSampleRate_48000);
+    if (!rate) return fre::newBool(false);
+    engine.setSubscribeAudioSampleRate(*rate);
     return constantTrue();
 }
 

@@ -8,25 +8,31 @@ MIRELTA_ENGINE_COMMAND(setVideoProfile) {
     const int32_t track = call.int32(1);
     // Printed whether or not diagnostics are on.
     printLine("\n%s-   AliRtcVideoProfile= %i", kPrefix, profile);
-    engine.setVideoProfile(profile, videoTrackSelector(track));
+    const auto sdkProfile = sdkArgument("setVideoProfile", profile, AliRtcVideoProfile_Default,
+                                        AliRtcVideoProfile_480_640P_15_1500Kb);
+    const auto sdkTrack = trackArgument("setVideoProfile", track);
+    if (!sdkProfile || !sdkTrack) return fre::newBool(false);
+    engine.setVideoProfile(*sdkProfile, *sdkTrack);
     return constantTrue();
 }
 
 MIRELTA_ENGINE_COMMAND(setLocalViewConfig) {
     const AliVideoCanvas canvas;
-    const AliRtcVideoTrack track = videoTrackSelector(call.int32(0));
-    return successFlag(engine.setLocalViewConfig(canvas, track));
+    const auto track = trackArgument("setLocalViewConfig", call.int32(0));
+    if (!track) return fre::newBool(false);
+    return successFlag(engine.setLocalViewConfig(canvas, *track));
 }
 
 MIRELTA_ENGINE_COMMAND(muteLocalCamera) {
     const bool mute = call.boolean(0);
-    const AliRtcVideoTrack track = videoTrackSelector(call.int32(1));
-    return successFlag(engine.muteLocalCamera(mute, track));
+    const auto track = trackArgument("muteLocalCamera", call.int32(1));
+    if (!track) return fre::newBool(false);
+    return successFlag(engine.muteLocalCamera(mute, *track));
 }
 
 MIRELTA_ENGINE_COMMAND(getCameraList) {
-    IdNameList list;
-    list.count = 0;  // an engine that writes no count lists nothing
+    AliRtcDeviceList list;
+    list.deviceCount = 0;  // an engine that writes no count lists nothing
     engine.getCameraList(list);
     return nameListToArray(list);
 }
@@ -55,7 +61,13 @@ MIRELTA_ENGINE_COMMAND(setBeautyEffect) {
         printLine("\n%s-%s    %f =  %f", kPrefix, "setBeautyEffect", static_cast<double>(first),
                   static_cast<double>(second));
     }
+#if MIRELTA_ENGINE_HAS_SET_BEAUTY_EFFECT
     return successFlag(engine.setBeautyEffect(enable, first, second));
+#else
+    (void)enable;
+    noSuchOperation("setBeautyEffect");
+    return fre::newBool(false);
+#endif
 }
 
 MIRELTA_ENGINE_COMMAND(startPreview) {

@@ -16,7 +16,7 @@ FREObject setAutoPublishSubscribe(const AutoPublishArgs& args, AliRtcEngine& eng
 
 MIRELTA_ENGINE_COMMAND(joinChannel) {
     const std::string name = call.string(0);
-    const JoinInfo info = buildJoinInfo(call);
+    const AliRtcAuthInfo info = buildJoinInfo(call);
     engine.joinChannel(info, AliRtc::String(name.c_str()), nullptr, nullptr);
     return constantTrue();
 }
@@ -37,7 +37,11 @@ ChannelProfileArgs ChannelProfileArgs::read(const fre::Call& call) {
 }
 
 FREObject setChannelProfile(const ChannelProfileArgs& args, AliRtcEngine& engine) {
-    return intResult(engine.setChannelProfile(args.profile));
+    const auto profile = sdkArgument("setChannelProfile", args.profile, AliRtcCommunication,
+                                     AliRtcInteractiveWithLowLatencyLive);
+    // The engine's own refusal.
+    if (!profile) return intResult(-1);
+    return intResult(engine.setChannelProfile(*profile));
 }
 
 ClientRoleArgs ClientRoleArgs::read(const fre::Call& call) {
@@ -49,7 +53,8 @@ ClientRoleArgs ClientRoleArgs::read(const fre::Call& call) {
 FREObject setClientRole(const ClientRoleArgs& args, AliRtcEngine& engine) {
     const int32_t role = args.role;
     // Only the two roles the engine knows reach it; any other comes back as is.
-    const int32_t code = (role == 0 || role == 1) ? engine.setClientRole(role) : role;
+    const auto known = sdkEnum(role, AliRtcClientRoleInteractive, AliRtcClientRoleLive);
+    const int32_t code = known ? engine.setClientRole(*known) : role;
     printLine("\n%s-%s = %i", kPrefix, "setClientRole code=", code);
     return intResult(code);
 }

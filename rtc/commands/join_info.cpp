@@ -27,19 +27,19 @@ std::vector<std::string> splitString(const std::string& text, char delimiter) {
 
 }  // namespace
 
-JoinInfo buildJoinInfo(const fre::Call& call) {
+AliRtcAuthInfo buildJoinInfo(const fre::Call& call) {
     std::string texts[5];
     for (uint32_t i = 0; i < 5; ++i) texts[i] = call.string(i + 1);
     const int32_t number = call.int32(6);
     const std::string addresses = call.string(7);
 
-    JoinInfo info;
-    info.text1 = texts[0].c_str();
-    info.text2 = texts[1].c_str();
-    info.text3 = texts[2].c_str();
-    info.text4 = texts[3].c_str();
-    info.text5 = texts[4].c_str();
-    info.number = static_cast<int64_t>(number);
+    AliRtcAuthInfo info;
+    info.channel = texts[0].c_str();
+    info.user_id = texts[1].c_str();
+    info.appid = texts[2].c_str();
+    info.nonce = texts[3].c_str();
+    info.token = texts[4].c_str();
+    info.timestamp = static_cast<long long>(number);
 
     AliRtc::StringArray gslb;
     for (const std::string& address : splitString(addresses, ',')) {

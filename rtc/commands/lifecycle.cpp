@@ -31,7 +31,10 @@ ModuleReference& engineReference() {
     return *reference;
 }
 
-int32_t mappedLogLevel(int32_t level) { return (level >= 0 && level <= 6) ? level : 7; }
+// 0 to 6 name a level; any other turns logging off.
+AliRtcLogLevel mappedLogLevel(int32_t level) {
+    return sdkEnum(level, AliRtcLogLevelDump, AliRtcLogLevelFatal).value_or(AliRtcLogLevelNone);
+}
 
 }  // namespace
 
@@ -75,7 +78,7 @@ MIRELTA_COMMAND(sharedInstance) {
 
     AliRtcEngine* engine = AliRtcEngine::sharedInstance(listener.get(), AliRtc::String(""));
     if (engine == nullptr) {
-        // Nothing to call postCreate on; what was held before stays held.
+        // What was held before stays held.
         fre::printMessage("sharedInstance failed");
         return fre::newBool(false);
     }
@@ -83,14 +86,25 @@ MIRELTA_COMMAND(sharedInstance) {
     RtcGlobals.listener = listener.release();
     RtcGlobals.engine.store(engine);
     if (reference.held()) engineReference() = std::move(reference);
-    engine->postCreate();
+    forgetMissingOperations();
+    // No frame reaches the listener until the engine is asked for them.
+#if MIRELTA_ENGINE_HAS_VIDEO_SAMPLE_OBSERVER
+    engine->registerVideoSampleObserver();
+#else
+    noSuchOperation("registerVideoSampleObserver");
+#endif
     return constantTrue();
 }
 
 MIRELTA_COMMAND(destroy) {
     // Cleared first, so that a live-streaming result arriving meanwhile
     // finds no engine rather than one being destroyed.
-    RtcGlobals.engine.store(nullptr);
+    AliRtcEngine* engine = RtcGlobals.engine.exchange(nullptr);
+#if MIRELTA_ENGINE_HAS_VIDEO_SAMPLE_OBSERVER
+    if (engine != nullptr) engine->unRegisterVideoSampleObserver();
+#else
+    (void)engine;
+#endif
     AliRtcEngine::destroy();
     // The SDK notifies no listener once destroy has returned. Nothing below
     // allocates or throws, so that a destroy short of memory still ends all

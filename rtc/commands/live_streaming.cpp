@@ -1,8 +1,32 @@
 // Starting and stopping the engine's live stream, and its view.
 #include "commands/commands.h"
 #include "commands/join_info.h"
+#include "threading/module_reference.h"
+
+#include <new>
+
+using mirelta::threading::ModuleReference;
 
 namespace {
+
+// The engine may answer a start at any time, after destroy too and after
+// the runtime has let the library go: once it holds our callback, the
+// library stays loaded for the rest of the process. Never destroyed, so
+// that nothing is given back at process exit either.
+bool libraryKeptForLateResults() {
+    alignas(ModuleReference) static unsigned char storage[sizeof(ModuleReference)];
+    static ModuleReference* const reference = new (storage) ModuleReference();
+    return reference->held() || reference->acquire();
+}
+
+// The view the engine is given: it may keep using it, so it lives as long
+// as the library, which is never unloaded under it (above), and is never
+// destroyed. One serves every call.
+AliVideoCanvas& liveStreamingView() {
+    alignas(AliVideoCanvas) static unsigned char storage[sizeof(AliVideoCanvas)];
+    static AliVideoCanvas* const canvas = new (storage) AliVideoCanvas();
+    return *canvas;
+}
 
 // The engine answers a start request here, on a thread of its own, possibly
 // after destroy: it reads the engine once and leaves it alone when gone.
@@ -14,10 +38,7 @@ void liveStreamingResultCallback(void*, int32_t code) {
         if (code != 0) return;
         AliRtcEngine* engine = RtcGlobals.engine.load();
         if (engine == nullptr) return;
-        // The engine may keep using the view it is given, so it lives for the
-        // rest of the process; one serves every start.
-        static const AliVideoCanvas canvas;
-        engine->setLiveStreamingViewConfig(canvas);
+        engine->setLiveStreamingViewConfig(&liveStreamingView());
         if (debugOn()) fre::printMessage("setLiveStreamingViewConfig");
     });
 }
@@ -25,14 +46,15 @@ void liveStreamingResultCallback(void*, int32_t code) {
 }  // namespace
 
 MIRELTA_ENGINE_COMMAND(startLiveStreaming) {
-    const JoinInfo info = buildJoinInfo(call);
+    const AliRtcAuthInfo info = buildJoinInfo(call);
+    // No callback is handed over that could find the library gone.
+    if (!libraryKeptForLateResults()) return fre::newBool(false);
     engine.startLiveStreaming(info, &liveStreamingResultCallback, nullptr);
     return constantTrue();
 }
 
 MIRELTA_ENGINE_COMMAND(setLiveStreamingViewConfig) {
-    const AliVideoCanvas canvas;
-    return successFlag(engine.setLiveStreamingViewConfig(canvas));
+    return successFlag(engine.setLiveStreamingViewConfig(&liveStreamingView()));
 }
 
 MIRELTA_ENGINE_COMMAND(stopLiveStreaming) {

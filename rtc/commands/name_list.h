@@ -1,4 +1,4 @@
-// Engine lists (IdNameList) as ActionScript Arrays.
+// Engine lists (AliRtcDeviceList) as ActionScript Arrays.
 #pragma once
 
 #include "core/engine.h"
@@ -15,4 +15,4 @@ uint32_t readableEntries(int64_t count, std::initializer_list<int> storedSizes);
 // An Array of Strings holding the list's names, one per readable entry (that
 // number is also the Array's length); each name is printed while
 // diagnostics are on. The ids are not read.
-FREObject nameListToArray(const IdNameList& list);
+FREObject nameListToArray(const AliRtcDeviceList& list);

@@ -32,8 +32,10 @@ MIRELTA_ENGINE_COMMAND(isLocalAudioPublishEnabled) {
 
 MIRELTA_ENGINE_COMMAND(configLocalSimulcast) {
     const bool enable = call.boolean(0);
-    const AliRtcVideoTrack track = videoTrackSelector(call.int32(1));
-    engine.configLocalSimulcast(enable, track);
+    const auto track = trackArgument("configLocalSimulcast", call.int32(1));
+    if (!track) return fre::newBool(false);
+    // Answers true whatever the engine says, as it always has.
+    engine.configLocalSimulcast(enable, *track);
     return constantTrue();
 }
 
@@ -46,12 +48,24 @@ MIRELTA_ENGINE_COMMAND(publish) {
     return constantTrue();
 }
 
+namespace {
+
+std::optional<AliRtcAudioSource> audioSourceArgument(const char* command, int32_t value) {
+    return sdkArgument(command, value, AliRtcAudiosourcePub, AliRtcAudioSourceVolume);
+}
+
+}  // namespace
+
 MIRELTA_ENGINE_COMMAND(subscribeAudioData) {
-    engine.subscribeAudioData(call.int32(0));
+    const auto source = audioSourceArgument("subscribeAudioData", call.int32(0));
+    if (!source) return fre::newBool(false);
+    engine.subscribeAudioData(*source);
     return constantTrue();
 }
 
 MIRELTA_ENGINE_COMMAND(unsubscribeAudioData) {
-    engine.unsubscribeAudioData(call.int32(0));
+    const auto source = audioSourceArgument("unsubscribeAudioData", call.int32(0));
+    if (!source) return fre::newBool(false);
+    engine.unsubscribeAudioData(*source);
     return constantTrue();
 }

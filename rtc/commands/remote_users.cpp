@@ -22,7 +22,7 @@ MIRELTA_ENGINE_COMMAND(getUserInfo) {
     const std::string userId = call.string(0);
     AliRtc::Dictionary info;
     if (engine.getUserInfo(AliRtc::String(userId.c_str()), info) != 0) return nullptr;
-    const AliRtc::String shownId = info.getValue(AliRtc::String("userID"));
+    const AliRtc::String shownId = info.getValue("userID");
     // Printed whether or not diagnostics are on.
     printLine("\n%s-%s   userID:%s", kPrefix, "getUserInfo", shownId.c_str());
     return constantTrue();

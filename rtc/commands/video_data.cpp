@@ -5,7 +5,7 @@
 #include "commands/commands.h"
 #include "core/stripe_pool.h"
 #include "events/listener.h"
-#include "video/i420_layout.h"
+#include "video/frame_layout.h"
 #include "video/striped_conversion.h"
 
 #include <climits>
@@ -13,7 +13,7 @@
 using mirelta::video::ArgbRows;
 using mirelta::video::FrameFacts;
 using mirelta::video::VideoFrame;
-using mirelta::video::convertI420ToArgbStriped;
+using mirelta::video::convertToArgbStriped;
 
 namespace {
 
@@ -30,7 +30,7 @@ bool convertInto(FREObject byteArray, const VideoFrame& frame, const ANEAliRtcEv
     if (RtcGlobals.listener != listener) return false;
     fre::ByteArrayAccess access(byteArray);
     if (!access.acquired() || access.length() < byteLength) return false;
-    convertI420ToArgbStriped(frame.picture.bytes.get(), frame.layout, access.bytes(), stripePool());
+    convertToArgbStriped(frame.picture.bytes.get(), frame.layout, access.bytes(), stripePool());
     return true;
 }
 
@@ -72,7 +72,7 @@ std::optional<FrameFacts> drawInto(FREObject bitmap, ANEAliRtcEventListener& lis
     std::optional<VideoFrame> frame = listener.frameStore.takeFitting(userId, videoKind, d.width, d.height, oldest);
     if (!frame) return oldest;
     if (frame->layout.byteLength > 0) {
-        convertI420ToArgbStriped(frame->picture.bytes.get(), frame->layout, *rows, stripePool());
+        convertToArgbStriped(frame->picture.bytes.get(), frame->layout, *rows, stripePool());
         access.invalidate(0, 0, d.width, d.height);
     }
     access.release();

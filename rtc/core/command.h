@@ -12,6 +12,7 @@
 #include "glue/values.h"
 
 #include <cstdint>
+#include <optional>
 
 // A command of its own, and one that needs the engine.
 #define MIRELTA_COMMAND(name) FREObject name([[maybe_unused]] const fre::Call& call)
@@ -41,6 +42,20 @@ inline FREObject successFlag(int32_t status) { return fre::newBool(status == 0);
 inline FREObject boolResult(bool value) { return fre::newBool(value); }
 inline FREObject intResult(int32_t value) { return fre::newInt(value); }
 inline FREObject textResult(const char* text) { return fre::newString(text); }
+
+// An argument that names an SDK enumerator in [first, last], or none after
+// a line saying so (always printed): the command then calls nothing and
+// answers as when the SDK refuses.
+template <typename Enum>
+std::optional<Enum> sdkArgument(const char* command, int32_t value, Enum first, Enum last) {
+    std::optional<Enum> named = sdkEnum(value, first, last);
+    if (!named) printLine("\n%s-%s: %i is not a value the engine SDK defines", kPrefix, command, value);
+    return named;
+}
+
+inline std::optional<AliRtcVideoTrack> trackArgument(const char* command, int32_t value) {
+    return sdkArgument(command, value, AliRtcVideoTrackNo, AliRtcVideoTrackBoth);
+}
 
 // What the table runs. `line` is the entry line, or null for none.
 struct PlainCommand {

@@ -21,21 +21,21 @@ void ANEAliRtcEventListener::raise(const char* code, const std::string& payload)
     raiseStatusEvent(context, code, payload);
 }
 
-void ANEAliRtcEventListener::onJoinChannelResult(int32_t result) {
+void ANEAliRtcEventListener::onJoinChannelResult(int result) {
     guardedEntry("onJoinChannelResult", [&] {
         printLine("\n onJoinChannelResult-%i\n", result);
         raise("JoinChannelResult", Payload(separator).addInt(result).text());
     });
 }
 
-void ANEAliRtcEventListener::onLeaveChannelResult(int32_t result) {
+void ANEAliRtcEventListener::onLeaveChannelResult(int result) {
     guardedEntry("onLeaveChannelResult", [&] {
         printLine("\n onLeaveChannelResult-%i", result);
         raise("LeaveChannelResult", Payload(separator).addInt(result).text());
     });
 }
 
-void ANEAliRtcEventListener::onPublishChangedNotify(int32_t result, bool isPublished) {
+void ANEAliRtcEventListener::onPublishChangedNotify(int result, bool isPublished) {
     guardedEntry("onPublishChangedNotify", [&] {
         printLine("\n onPublishChangedNotify-%i", result);
         raise("PublishChangedNotify",
@@ -62,60 +62,63 @@ void ANEAliRtcEventListener::onRemoteUserOffLineNotify(const AliRtc::String& uid
 }
 
 void ANEAliRtcEventListener::onRemoteTrackAvailableNotify(const AliRtc::String& uid,
-                                                          int32_t audioTrack, int32_t videoTrack) {
+                                                          AliRtcAudioTrack audioTrack,
+                                                          AliRtcVideoTrack videoTrack) {
     guardedEntry("onRemoteTrackAvailableNotify", [&] {
         const std::string user = engineText(uid);
         printLine("\n onRemoteTrackAvailableNotify-%s", user.c_str());
         raise("RemoteTrackAvailableNotify",
-              Payload(separator).addText(user).addInt(audioTrack).addInt(videoTrack).text());
+              Payload(separator).addText(user).addEnum(audioTrack).addEnum(videoTrack).text());
     });
 }
 
 void ANEAliRtcEventListener::onSubscribeChangedNotify(const AliRtc::String& uid,
-                                                      int32_t audioTrack, int32_t videoTrack) {
+                                                      AliRtcAudioTrack audioTrack,
+                                                      AliRtcVideoTrack videoTrack) {
     guardedEntry("onSubscribeChangedNotify", [&] {
         const std::string user = engineText(uid);
         printLine("\n onSubscribeChangedNotify-%s", user.c_str());
         raise("SubscribeChangedNotify",
-              Payload(separator).addText(user).addInt(audioTrack).addInt(videoTrack).text());
+              Payload(separator).addText(user).addEnum(audioTrack).addEnum(videoTrack).text());
     });
 }
 
 void ANEAliRtcEventListener::onNetworkQualityChanged(const AliRtc::String& uid,
-                                                     int32_t upQuality, int32_t downQuality) {
+                                                     AliRtcNetworkQuality upQuality,
+                                                     AliRtcNetworkQuality downQuality) {
     guardedEntry("onNetworkQualityChanged", [&] {
         raise("NetworkQualityChanged",
-              Payload(separator).addText(uid).addInt(upQuality).addInt(downQuality).text());
+              Payload(separator).addText(uid).addEnum(upQuality).addEnum(downQuality).text());
     });
 }
 
-void ANEAliRtcEventListener::onBye(int32_t code) {
+void ANEAliRtcEventListener::onBye(int code) {
     guardedEntry("onBye", [&] {
         printLine("\n onBye-%i", code);
         raise("Bye", Payload(separator).addInt(code).text());
     });
 }
 
-void ANEAliRtcEventListener::onOccurWarning(int32_t warn) {
+void ANEAliRtcEventListener::onOccurWarning(int warn) {
     guardedEntry("onOccurWarning", [&] {
         printLine("\n onOccurWarning-%i", warn);
         raise("OccurWarning", Payload(separator).addInt(warn).text());
     });
 }
 
-void ANEAliRtcEventListener::onOccurError(int32_t error) {
+void ANEAliRtcEventListener::onOccurError(int error) {
     guardedEntry("onOccurError", [&] {
         printLine("\n onOccurError-%i", error);
         raise("OccurError", Payload(separator).addInt(error).text());
     });
 }
 
-void ANEAliRtcEventListener::onIgnoredNotify(int32_t, int32_t) {}
+void ANEAliRtcEventListener::onFirstRemoteVideoFrameDrawn(const AliRtc::String&, AliRtcVideoTrack) {}
 
-void ANEAliRtcEventListener::onExternalDeviceStateChange(const AliRtc::String& text,
-                                                         int32_t state) {
+void ANEAliRtcEventListener::onExternalDeviceStateChange(const AliRtc::String& deviceName,
+                                                         AliRtcExternalDeviceState state) {
     guardedEntry("onExternalDeviceStateChange", [&] {
-        raise("ExternalDeviceStateChange", Payload(separator).addText(text).addInt(state).text());
+        raise("ExternalDeviceStateChange", Payload(separator).addText(deviceName).addEnum(state).text());
     });
 }
 
@@ -140,10 +143,11 @@ void ANEAliRtcEventListener::onConnectionRecovery() {
     });
 }
 
-void ANEAliRtcEventListener::onUpdateRoleNotify(int32_t oldRole, int32_t newRole) {
+void ANEAliRtcEventListener::onUpdateRoleNotify(const AliRtcClientRole oldRole, const AliRtcClientRole newRole) {
     guardedEntry("onUpdateRoleNotify", [&] {
-        printLine("\n onUpdateRoleNotify  oldRole:%i    newRole:%i", oldRole, newRole);
-        raise("UpdateRoleNotify", Payload(separator).addInt(oldRole).addInt(newRole).text());
+        printLine("\n onUpdateRoleNotify  oldRole:%i    newRole:%i", static_cast<int>(oldRole),
+                  static_cast<int>(newRole));
+        raise("UpdateRoleNotify", Payload(separator).addEnum(oldRole).addEnum(newRole).text());
     });
 }
 
@@ -161,28 +165,30 @@ void ANEAliRtcEventListener::onPermormanceRecovery() {
     });
 }
 
-void ANEAliRtcEventListener::onAudioSampleCallback(int32_t, int32_t) {
+void ANEAliRtcEventListener::onAudioSampleCallback(AliRtcAudioSource, AliRtcAudioDataSample*) {
     guardedEntry("onAudioSampleCallback", [&] {
         printLine("\n onAudioSampleCallback");
     });
 }
 
-void ANEAliRtcEventListener::onLastmileDetectResultWithQuality(int32_t quality) {
+void ANEAliRtcEventListener::onLastmileDetectResultWithQuality(AliRtcNetworkQuality quality) {
     guardedEntry("onLastmileDetectResultWithQuality", [&] {
         printLine("\n onLastmileDetectResultWithQuality");
-        raise("LastmileDetectResultWithQuality", Payload(separator).addInt(quality).text());
+        raise("LastmileDetectResultWithQuality", Payload(separator).addEnum(quality).text());
     });
 }
 
-void ANEAliRtcEventListener::onMediaRecordEvent(int32_t event, const AliRtc::String& text) {
+void ANEAliRtcEventListener::onMediaRecordEvent(int event, const AliRtc::String& filePath) {
     guardedEntry("onMediaRecordEvent", [&] {
         printLine("\n onMediaRecordEvent");
-        raise("MediaRecordEvent", Payload(separator).addInt(event).addText(text).text());
+        raise("MediaRecordEvent", Payload(separator).addInt(event).addText(filePath).text());
     });
 }
 
-void ANEAliRtcEventListener::onMediaExtensionMsgReceived(int32_t, int32_t, int32_t) {
+#if MIRELTA_ENGINE_HAS_MEDIA_EXTENSION_MSG
+void ANEAliRtcEventListener::onMediaExtensionMsgReceived(int, int, int) {
     guardedEntry("onMediaExtensionMsgReceived", [&] {
         printLine("\n onMediaExtensionMsgReceived");
     });
 }
+#endif

@@ -19,6 +19,11 @@ public:
     Payload& addInt64(int64_t value);
     Payload& addUint64(uint64_t value);
     Payload& addBool(bool value);
+    // An SDK enum as its value; the SDK may report one it does not name.
+    template <typename Enum>
+    Payload& addEnum(Enum value) {
+        return addInt(static_cast<int32_t>(value));
+    }
     Payload& addText(const std::string& text);
     Payload& addText(const char* text) { return addText(std::string(text)); }
     Payload& addText(const AliRtc::String& text);

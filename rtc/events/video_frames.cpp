@@ -3,55 +3,102 @@
 #include "core/extension.h"
 #include "events/listener.h"
 #include "events/payload.h"
-#include "video/i420_layout.h"
+#include "video/frame_layout.h"
 
 #include <cstring>
 #include <optional>
 #include <utility>
 
+using mirelta::video::FrameLayout;
+using mirelta::video::FrameRecord;
 using mirelta::video::FrameStore;
-using mirelta::video::I420Layout;
-using mirelta::video::i420Layout;
+using mirelta::video::LayoutOrRefusal;
+using mirelta::video::Refusal;
 using mirelta::video::VideoFrame;
+using mirelta::video::frameLayout;
+using mirelta::video::refusalText;
 
-void ANEAliRtcEventListener::onLocalVideoFrame(int32_t videoKind, VideoSample* sample) {
-    guardedEntry("onLocalVideoFrame", [&] { storeFrame(localUserId, videoKind, sample); });
+namespace {
+
+// The engine is another binary: a value its enum does not define (a later
+// release's format, say) is read as the int it is, never loaded as the enum.
+template <typename Enum>
+int32_t rawValue(const Enum& value) {
+    static_assert(sizeof(Enum) == sizeof(int32_t), "the SDK's enums are ints");
+    int32_t raw = 0;
+    std::memcpy(&raw, &value, sizeof raw);
+    return raw;
 }
 
-void ANEAliRtcEventListener::onRemoteVideoFrame(const AliRtc::String& uid, int32_t videoKind,
-                                                VideoSample* sample) {
-    guardedEntry("onRemoteVideoFrame", [&] { storeFrame(engineText(uid), videoKind, sample); });
+}  // namespace
+
+void ANEAliRtcEventListener::onCaptureVideoSample(AliRtcVideoSource videoSource, AliRtcVideoDataSample* sample) {
+    guardedEntry("onCaptureVideoSample", [&] {
+        storeFrame("onCaptureVideoSample", localUserId, rawValue(videoSource), sample);
+    });
 }
 
-void ANEAliRtcEventListener::storeFrame(const std::string& key, int32_t videoKind,
-                                        const VideoSample* sample) {
+void ANEAliRtcEventListener::onRemoteVideoSample(const AliRtc::String& uid, AliRtcVideoSource videoSource,
+                                                 AliRtcVideoDataSample* sample) {
+    guardedEntry("onRemoteVideoSample", [&] {
+        storeFrame("onRemoteVideoSample", engineText(uid), rawValue(videoSource), sample);
+    });
+}
+
+namespace {
+
+FrameRecord recordOf(const AliRtcVideoDataSample& sample) {
+    FrameRecord record;
+    record.format = rawValue(sample.format);
+    record.bufferType = rawValue(sample.bufferType);
+    record.hasData = sample.data != nullptr;
+    record.dataLength = sample.dataLen;
+    record.strides[0] = sample.strideY;
+    record.strides[1] = sample.strideU;
+    record.strides[2] = sample.strideV;
+    record.width = sample.width;
+    record.height = sample.height;
+    return record;
+}
+
+}  // namespace
+
+void ANEAliRtcEventListener::storeFrame(const char* operation, const std::string& key, int32_t videoKind,
+                                        const AliRtcVideoDataSample* sample) {
     if (sample == nullptr) return;
-    // A frame that cannot be converted safely (sizes that overflow, a layout
-    // whose chroma rows reach past the picture, no data, no memory) is
+    // A frame that cannot be converted safely (a form not taken, sizes that
+    // overflow, strides or a length that disagree with its size, no data) is
     // neither kept nor announced: "video" tells ActionScript that a frame of
     // that size can be fetched, and a fetch would deliver an older frame.
-    const std::optional<I420Layout> layout = i420Layout(sample->width, sample->height);
-    if (!layout) return;
-    if (layout->byteLength > 0 && sample->data == nullptr) return;
+    const FrameRecord record = recordOf(*sample);
+    const LayoutOrRefusal checked = frameLayout(record);
+    const int refusal = static_cast<int>(checked.refusal);
+    if (lastRefusal.exchange(refusal, std::memory_order_relaxed) != refusal && checked.refusal != Refusal::None) {
+        printLine("\n %s-frame dropped: %s (format %i, buffer %i, %ix%i)", operation, refusalText(checked.refusal),
+                  static_cast<int>(record.format), static_cast<int>(record.bufferType), sample->width,
+                  sample->height);
+    }
+    if (!checked.layout) return;
+    const FrameLayout& layout = *checked.layout;
 
     // Built first: once the frame is kept, nothing may fail before it is
     // announced.
     Payload payload(separator);
     payload.addText(key)
-        .addUint(layout->width)
-        .addUint(layout->height)
+        .addUint(layout.width)
+        .addUint(layout.height)
         .addText("0")
-        .addInt(sample->extraValue)
+        .addInt(sample->rotation)
         .addInt(videoKind);
     if (FrameStore::isKeptKind(videoKind)) {
-        std::optional<VideoFrame> frame = frameStore.newFrame(*layout);
+        std::optional<VideoFrame> frame = frameStore.newFrame(layout);
         if (!frame) return;
-        // The sample is only valid during this call: keep the picture as it
-        // came; it is converted when fetched.
-        if (layout->pictureSize > 0) {
-            std::memcpy(frame->picture.bytes.get(), sample->data, layout->pictureSize);
+        // The sample is only valid during this call: keep the planes as they
+        // came (no byte past the record's length); converted when fetched.
+        if (layout.pictureSize > 0) {
+            std::memcpy(frame->picture.bytes.get(), sample->data, layout.pictureSize);
         }
-        frame->extra = sample->extraValue;
+        frame->extra = sample->rotation;
         frameStore.store(key, videoKind, std::move(*frame));
     }
     // Other kinds are never kept, yet announced all the same.

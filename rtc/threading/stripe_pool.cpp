@@ -124,17 +124,13 @@ unsigned StripePool::workersToWake(unsigned count) {
         skipped_ = 0;
         return worth;
     }
-    // None pays: alone, with a look now and then, rarer each time nothing
-    // changed; soon again when the latest look promised better.
+    // None pays: alone, with a look now and then (judged once it has run,
+    // by judgeLooks()).
     if (skipped_ < backOff_) {
         ++skipped_;
         return 0;
     }
-    skipped_ = 0;
-    costs.lateness = seconds(lateness_.latest());
-    costs.workerPart = seconds(workerPartTime_.latest());
-    const bool promising = workersThatPay(costs, count, 1) > 0;
-    backOff_ = promising ? 0 : std::min(kMostSkipped, std::max(1u, backOff_ * 2));
+    lookingAtWaking_ = true;
     return 1;
 }
 
@@ -146,26 +142,56 @@ unsigned StripePool::workersToWake(unsigned count) {
 // but dearly. One piece is judged by its median, the caller's own such
 // losses set aside.
 unsigned StripePool::sharedLately(unsigned wake) {
-    if (wake == 0) return 0;
-    // The first alone soon after the first few shared.
-    if (sharedSinceAlone_ >= (aloneTime_.known() ? kAloneEvery : kFirstAloneAfter)) {
-        sharedSinceAlone_ = 0;
-        return 0;
+    const bool paid = !sharedTime_.known() || sharedTime_.mean() <= aloneTime_.median() * kSharedAtMost;
+    if (paid || wake > 0) {
+        if (wake == 0) return 0;
+        // The first alone soon after the first few shared.
+        if (sharedSinceAlone_ >= (aloneTime_.known() ? kAloneEvery : kFirstAloneAfter)) {
+            sharedSinceAlone_ = 0;
+            return 0;
+        }
     }
-    if (!sharedTime_.known() || sharedTime_.mean() <= aloneTime_.median() * kSharedAtMost) {
+    if (paid) {
         aloneBackOff_ = 0;
         aloneSkipped_ = 0;
         ++sharedSinceAlone_;
         return wake;
     }
+    // Every job counts towards the look, whatever waking's own costs said
+    // of it: two back-offs in a row would keep the looks apart for their
+    // product.
     if (aloneSkipped_ < aloneBackOff_) {
         ++aloneSkipped_;
         return 0;
     }
-    aloneSkipped_ = 0;
-    const bool promising = sharedTime_.latest() <= aloneTime_.median() * kSharedAtMost;
-    aloneBackOff_ = promising ? 0 : std::min(kMostAlone, std::max(1u, aloneBackOff_ * 2));
+    lookingAtSharing_ = true;
     return 1;
+}
+
+// A look is judged by what it showed itself. One that had to start a
+// worker (the last one ended after an idle second, as it will when the
+// looks are far apart) showed a thread's start, not the machine: the next
+// job looks again, with the worker running by then. Without that, what the
+// pool learnt under load would stand for the rest of the call.
+void StripePool::judgeLooks(unsigned count, bool started, bool reached) {
+    if (lookingAtWaking_ && !started) {
+        skipped_ = 0;
+        bool promising = false;
+        if (reached && lateness_.known() && workerPartTime_.known() && partTime_.known() && ringTime_.known()) {
+            const HandOverCosts latest{seconds(partTime_.median()), seconds(workerPartTime_.latest()),
+                                       seconds(ringTime_.median()), seconds(lateness_.latest())};
+            promising = workersThatPay(latest, count, 1) > 0;
+        }
+        backOff_ = promising ? 0 : std::min(kMostSkipped, std::max(1u, backOff_ * 2));
+    }
+    if (lookingAtSharing_ && !started) {
+        aloneSkipped_ = 0;
+        const bool promising = reached && sharedTime_.known() &&
+                               sharedTime_.latest() <= aloneTime_.median() * kSharedAtMost;
+        aloneBackOff_ = promising ? 0 : std::min(kMostAlone, std::max(1u, aloneBackOff_ * 2));
+    }
+    lookingAtWaking_ = false;
+    lookingAtSharing_ = false;
 }
 
 bool StripePool::share(Part part, const void* job, unsigned count) {
@@ -203,7 +229,12 @@ bool StripePool::shareAsOnlyCaller(Part part, const void* job, unsigned count) {
     }
     if (onePiece_ || limit_ == 0 || count < 2 || count > kMostParts) return false;
     const unsigned wake = sharedLately(workersToWake(count));
-    if (wake == 0) return false;
+    if (wake == 0) {
+        // A look at waking that the judgement of sharing held back comes
+        // at the next job it lets through.
+        lookingAtWaking_ = false;
+        return false;
+    }
     // No part of the last job can still be claimed: all have finished.
     part_ = part;
     job_ = job;
@@ -228,7 +259,10 @@ bool StripePool::shareAsOnlyCaller(Part part, const void* job, unsigned count) {
     }
     if (!reachedAny) {
         uint64_t unclaimed = claimsOf(generation, count);
-        if (claims_.compare_exchange_strong(unclaimed, unclaimed | count, std::memory_order_acq_rel)) return false;
+        if (claims_.compare_exchange_strong(unclaimed, unclaimed | count, std::memory_order_acq_rel)) {
+            judgeLooks(count, false, false);
+            return false;
+        }
     }
     const Clock::time_point ownStart = Clock::now();
     const unsigned ran = runParts();
@@ -253,6 +287,7 @@ bool StripePool::shareAsOnlyCaller(Part part, const void* job, unsigned count) {
     }
     // A thread's start is paid once a second at most, not by every job.
     if (!anyStarted) sharedTime_.add((doneAt - ringStart) / count);
+    judgeLooks(count, anyStarted, true);
     return true;
 }
 
@@ -373,6 +408,8 @@ void StripePool::stop() {
     lateness_.clear();
     backOff_ = 0;
     skipped_ = 0;
+    lookingAtWaking_ = false;
+    lookingAtSharing_ = false;
     sharedTime_.clear();
     aloneTime_.clear();
     aloneBackOff_ = 0;

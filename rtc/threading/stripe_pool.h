@@ -36,10 +36,13 @@ public:
     static constexpr unsigned kMaxWorkers = 3;
     static constexpr std::chrono::seconds kIdleEnd{1};
     static constexpr unsigned kMostParts = 0xffff;
-    // Jobs run alone at most between two looks at whether waking pays.
+    // Jobs run alone at most between two looks at whether waking pays,
+    // while sharing has paid lately (else the looks below stand for them).
     static constexpr unsigned kMostSkipped = 64;
     // The same between two looks at sharing when it cost more than one
-    // piece: a look with busy cores can cost several frames' time.
+    // piece, counting every job: a look with busy cores can cost several
+    // frames' time. A look that had to start a worker is made again at the
+    // next job.
     static constexpr unsigned kMostAlone = 1024;
 
     using Part = void (*)(const void* job, unsigned index);
@@ -114,6 +117,7 @@ private:
 
     unsigned workersToWake(unsigned count);
     unsigned sharedLately(unsigned wake);  // how many of `wake` to wake
+    void judgeLooks(unsigned count, bool started, bool reached);  // after a shared job
     bool shareAsOnlyCaller(Part part, const void* job, unsigned count);  // holding busy_
     enum class Reached { kNot, kStarted, kWoken, kStillRung };
     Reached ring(unsigned worker);
@@ -140,6 +144,9 @@ private:
     Recent partTime_, workerPartTime_, ringTime_, lateness_;
     unsigned backOff_ = 0;
     unsigned skipped_ = 0;
+    // The current job is a look, at waking or at sharing.
+    bool lookingAtWaking_ = false;
+    bool lookingAtSharing_ = false;
 
     // The caller's time per part, sharing and alone; jobs alone between two
     // looks at sharing, and shared since the latest alone.

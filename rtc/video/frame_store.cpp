@@ -13,7 +13,7 @@ FrameBuffer FrameBuffer::allocate(uint32_t size) {
     return buffer;
 }
 
-std::optional<VideoFrame> FrameStore::newFrame(const I420Layout& layout) {
+std::optional<VideoFrame> FrameStore::newFrame(const FrameLayout& layout) {
     VideoFrame frame;
     frame.layout = layout;
     if (layout.pictureSize == 0) return frame;

@@ -35,7 +35,7 @@ public:
     // A frame of that layout whose picture is yet to be written: a spare
     // buffer of the same size when there is one, else a new one. Nothing
     // when the memory is not there.
-    std::optional<VideoFrame> newFrame(const I420Layout& layout);
+    std::optional<VideoFrame> newFrame(const FrameLayout& layout);
 
     // Appends the frame to its queue, then drops the oldest while more than
     // two are kept. A kind outside 0..2 is not kept (the buffer is spared).

@@ -10,7 +10,7 @@ namespace {
 
 struct StripedFrame {
     const uint8_t* data;
-    const I420Layout* layout;
+    const FrameLayout* layout;
     ArgbRows argb;
     uint32_t rows;  // a stripe's: even; the last may be shorter
 };
@@ -18,26 +18,26 @@ struct StripedFrame {
 void convertStripe(const void* job, unsigned index) {
     const StripedFrame& f = *static_cast<const StripedFrame*>(job);
     const uint32_t top = index * f.rows;
-    convertI420RowsToArgb(f.data, *f.layout, f.argb, top, std::min(f.rows, f.layout->height - top));
+    convertRowsToArgb(f.data, *f.layout, f.argb, top, std::min(f.rows, f.layout->height - top));
 }
 
 void convertWhole(const void* job, unsigned) {
     const StripedFrame& f = *static_cast<const StripedFrame*>(job);
-    convertI420RowsToArgb(f.data, *f.layout, f.argb, 0, f.layout->height);
+    convertRowsToArgb(f.data, *f.layout, f.argb, 0, f.layout->height);
 }
 
 }  // namespace
 
-void convertI420ToArgbStriped(const uint8_t* data, const I420Layout& layout, uint8_t* argb,
-                              threading::StripePool& pool) {
-    convertI420ToArgbStriped(data, layout, packedRows(argb, layout), pool);
+void convertToArgbStriped(const uint8_t* data, const FrameLayout& layout, uint8_t* argb,
+                          threading::StripePool& pool) {
+    convertToArgbStriped(data, layout, packedRows(argb, layout), pool);
 }
 
-void convertI420ToArgbStriped(const uint8_t* data, const I420Layout& layout, const ArgbRows& argb,
-                              threading::StripePool& pool) {
+void convertToArgbStriped(const uint8_t* data, const FrameLayout& layout, const ArgbRows& argb,
+                          threading::StripePool& pool) {
     if (layout.byteLength == 0) return;
     if (uint64_t(layout.width) * layout.height < kStripedFromPixels) {
-        convertI420RowsToArgb(data, layout, argb, 0, layout.height);
+        convertRowsToArgb(data, layout, argb, 0, layout.height);
         return;
     }
     const uint32_t rows = stripeRows(layout.width);

@@ -1,10 +1,10 @@
 // The conversion of a large frame in horizontal stripes run by the stripe
-// pool, into the same ARGB bytes. Every stripe starts on an even row, so it
-// reads chroma rows of its own, and the bytes equal those of one
-// convertI420ToArgb for every size.
+// pool, into the same ARGB bytes, for every form a frame is kept in. Every
+// stripe starts on an even row, so it reads chroma rows of its own, and the
+// bytes equal those of one convertToArgb for every size.
 #pragma once
 
-#include "video/i420_layout.h"
+#include "video/frame_layout.h"
 
 #include <cstdint>
 
@@ -29,13 +29,13 @@ constexpr uint32_t stripeRows(uint32_t width) {
     return rows + rows % 2;
 }
 
-// As convertI420ToArgb; in stripes across the pool from kStripedFromPixels
+// As convertToArgb; in stripes across the pool from kStripedFromPixels
 // on.
-void convertI420ToArgbStriped(const uint8_t* data, const I420Layout& layout, uint8_t* argb,
-                              threading::StripePool& pool);
+void convertToArgbStriped(const uint8_t* data, const FrameLayout& layout, uint8_t* argb,
+                          threading::StripePool& pool);
 // The same into rows of any stride and order (a bitmap's storage). Every
 // stripe is done when it returns.
-void convertI420ToArgbStriped(const uint8_t* data, const I420Layout& layout, const ArgbRows& argb,
-                              threading::StripePool& pool);
+void convertToArgbStriped(const uint8_t* data, const FrameLayout& layout, const ArgbRows& argb,
+                          threading::StripePool& pool);
 
 }  // namespace mirelta::video

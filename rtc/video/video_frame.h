@@ -1,9 +1,10 @@
-// One kept frame: the engine's I420 picture as received (one copy, made
-// while the engine's sample is valid) and where its planes lie. It is
+// One kept frame: the engine's picture as received, in whichever form it
+// came (one copy, made while the engine's sample is valid), and where its
+// planes lie. It is
 // converted to ARGB only when fetched, straight into the ByteArray.
 #pragma once
 
-#include "video/i420_layout.h"
+#include "video/frame_layout.h"
 
 #include <cstdint>
 #include <memory>
@@ -21,11 +22,12 @@ struct FrameBuffer {
 
 struct VideoFrame {
     FrameBuffer picture;  // layout.pictureSize bytes
-    I420Layout layout;    // width, height, byteLength of the ARGB frame
-    int32_t extra = 0;    // the engine's extra value sent with it (a rotation)
+    FrameLayout layout;   // form, planes, and width, height, byteLength of the ARGB frame
+    int32_t extra = 0;    // the engine's rotation sent with it
 };
 
-// What ActionScript is told of a frame: its size and extra value.
+// What ActionScript is told of a frame: its size and extra value (the
+// rotation).
 struct FrameFacts {
     uint32_t width = 0;
     uint32_t height = 0;

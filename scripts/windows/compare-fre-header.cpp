@@ -136,7 +136,7 @@ ANE_SAME_VALUE(FRE_READ_ONLY);
 ANE_SAME_VALUE(FRE_WRONG_THREAD);
 ANE_SAME_VALUE(FRE_ILLEGAL_STATE);
 ANE_SAME_VALUE(FRE_INSUFFICIENT_MEMORY);
-ANE_SAME_VALUE(FRE_RESULT_ENUMPADDING);
+ANE_SAME_VALUE(FREResult_ENUMPADDING);
 static_assert(sizeof(ours::FREObjectType) == sizeof(::FREObjectType), "FREObjectType has another size");
 ANE_SAME_VALUE(FRE_TYPE_OBJECT);
 ANE_SAME_VALUE(FRE_TYPE_NUMBER);
@@ -147,7 +147,7 @@ ANE_SAME_VALUE(FRE_TYPE_VECTOR);
 ANE_SAME_VALUE(FRE_TYPE_BITMAPDATA);
 ANE_SAME_VALUE(FRE_TYPE_BOOLEAN);
 ANE_SAME_VALUE(FRE_TYPE_NULL);
-ANE_SAME_VALUE(FRE_TYPE_ENUMPADDING);
+ANE_SAME_VALUE(FREObjectType_ENUMPADDING);
 
 #define ANE_SAME_RECORD(record)                                                           \
     static_assert(sizeof(ours::record) == sizeof(::record) &&                            \
@@ -179,7 +179,7 @@ ANE_SAME_FIELD(FREBitmapData2, bits32);
 // The type, calling convention included; then a redeclaration with our
 // type, which C++ refuses for a C function declared otherwise or without
 // C linkage. That it leaves out the SDK's dllimport is no difference.
-#if defined(__clang__)
+#ifdef __has_warning
 #pragma clang diagnostic ignored "-Winconsistent-dllimport"
 #endif
 #define ANE_SAME_FUNCTION(name)                                                           \

@@ -14,12 +14,11 @@
 
 namespace {
 
+// By number, not by name: 1 and 2 pass as they are, anything else as 0. What
+// each number means is the SDK's (its published values: 0 the first chunk,
+// 1 a middle one, 2 the last), and ActionScript's constants follow it.
 AlibabaNls::AudioDataStatus audioStatus(int32_t position) {
-    switch (position) {
-        case 1: return AlibabaNls::AUDIO_FIRST;
-        case 2: return AlibabaNls::AUDIO_LAST;
-        default: return AlibabaNls::AUDIO_MIDDLE;
-    }
+    return static_cast<AlibabaNls::AudioDataStatus>(position == 1 || position == 2 ? position : 0);
 }
 
 // The first byteCount bytes of the ByteArray, or nothing when it cannot be
@@ -50,12 +49,14 @@ FREObject sendSyncAudio(const fre::Call& call) {
     if (!chunk) return fre::newInt(kSendBadAudio);
     const bool flag = call.boolean(3);
 
-    const int result = request->sendSyncAudio(chunk.get(), byteCount, audioStatus(position), flag);
+    // The SDK takes a char* and only reads through it.
+    const int result = request->sendSyncAudio(reinterpret_cast<char*>(chunk.get()), byteCount,
+                                              audioStatus(position), flag);
 
-    std::queue<AlibabaNls::NlsEvent, std::deque<AlibabaNls::NlsEvent>> events;
+    std::queue<AlibabaNls::NlsEvent> events;
     request->getTranscriberResult(&events);
     while (!events.empty()) {
-        const AlibabaNls::NlsEvent event(events.front());
+        AlibabaNls::NlsEvent event(events.front());
         events.pop();
         raiseRecognitionEvent(call.context(), event);
     }

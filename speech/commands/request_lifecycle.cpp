@@ -6,6 +6,8 @@
 #include "glue/values.h"
 
 #include <string>
+#include <type_traits>
+#include <utility>
 
 namespace {
 
@@ -38,6 +40,63 @@ TranscriberSettings readSettings(const fre::Call& call) {
     return s;
 }
 
+// Whether the request has setters of its own for the two ids. No published
+// release has: the service takes them as payload members, which
+// setPayloadParam adds to the start command.
+template <typename Request, typename = void>
+struct HasIdSetters : std::false_type {};
+template <typename Request>
+struct HasIdSetters<Request, std::void_t<decltype(std::declval<Request&>().setCustomizationId("")),
+                                          decltype(std::declval<Request&>().setVocabularyId(""))>>
+    : std::true_type {};
+
+// The text as a JSON string, quotes included; bytes from 0x80 on pass as
+// they are (UTF-8 from the runtime). Templates, like the next: a request
+// with setters of its own never needs them.
+template <typename Text>
+std::string jsonString(const Text& text) {
+    std::string out = "\"";
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (byte < 0x20) {
+            static const char digits[] = "0123456789abcdef";
+            out += "\\u00";
+            out += digits[byte >> 4];
+            out += digits[byte & 0xF];
+        } else {
+            out += c;
+        }
+    }
+    return out + "\"";
+}
+
+// {"customization_id":"<id>","vocabulary_id":"<id>"} with the non-empty
+// ones; empty when both are.
+template <typename Text>
+std::string idPayload(const Text& customizationId, const Text& vocabularyId) {
+    std::string members;
+    if (!customizationId.empty()) members += "\"customization_id\":" + jsonString(customizationId);
+    if (!vocabularyId.empty()) {
+        if (!members.empty()) members += ",";
+        members += "\"vocabulary_id\":" + jsonString(vocabularyId);
+    }
+    return members.empty() ? members : "{" + members + "}";
+}
+
+template <typename Request>
+void setIds(Request& request, const std::string& customizationId, const std::string& vocabularyId) {
+    if constexpr (HasIdSetters<Request>::value) {
+        if (!customizationId.empty()) request.setCustomizationId(customizationId.c_str());
+        if (!vocabularyId.empty()) request.setVocabularyId(vocabularyId.c_str());
+    } else {
+        const std::string payload = idPayload(customizationId, vocabularyId);
+        if (!payload.empty()) request.setPayloadParam(payload.c_str());
+    }
+}
+
 // The token goes last, once everything else is set. Setter results are the
 // SDK's business and are not examined.
 void configure(AlibabaNls::SpeechTranscriberSyncRequest& request, const TranscriberSettings& s) {
@@ -47,8 +106,7 @@ void configure(AlibabaNls::SpeechTranscriberSyncRequest& request, const Transcri
     request.setIntermediateResult(s.intermediateResult);
     request.setPunctuationPrediction(s.punctuationPrediction);
     request.setInverseTextNormalization(s.inverseTextNormalization);
-    if (!s.customizationId.empty()) request.setCustomizationId(s.customizationId.c_str());
-    if (!s.vocabularyId.empty()) request.setVocabularyId(s.vocabularyId.c_str());
+    setIds(request, s.customizationId, s.vocabularyId);
     request.setMaxSentenceSilence(s.maxSentenceSilence);
     request.setToken(s.token.c_str());
 }

@@ -22,21 +22,14 @@ std::string banner(const char* title) {
     return std::string("************* ") + title + " *************";
 }
 
-std::string utf8Result(const AlibabaNls::NlsEvent& event) {
-    const char* result = event.getResult();
+// Only for the types that carry a result: for the others the SDK answers a
+// pointer into a text it has already destroyed.
+std::string utf8Result(const char* result) {
     if (result == nullptr) return {};
     return ansiToUtf8(result, static_cast<int>(std::strlen(result)));
 }
 
-std::string rawResult(const AlibabaNls::NlsEvent& event) {
-    const char* result = event.getResult();
-    return result != nullptr ? result : "";
-}
-
-std::string taskId(const AlibabaNls::NlsEvent& event) {
-    const char* id = event.getTaskId();
-    return id != nullptr ? id : "";
-}
+std::string text(const char* value) { return value != nullptr ? value : ""; }
 
 TranslatedEvent plain(const char* code, const char* title, bool always = false) {
     return {code, "", {banner(title)}, always};
@@ -50,42 +43,53 @@ std::string confidenceText(double confidence) {
     return text;
 }
 
-std::optional<TranslatedEvent> translateEvent(const AlibabaNls::NlsEvent& event) {
-    const int type = static_cast<int>(event.getMsgType());
-    const std::string index = std::to_string(event.getSentenceIndex());
-    const std::string time = std::to_string(event.getSentenceTime());
-    switch (type) {
-        case 0:
+// By the enumerators' names: their numbers differ between the SDK's releases.
+// Each getter is called only for a type that carries its value, and every
+// text is copied while the event lives.
+std::optional<TranslatedEvent> translateEvent(AlibabaNls::NlsEvent& event) {
+    using Type = AlibabaNls::NlsEvent;
+    switch (static_cast<int>(event.getMsgType())) {
+        case Type::TaskFailed:
             return plain("TaskFailed", "TaskFailed");
-        case 5:
+        case Type::TranscriptionStarted:
             return plain("TranscriptionStarted", "Transcriber started", true);
-        case 6:
+        case Type::SentenceBegin: {
+            const std::string index = std::to_string(event.getSentenceIndex());
+            const std::string time = std::to_string(event.getSentenceTime());
             return TranslatedEvent{"SentenceBegin",
-                                   joined({taskId(event), index, time}),
+                                   joined({text(event.getTaskId()), index, time}),
                                    {banner("Detected sentence begin"), "sentence index: " + index,
                                     "sentence time: " + time},
                                    false};
-        case 7:
+        }
+        case Type::TranscriptionResultChanged: {
+            const std::string index = std::to_string(event.getSentenceIndex());
+            const std::string time = std::to_string(event.getSentenceTime());
+            const std::string result = text(event.getResult());
             return TranslatedEvent{
                 "TranscriptionResultChanged",
-                joined({taskId(event), index, time, utf8Result(event)}),
+                joined({text(event.getTaskId()), index, time, utf8Result(result.c_str())}),
                 {banner("Transcriber has sentence middle result"), "sentence index: " + index,
-                 "sentence time: " + time, "result: " + rawResult(event)},
+                 "sentence time: " + time, "result: " + result},
                 false};
-        case 8: {
+        }
+        case Type::SentenceEnd: {
+            const std::string index = std::to_string(event.getSentenceIndex());
+            const std::string time = std::to_string(event.getSentenceTime());
+            const std::string result = text(event.getResult());
             const std::string begin = std::to_string(event.getSentenceBeginTime());
             const std::string confidence = confidenceText(event.getSentenceConfidence());
             return TranslatedEvent{
                 "SentenceEnd",
-                joined({taskId(event), index, time, utf8Result(event), begin, confidence}),
+                joined({text(event.getTaskId()), index, time, utf8Result(result.c_str()), begin, confidence}),
                 {banner("Detected sentence end"), "sentence index: " + index,
                  "sentence time: " + time, "sentence begin time: " + begin,
-                 "sentence confidence: " + confidence, "result: " + rawResult(event)},
+                 "sentence confidence: " + confidence, "result: " + result},
                 false};
         }
-        case 9:
+        case Type::TranscriptionCompleted:
             return plain("TranscriptionCompleted", "Transcriber completed");
-        case 14:
+        case Type::Close:
             return plain("Close", "Closed");
         default:
             return std::nullopt;

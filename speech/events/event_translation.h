@@ -15,8 +15,9 @@ struct TranslatedEvent {
     bool linesAlways;                // written even while debugging is off
 };
 
-// Nothing for the types that ActionScript is not told about.
-std::optional<TranslatedEvent> translateEvent(const AlibabaNls::NlsEvent& event);
+// Nothing for the types that ActionScript is not told about. The SDK's
+// getters are not const, so the event is taken as the copy it is.
+std::optional<TranslatedEvent> translateEvent(AlibabaNls::NlsEvent& event);
 
 // The confidence as printf's %g writes it.
 std::string confidenceText(double confidence);

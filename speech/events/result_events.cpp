@@ -17,7 +17,7 @@ void printBannerLine(const std::string& text) {
 
 }  // namespace
 
-void raiseRecognitionEvent(FREContext ctx, const AlibabaNls::NlsEvent& event) {
+void raiseRecognitionEvent(FREContext ctx, AlibabaNls::NlsEvent& event) {
     const std::optional<TranslatedEvent> translated = translateEvent(event);
     if (!translated) return;
     if (translated->linesAlways || SpeechGlobals.debugOn) {

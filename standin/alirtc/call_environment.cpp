@@ -57,8 +57,7 @@ int whole(const Refusals& refusals, const char* name, const char* accepted, int 
     return static_cast<int>(number(refusals, name, accepted, low, high, fallback, true));
 }
 
-// Only sizes whose every frame the extension keeps and announces: an odd
-// height loses some of them, and both sides even is what cameras give.
+// Both sides even, as cameras give them.
 bool deliveredSize(int width, int height) {
     return width >= 2 && width <= 3840 && height >= 2 && height <= 2160 && width % 2 == 0 && height % 2 == 0;
 }
@@ -83,6 +82,23 @@ CallOptions callFromEnvironment(std::vector<std::string>* refused) {
                          std::to_string(options.width) + "x" + std::to_string(options.height));
         }
     }
+
+    if (const char* format = variable("ALIRTC_SIM_FRAME_FORMAT")) {
+        const std::string name = format;
+        if (name == "I420") {
+            options.frameFormat = AliRtcVideoFormatI420;
+        } else if (name == "NV12") {
+            options.frameFormat = AliRtcVideoFormatNV12;
+        } else if (name == "NV21") {
+            options.frameFormat = AliRtcVideoFormatNV21;
+        } else if (name == "BGRA") {
+            options.frameFormat = AliRtcVideoFormatBGRA;
+        } else {
+            refusals.add("ALIRTC_SIM_FRAME_FORMAT", format, "I420, NV12, NV21 or BGRA", "I420");
+        }
+    }
+    options.rowPadding =
+        whole(refusals, "ALIRTC_SIM_ROW_PADDING", "bytes after every row, a whole number, 0 to 256", 0, 256, 0);
 
     // Until leaveChannel means a call longer than any session.
     constexpr double kLongestSeconds = std::numeric_limits<int>::max() / 1000.0;

@@ -71,12 +71,12 @@ Control& control() {
 // One video source of the call: its picture, and what a frame delivery needs.
 struct Source {
     Source(std::string id, int tint, const CallOptions& options)
-        : userId(std::move(id)), uid(userId.c_str()), pattern(options.width, options.height, tint) {}
+        : userId(std::move(id)), uid(userId.c_str()), pattern(options.width, options.height, tint, options.frameFormat, options.rowPadding) {}
 
     std::string userId;  // "0" for the local camera
     AliRtc::String uid;
     TestPattern pattern;
-    VideoSample sample;
+    AliRtcVideoDataSample sample{};
 };
 
 void deliverFrame(Source& source, bool local) {
@@ -85,9 +85,9 @@ void deliverFrame(Source& source, bool local) {
     const bool delivered = deliverNow([s, local, &spent](AliRtcEventListener& l) {
         const auto before = Clock::now();
         if (local) {
-            l.onLocalVideoFrame(0, &s->sample);
+            l.onCaptureVideoSample(AliRtcVideoSourceCamera, &s->sample);
         } else {
-            l.onRemoteVideoFrame(s->uid, 0, &s->sample);
+            l.onRemoteVideoSample(s->uid, AliRtcVideoSourceCamera, &s->sample);
         }
         spent = Clock::now() - before;
     });
@@ -113,8 +113,8 @@ void remoteUser(std::shared_ptr<Call> call, std::shared_ptr<Source> source) {
     if (call->awaitJoin()) {
         const AliRtc::String& uid = source->uid;
         deliverNow([&](AliRtcEventListener& l) { l.onRemoteUserOnLineNotify(uid); });
-        deliverNow([&](AliRtcEventListener& l) { l.onRemoteTrackAvailableNotify(uid, 1, 1); });
-        deliverNow([&](AliRtcEventListener& l) { l.onSubscribeChangedNotify(uid, 1, 1); });
+        deliverNow([&](AliRtcEventListener& l) { l.onRemoteTrackAvailableNotify(uid, AliRtcAudioTrackMic, AliRtcVideoTrackCamera); });
+        deliverNow([&](AliRtcEventListener& l) { l.onSubscribeChangedNotify(uid, AliRtcAudioTrackMic, AliRtcVideoTrackCamera); });
         sendFrames(*call, *source, false);
         if (!call->stopped()) {
             deliverNow([&](AliRtcEventListener& l) { l.onRemoteUserOffLineNotify(uid); });

@@ -29,32 +29,26 @@ std::string listText(const AliRtc::StringArray& list) {
 
 std::string canvasText(const AliVideoCanvas& canvas) {
     const AliVideoCanvas fresh;
-    if (canvas.displayView == fresh.displayView && canvas.renderMode == fresh.renderMode &&
-        canvas.mirrorMode == fresh.mirrorMode && canvas.backgroundColor == fresh.backgroundColor) {
+    if (canvas.hWnd == fresh.hWnd && canvas.renderMode == fresh.renderMode &&
+        canvas.scaleRatio == fresh.scaleRatio && canvas.flip == fresh.flip) {
         return "canvas{default}";
     }
-    return "canvas{view=" + pointerText(canvas.displayView) +
-           ", render=" + std::to_string(canvas.renderMode) +
-           ", mirror=" + std::to_string(canvas.mirrorMode) +
-           ", background=" + std::to_string(canvas.backgroundColor) + "}";
+    return "canvas{view=" + pointerText(canvas.hWnd) + ", render=" + std::to_string(canvas.renderMode) +
+           ", scale=" + std::to_string(canvas.scaleRatio) + ", flip=" + boolText(canvas.flip) + "}";
 }
 
-std::string joinInfoText(const JoinInfo& info) {
-    return "{" + quoted(info.text1) + ", " + quoted(info.text2) + ", " + quoted(info.text3) + ", " +
-           quoted(info.text4) + ", " + quoted(info.text5) + ", gslb=" + listText(info.gslb) +
-           ", number=" + std::to_string(info.number) + ", secondList=" + listText(info.secondList) +
-           "}";
+std::string joinInfoText(const AliRtcAuthInfo& info) {
+    return "{" + quoted(info.channel) + ", " + quoted(info.user_id) + ", " + quoted(info.appid) + ", " +
+           quoted(info.nonce) + ", " + quoted(info.token) + ", gslb=" + listText(info.gslb) +
+           ", timestamp=" + std::to_string(info.timestamp) + ", agent=" + listText(info.agent) + "}";
 }
 
-std::string shareSourceText(const ScreenShareSource& source) {
-    std::string out = "{type=" + std::to_string(source.sourceType) + ", id=" + quoted(source.sourceId) +
-                      ", title=" + quoted(source.sourceTitle) +
-                      ", regionFlag=" + boolText(source.regionFlag) + ", region=[";
-    for (int i = 0; i < 4; ++i) {
-        if (i > 0) out += ", ";
-        out += floatText(source.region[i]);
-    }
-    return out + "]}";
+std::string shareSourceText(const AliRtcScreenSource& source) {
+    const AliRtcScreenShareRegion& region = source.shareRegion;
+    return "{type=" + std::to_string(source.eType) + ", id=" + quoted(source.sourceId) +
+           ", title=" + quoted(source.sourceTitle) + ", byRegion=" + boolText(source.isShareByRegion) +
+           ", region=[" + floatText(region.originX) + ", " + floatText(region.originY) + ", " +
+           floatText(region.width) + ", " + floatText(region.height) + "]}";
 }
 
 std::string callLine(const std::string& name, const std::vector<std::string>& args) {

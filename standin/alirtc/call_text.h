@@ -17,8 +17,8 @@ std::string floatText(float value);
 std::string pointerText(const void* pointer);  // "null" or "ptr"
 std::string listText(const AliRtc::StringArray& list);
 std::string canvasText(const AliVideoCanvas& canvas);
-std::string joinInfoText(const JoinInfo& info);
-std::string shareSourceText(const ScreenShareSource& source);
+std::string joinInfoText(const AliRtcAuthInfo& info);
+std::string shareSourceText(const AliRtcScreenSource& source);
 
 // name(arg, arg, ...)
 std::string callLine(const std::string& name, const std::vector<std::string>& args = {});

@@ -8,9 +8,6 @@
 
 using namespace alirtcstandin;
 
-AliRtcEngine::AliRtcEngine() = default;
-AliRtcEngine::~AliRtcEngine() = default;
-
 AliRtcEngine* AliRtcEngine::sharedInstance(AliRtcEventListener* listener, const AliRtc::String& extras) {
     state().record(callLine("AliRtcEngine::sharedInstance",
                             {listener != nullptr ? "listener" : "null", quoted(extras)}));

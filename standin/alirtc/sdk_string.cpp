@@ -7,37 +7,38 @@ namespace AliRtc {
 
 namespace {
 
-char* copyOf(const char* text) {
+char* copyOf(const char* text, int& length) {
     if (text == nullptr) text = "";
-    const size_t length = std::strlen(text);
-    char* copy = new char[length + 1];
-    std::memcpy(copy, text, length + 1);
+    const size_t size = std::strlen(text);
+    char* copy = new char[size + 1];
+    std::memcpy(copy, text, size + 1);
+    length = static_cast<int>(size);
     return copy;
 }
 
 }  // namespace
 
-String::String() : data_(copyOf(nullptr)) {}
+String::String(const char* str) : mpData(copyOf(str, mnDataLen)) {}
 
-String::String(const char* text) : data_(copyOf(text)) {}
-
-String::String(const String& other) : data_(copyOf(other.data_)) {}
+String::String(const String& other) : mpData(copyOf(other.mpData, mnDataLen)) {}
 
 String& String::operator=(const String& other) {
-    if (this != &other) *this = other.data_;
+    if (this != &other) *this = other.mpData;
     return *this;
 }
 
-String& String::operator=(const char* text) {
-    // Copy first: `text` may point into our own buffer.
-    char* copy = copyOf(text);
-    delete[] data_;
-    data_ = copy;
+String& String::operator=(const char* str) {
+    // Copy first: `str` may point into our own buffer.
+    int length = 0;
+    char* copy = copyOf(str, length);
+    delete[] mpData;
+    mpData = copy;
+    mnDataLen = length;
     return *this;
 }
 
-String::~String() { delete[] data_; }
+String::~String() { delete[] mpData; }
 
-const char* String::c_str() const { return data_; }
+const char* String::c_str() const { return mpData; }
 
 }  // namespace AliRtc

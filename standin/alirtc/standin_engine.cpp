@@ -44,14 +44,23 @@ AliRtc::StringArray arrayOf(const std::vector<std::string>& items) {
     return array;
 }
 
+// The two list records: one layout, other names.
+struct ListFields {
+    long long& count;
+    AliRtc::StringArray& ids;
+    AliRtc::StringArray& names;
+};
+ListFields fieldsOf(AliRtcDeviceList& list) { return {list.deviceCount, list.deviceIds, list.deviceNames}; }
+ListFields fieldsOf(AliRtcScreenSourceList& list) { return {list.sourceNum, list.sourceId, list.sourceTitle}; }
+
 // "out"; for a list whose count the engine leaves, also the count it was
 // handed, which is all the caller will read.
-std::string listOut(const char* operation, const IdNameList& list) {
+std::string listOut(const char* operation, ListFields list) {
     if (state().nameList(operation).writesCount) return kOut;
     return kOut + "{count=" + num(list.count) + "}";
 }
 
-void fillNameList(const char* operation, IdNameList& list) {
+void fillNameList(const char* operation, ListFields list) {
     const NameList answer = state().nameList(operation);
     if (answer.writesCount) list.count = answer.count;
     list.ids = arrayOf(answer.ids);
@@ -60,23 +69,24 @@ void fillNameList(const char* operation, IdNameList& list) {
 
 }  // namespace
 
-int32_t StandInEngine::setAutoPublishSubscribe(bool autoPub, bool autoSub) {
+int StandInEngine::setAutoPublishSubscribe(bool autoPub, bool autoSub) {
     return recordInt("setAutoPublishSubscribe", {boolText(autoPub), boolText(autoSub)});
 }
 
-int32_t StandInEngine::setAudioOnlyMode(bool audioOnly) {
+int StandInEngine::setAudioOnlyMode(bool audioOnly) {
     return recordInt("setAudioOnlyMode", {boolText(audioOnly)});
 }
 
-int32_t StandInEngine::setChannelProfile(int32_t profile) {
+int StandInEngine::setChannelProfile(const AliRtcChannelProfile profile) {
     return recordInt("setChannelProfile", {num(profile)});
 }
 
-int32_t StandInEngine::setClientRole(int32_t role) { return recordInt("setClientRole", {num(role)}); }
+int StandInEngine::setClientRole(const AliRtcClientRole role) { return recordInt("setClientRole", {num(role)}); }
 
-void StandInEngine::joinChannel(const JoinInfo& info, const AliRtc::String& name, void* onResult,
-                                  void* userData) {
-    record("joinChannel", {joinInfoText(info), quoted(name), pointerText(onResult), pointerText(userData)});
+void StandInEngine::joinChannel(const AliRtcAuthInfo& info, const AliRtc::String& name, AliRtcOnResult onResult,
+                                void* userData) {
+    record("joinChannel",
+           {joinInfoText(info), quoted(name), onResult != nullptr ? "ptr" : "null", pointerText(userData)});
     joinedChannel();
 }
 
@@ -85,27 +95,27 @@ void StandInEngine::leaveChannel() {
     leftChannel();
 }
 
-int32_t StandInEngine::setLocalViewConfig(const AliVideoCanvas& canvas, AliRtcVideoTrack track) {
+int StandInEngine::setLocalViewConfig(const AliVideoCanvas& canvas, AliRtcVideoTrack track) {
     return recordInt("setLocalViewConfig", {canvasText(canvas), num(track)});
 }
 
-int32_t StandInEngine::startPreview() { return recordInt("startPreview"); }
+int StandInEngine::startPreview() { return recordInt("startPreview"); }
 
-int32_t StandInEngine::stopPreview() { return recordInt("stopPreview"); }
+int StandInEngine::stopPreview() { return recordInt("stopPreview"); }
 
-int32_t StandInEngine::muteLocalCamera(bool mute, AliRtcVideoTrack track) {
+int StandInEngine::muteLocalCamera(bool mute, AliRtcVideoTrack track) {
     return recordInt("muteLocalCamera", {boolText(mute), num(track)});
 }
 
-void StandInEngine::publish(void* onResult, void* userData) {
-    record("publish", {pointerText(onResult), pointerText(userData)});
+void StandInEngine::publish(AliRtcOnResult onResult, void* userData) {
+    record("publish", {onResult != nullptr ? "ptr" : "null", pointerText(userData)});
 }
 
-void StandInEngine::setVideoProfile(int32_t profile, AliRtcVideoTrack track) {
+void StandInEngine::setVideoProfile(AliRtcVideoProfile profile, AliRtcVideoTrack track) {
     record("setVideoProfile", {num(profile), num(track)});
 }
 
-int32_t StandInEngine::muteLocalMic(bool mute, int32_t mode) {
+int StandInEngine::muteLocalMic(bool mute, AliRtcMuteLocalAudioMode mode) {
     return recordInt("muteLocalMic", {boolText(mute), num(mode)});
 }
 
@@ -127,8 +137,8 @@ void StandInEngine::configLocalAudioPublish(bool enable) {
 
 bool StandInEngine::isLocalAudioPublishEnabled() { return recordBool("isLocalAudioPublishEnabled"); }
 
-void StandInEngine::configLocalSimulcast(bool enable, AliRtcVideoTrack track) {
-    record("configLocalSimulcast", {boolText(enable), num(track)});
+int StandInEngine::configLocalSimulcast(bool enable, AliRtcVideoTrack track) {
+    return recordInt("configLocalSimulcast", {boolText(enable), num(track)});
 }
 
 bool StandInEngine::isLocalSimulcastEnabled() { return recordBool("isLocalSimulcastEnabled"); }
@@ -142,9 +152,9 @@ bool StandInEngine::isUserOnline(const AliRtc::String& uid) {
     return recordBool("isUserOnline", {quoted(uid)});
 }
 
-void StandInEngine::getAudioCaptures(IdNameList& list) {
-    record("getAudioCaptures", {listOut("getAudioCaptures", list)});
-    fillNameList("getAudioCaptures", list);
+void StandInEngine::getAudioCaptures(AliRtcDeviceList& list) {
+    record("getAudioCaptures", {listOut("getAudioCaptures", fieldsOf(list))});
+    fillNameList("getAudioCaptures", fieldsOf(list));
 }
 
 AliRtc::String StandInEngine::getCurrentAudioCapture() { return recordText("getCurrentAudioCapture"); }
@@ -153,9 +163,9 @@ void StandInEngine::setCurrentAudioCapture(const AliRtc::String& name) {
     record("setCurrentAudioCapture", {quoted(name)});
 }
 
-void StandInEngine::getAudioRenderers(IdNameList& list) {
-    record("getAudioRenderers", {listOut("getAudioRenderers", list)});
-    fillNameList("getAudioRenderers", list);
+void StandInEngine::getAudioRenderers(AliRtcDeviceList& list) {
+    record("getAudioRenderers", {listOut("getAudioRenderers", fieldsOf(list))});
+    fillNameList("getAudioRenderers", fieldsOf(list));
 }
 
 AliRtc::String StandInEngine::getCurrentAudioRenderer() { return recordText("getCurrentAudioRenderer"); }
@@ -164,9 +174,9 @@ void StandInEngine::setCurrentAudioRenderer(const AliRtc::String& name) {
     record("setCurrentAudioRenderer", {quoted(name)});
 }
 
-void StandInEngine::getCameraList(IdNameList& list) {
-    record("getCameraList", {listOut("getCameraList", list)});
-    fillNameList("getCameraList", list);
+void StandInEngine::getCameraList(AliRtcDeviceList& list) {
+    record("getCameraList", {listOut("getCameraList", fieldsOf(list))});
+    fillNameList("getCameraList", fieldsOf(list));
 }
 
 AliRtc::String StandInEngine::getCurrentCamera() { return recordText("getCurrentCamera"); }
@@ -175,7 +185,7 @@ void StandInEngine::setCurrentCamera(const AliRtc::String& name) {
     record("setCurrentCamera", {quoted(name)});
 }
 
-void StandInEngine::setLogLevel(int32_t level) { record("setLogLevel", {num(level)}); }
+void StandInEngine::setLogLevel(AliRtcLogLevel level) { record("setLogLevel", {num(level)}); }
 
 bool StandInEngine::isCameraOn() { return recordBool("isCameraOn"); }
 
@@ -185,85 +195,92 @@ bool StandInEngine::isAutoPublish() { return recordBool("isAutoPublish"); }
 
 bool StandInEngine::isAudioOnly() { return recordBool("isAudioOnly"); }
 
-int32_t StandInEngine::getUserInfo(const AliRtc::String& uid, AliRtc::Dictionary& info) {
+int StandInEngine::getUserInfo(const AliRtc::String& uid, AliRtc::Dictionary& info) {
     const int32_t result = recordInt("getUserInfo", {quoted(uid), kOut});
     for (const auto& [key, value] : state().answers().userInfo) {
-        info.setValue(AliRtc::String(key.c_str()), AliRtc::String(value.c_str()));
+        info.setValue(key.c_str(), value.c_str());
     }
     return result;
 }
 
-int32_t StandInEngine::setRecordingVolume(int32_t volume) {
+int StandInEngine::setRecordingVolume(int volume) {
     return recordInt("setRecordingVolume", {num(volume)});
 }
 
-int32_t StandInEngine::setPlayoutVolume(int32_t volume) {
+int StandInEngine::setPlayoutVolume(int volume) {
     return recordInt("setPlayoutVolume", {num(volume)});
 }
 
-int32_t StandInEngine::setVolumeCallbackIntervalMs(int32_t interval, int32_t smooth, int32_t reportVad) {
+int StandInEngine::setVolumeCallbackIntervalMs(int interval, int smooth, int reportVad) {
     return recordInt("setVolumeCallbackIntervalMs", {num(interval), num(smooth), num(reportVad)});
 }
 
-void StandInEngine::setSubscribeAudioNumChannel(int32_t channels) {
+void StandInEngine::setSubscribeAudioNumChannel(AliRtcAudioNumChannelType channels) {
     record("setSubscribeAudioNumChannel", {num(channels)});
 }
 
-void StandInEngine::setSubscribeAudioSampleRate(int32_t rate) {
+void StandInEngine::setSubscribeAudioSampleRate(AliRtcAudioSampleRate rate) {
     record("setSubscribeAudioSampleRate", {num(rate)});
 }
 
-void StandInEngine::subscribeAudioData(int32_t source) { record("subscribeAudioData", {num(source)}); }
+void StandInEngine::subscribeAudioData(AliRtcAudioSource source) { record("subscribeAudioData", {num(source)}); }
 
-void StandInEngine::unsubscribeAudioData(int32_t source) {
+void StandInEngine::unsubscribeAudioData(AliRtcAudioSource source) {
     record("unsubscribeAudioData", {num(source)});
 }
 
-void StandInEngine::getScreenShareSourceInfo(int32_t sourceType, IdNameList& list) {
-    record("getScreenShareSourceInfo", {num(sourceType), listOut("getScreenShareSourceInfo", list)});
-    fillNameList("getScreenShareSourceInfo", list);
+int StandInEngine::getScreenShareSourceInfo(AliRtcScreenShareType sourceType, AliRtcScreenSourceList& list) {
+    const int result = recordInt("getScreenShareSourceInfo", {num(sourceType), listOut("getScreenShareSourceInfo", fieldsOf(list))});
+    fillNameList("getScreenShareSourceInfo", fieldsOf(list));
+    return result;
 }
 
-void StandInEngine::getDesktopResolution(const AliRtc::String& a, const AliRtc::String& b,
-                                           int32_t& width, int32_t& height) {
-    record("getDesktopResolution", {quoted(a), quoted(b), kOut, kOut});
+int StandInEngine::getDesktopResolution(const AliRtc::String& a, const AliRtc::String& b, int& width,
+                                        int& height) {
+    const int result = recordInt("getDesktopResolution", {quoted(a), quoted(b), kOut, kOut});
     const Answers answers = state().answers();
-    if (!answers.resolutionWrites) return;
+    if (!answers.resolutionWrites) return result;
     width = answers.width;
     height = answers.height;
+    return result;
 }
 
-int32_t StandInEngine::setScreenShareSource(const ScreenShareSource& source) {
+int StandInEngine::setScreenShareSource(const AliRtcScreenSource& source) {
     return recordInt("setScreenShareSource", {shareSourceText(source)});
 }
 
-ScreenShareSource StandInEngine::getScreenShareSource() {
+AliRtcScreenSource StandInEngine::getScreenShareSource() {
     record("getScreenShareSource");
     const Answers answers = state().answers();
-    ScreenShareSource source;
-    source.sourceType = answers.shareType;
+    AliRtcScreenSource source;
+    // The SDK has two types; any other set answers as the desktop.
+    source.eType = answers.shareType == AliRtcScreenShareWindow ? AliRtcScreenShareWindow : AliRtcScreenShareDesktop;
     source.sourceId = answers.shareId.c_str();
     source.sourceTitle = answers.shareTitle.c_str();
     return source;
 }
 
-void StandInEngine::postCreate() { record("postCreate"); }
+void StandInEngine::registerVideoSampleObserver() { record("registerVideoSampleObserver"); }
 
-void StandInEngine::startLiveStreaming(const JoinInfo& info, AliRtcLiveStreamingResultCallback onResult,
+void StandInEngine::unRegisterVideoSampleObserver() { record("unRegisterVideoSampleObserver"); }
+
+void StandInEngine::startLiveStreaming(const AliRtcAuthInfo& info, AliRtcLiveStreamingResultCallback onResult,
                                          void* userData) {
     record("startLiveStreaming",
            {joinInfoText(info), onResult != nullptr ? "ptr" : "null", pointerText(userData)});
     state().keepLiveStreamingResult({onResult, userData});
 }
 
-int32_t StandInEngine::stopLiveStreaming() { return recordInt("stopLiveStreaming"); }
+int StandInEngine::stopLiveStreaming() { return recordInt("stopLiveStreaming"); }
 
-int32_t StandInEngine::setLiveStreamingViewConfig(const AliVideoCanvas& canvas) {
-    return recordInt("setLiveStreamingViewConfig", {canvasText(canvas)});
+int StandInEngine::setLiveStreamingViewConfig(AliVideoCanvas* canvas) {
+    return recordInt("setLiveStreamingViewConfig", {canvas != nullptr ? canvasText(*canvas) : "null"});
 }
 
-int32_t StandInEngine::setBeautyEffect(bool enable, float whitening, float smoothness) {
+#ifdef ALIRTC_STANDIN_FURTHER_OPERATIONS
+int StandInEngine::setBeautyEffect(bool enable, float whitening, float smoothness) {
     return recordInt("setBeautyEffect", {boolText(enable), floatText(whitening), floatText(smoothness)});
 }
+#endif
 
 }  // namespace alirtcstandin

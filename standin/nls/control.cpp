@@ -1,5 +1,6 @@
 #include "nls_standin.h"
 #include "sdk_state.h"
+#include "voice_activity.h"
 
 namespace nlsstandin {
 
@@ -47,6 +48,51 @@ void setSendResult(int value) {
     state().sendResult = value;
 }
 
+void setStartRefused(int statusCode) {
+    auto lock = locked();
+    state().startRefusal = statusCode;
+}
+
+void setEndFails(int statusCode) {
+    auto lock = locked();
+    state().endFailure = statusCode;
+}
+
+void failService(int statusCode) {
+    auto lock = locked();
+    SdkState& s = state();
+    for (auto& entry : s.live) {
+        RequestState& r = entry.second;
+        if (r.task != Task::Running) continue;
+        const std::string taskId = r.voice ? r.voice->taskId() : "task-" + std::to_string(r.id);
+        s.fly(r, taskFailed(statusCode, "the service failed the task", taskId), r.calls);
+        s.fly(r, AlibabaNls::NlsEvent(AlibabaNls::NlsEvent::Close, taskId.c_str(), "", 0, 0, 0, 0),
+              s.closeLate ? r.calls + 1 : r.calls);
+        r.task = Task::Over;
+        r.failureRead = true;
+    }
+}
+
+void setCloseLate(bool late) {
+    auto lock = locked();
+    state().closeLate = late;
+}
+
+void setBlockingTimes(BlockingTimes times) {
+    auto lock = locked();
+    state().blocking = times;
+}
+
+BlockingTimes blockingTimes() {
+    auto lock = locked();
+    return state().blocking;
+}
+
+std::map<std::string, std::string> startedPayload() {
+    auto lock = locked();
+    return state().startedPayload;
+}
+
 void queueEvents(std::vector<AlibabaNls::NlsEvent> events) {
     auto lock = locked();
     for (auto& event : events) state().queued.push_back(std::move(event));
@@ -75,6 +121,7 @@ int misuse() {
 void reset() {
     auto lock = locked();
     state().forget();
+    state().startedPayload.clear();
 }
 
 }  // namespace nlsstandin

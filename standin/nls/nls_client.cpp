@@ -37,13 +37,17 @@ SpeechTranscriberSyncRequest* NlsClient::createTranscriberSyncRequest() {
 
 void NlsClient::releaseTranscriberSyncRequest(SpeechTranscriberSyncRequest* request) {
     auto& s = state();
-    std::lock_guard<std::mutex> lock(s.mutex);
+    std::unique_lock<std::mutex> lock(s.mutex);
     nlsstandin::RequestState* entry = s.find(request);
     s.record("NlsClient::releaseTranscriberSyncRequest(" + nlsstandin::requestName(entry) + ")");
     if (entry == nullptr) {
         ++s.misuse;
         return;
     }
+    // A running task is stopped first, which blocks; every event still on
+    // its way or pending goes with the request, unread.
+    const int blockMs = entry->task == nlsstandin::Task::Running ? s.blocking.releaseMs : 0;
+    s.inFlight -= entry->flying.size();
     s.live.erase(request);
     // Undriven, nobody asks about stale requests: the storage goes back at once.
     if (s.driven) {
@@ -51,6 +55,8 @@ void NlsClient::releaseTranscriberSyncRequest(SpeechTranscriberSyncRequest* requ
     } else {
         ::operator delete(request);
     }
+    lock.unlock();
+    nlsstandin::blockFor(blockMs);
 }
 
 }  // namespace AlibabaNls

@@ -1,32 +1,58 @@
 // What the speech SDK stand-in keeps between calls: the record of calls,
-// the live requests and the settings of the test-side control.
+// the live requests, their tasks and the events on their way, and the
+// settings of the test-side control.
 #pragma once
 
 #include "nls_standin.h"
 
+#include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace nlsstandin {
 
 class VoiceActivity;
 
+// A request serves one task: fresh until its first chunk, running, then
+// over for good.
+enum class Task { Fresh, Running, Over };
+
+// An event on its way from the service: queued for the request (in the
+// SDK's queue) by the stand-in's own thread, and handed out by a drain once
+// the request's call count reaches `visibleAt`.
+struct Flying {
+    AlibabaNls::NlsEvent event;
+    uint64_t visibleAt;
+};
+
 struct RequestState {
     int id = 0;
     int sampleRate = 16000;
     int maxSentenceSilence = 800;
+    // The members of the start command's payload that the setters give.
+    std::map<std::string, std::string> payload;
+    Task task = Task::Fresh;
+    // The SDK has read a service failure and refuses the next chunk silently.
+    bool failureRead = false;
+    // sendSyncAudio calls that reached this request.
+    uint64_t calls = 0;
     // Made by the voice-activity simulation on the first chunk sent.
     std::shared_ptr<VoiceActivity> voice;
-    // Events the simulation produced, waiting for getTranscriberResult.
-    std::deque<AlibabaNls::NlsEvent> pending;
+    // Not yet queued by the stand-in's thread, then queued (the SDK's queue).
+    std::deque<Flying> flying;
+    std::deque<Flying> pending;
 };
 
 struct SdkState {
     std::mutex mutex;
+    std::condition_variable moved;
 
     std::vector<std::string> calls;
     std::vector<Chunk> chunks;
@@ -34,11 +60,17 @@ struct SdkState {
     bool recording = true;
 
     bool createFails = false;
-    int sendResult = 0;
+    std::optional<int> sendResult;
+    int startRefusal = 0;
+    int endFailure = 0;
+    bool closeLate = false;
+    BlockingTimes blocking;
     // As the environment sets it (NLS_SIM_VOICE) when the process starts;
     // off after a reset.
     bool voiceSimulation = true;
     std::deque<AlibabaNls::NlsEvent> queued;
+    // What the start command of the last task started carried.
+    std::map<std::string, std::string> startedPayload;
     // Set by the first test-side control call and kept for the process:
     // until then it keeps no record that nobody would read.
     bool driven = false;
@@ -55,6 +87,11 @@ struct SdkState {
     std::vector<void*> released;
     std::vector<void*> abandoned;
 
+    // The stand-in's own thread, which queues what arrives; started with
+    // the first request and never joined (the state is never destroyed).
+    bool threadStarted = false;
+    uint64_t inFlight = 0;
+
     void record(std::string line) {
         if (recording && driven) calls.push_back(std::move(line));
     }
@@ -66,6 +103,10 @@ struct SdkState {
         return it == live.end() ? nullptr : &it->second;
     }
     void forget();
+    // Hands `event` to the stand-in's thread for `request`.
+    void fly(RequestState& request, AlibabaNls::NlsEvent event, uint64_t visibleAt);
+    // Waits (releasing `lock`) until the thread has queued everything.
+    void waitArrived(std::unique_lock<std::mutex>& lock);
 };
 
 // NLS_SIM_VOICE: on unless "0".
@@ -76,5 +117,8 @@ SdkState& state();
 
 // "#3", or "#?" for a request that is not live.
 std::string requestName(const RequestState* request);
+
+// Blocks the calling thread for `ms` milliseconds (nothing for 0).
+void blockFor(int ms);
 
 }  // namespace nlsstandin

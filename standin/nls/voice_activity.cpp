@@ -18,12 +18,7 @@ VoiceActivity::VoiceActivity(int requestId, int sampleRate, int maxSentenceSilen
       maxSilenceMs_(std::max(maxSentenceSilenceMs, 0)),
       windowSamples_(std::max<int64_t>(1, static_cast<int64_t>(sampleRate_) * kWindowMs / 1000)) {}
 
-void VoiceActivity::feed(const uint8_t* data, int size, int status, std::deque<NlsEvent>& out) {
-    if (finished_) return;
-    if (!started_) {
-        started_ = true;
-        emit(out, NlsEvent::TranscriptionStarted, "", 0, 0);
-    }
+void VoiceActivity::feed(const uint8_t* data, int size, std::deque<NlsEvent>& out) {
     const int bytes = data != nullptr ? std::max(size, 0) : 0;
     for (int i = 0; i < bytes; ++i) {
         // Samples may straddle chunks.
@@ -37,17 +32,15 @@ void VoiceActivity::feed(const uint8_t* data, int size, int status, std::deque<N
                                                  static_cast<uint16_t>(data[i]) << 8);
         addSample(sample, out);
     }
-    if (status == AlibabaNls::AUDIO_LAST) {
-        if (windowFill_ > 0) closeWindow(out);
-        if (sentenceOpen_) endSentence(out);
-        emit(out, NlsEvent::TranscriptionCompleted, "", msAt(samples_), 0);
-        emit(out, NlsEvent::Close, "", msAt(samples_), 0);
-        finished_ = true;
-        return;
-    }
     if (sentenceOpen_) {
         emit(out, NlsEvent::TranscriptionResultChanged, resultText(), msAt(samples_), 0);
     }
+}
+
+int VoiceActivity::finish(std::deque<NlsEvent>& out) {
+    if (windowFill_ > 0) closeWindow(out);
+    if (sentenceOpen_) endSentence(out);
+    return msAt(samples_);
 }
 
 void VoiceActivity::addSample(int16_t sample, std::deque<NlsEvent>& out) {

@@ -19,8 +19,13 @@ class VoiceActivity {
 public:
     VoiceActivity(int requestId, int sampleRate, int maxSentenceSilenceMs);
 
-    // One chunk as sent; the events it gives rise to go to the back of `out`.
-    void feed(const uint8_t* data, int size, int status, std::deque<AlibabaNls::NlsEvent>& out);
+    // One chunk as sent; the sentence events it gives rise to go to the back
+    // of `out`.
+    void feed(const uint8_t* data, int size, std::deque<AlibabaNls::NlsEvent>& out);
+    // The end of the stream: an open sentence ends. Answers the stream's
+    // length in milliseconds.
+    int finish(std::deque<AlibabaNls::NlsEvent>& out);
+    const std::string& taskId() const { return taskId_; }
 
 private:
     void addSample(int16_t sample, std::deque<AlibabaNls::NlsEvent>& out);
@@ -36,8 +41,6 @@ private:
     const int maxSilenceMs_;
     const int64_t windowSamples_;
 
-    bool started_ = false;
-    bool finished_ = false;
     bool hasOddByte_ = false;
     uint8_t oddByte_ = 0;
 

@@ -35,29 +35,57 @@ TEST_F(EngineTest, TextAnswersComeBackAsOwnedStrings) {
     EXPECT_STREQ(engine.getCurrentAudioCapture().c_str(), "");
 }
 
+// What a list operation wrote, whichever of the two list records it fills.
+struct ListRead {
+    long long count;
+    AliRtc::StringArray ids;
+    AliRtc::StringArray names;
+};
+
+template <typename List, typename Op>
+ListRead readList(Op op, long long presetCount, long long List::*count, AliRtc::StringArray List::*ids,
+                  AliRtc::StringArray List::*names) {
+    List list;
+    list.*count = presetCount;
+    op(list);
+    return {list.*count, list.*ids, list.*names};
+}
+
+ListRead deviceList(const std::function<void(AliRtcDeviceList&)>& op, long long preset) {
+    return readList<AliRtcDeviceList>(op, preset, &AliRtcDeviceList::deviceCount, &AliRtcDeviceList::deviceIds,
+                                      &AliRtcDeviceList::deviceNames);
+}
+
 TEST_F(EngineTest, NameListsWriteTheSetCountWhateverIsStored) {
-    using Fill = std::function<void(AliRtcEngine&, IdNameList&)>;
+    using Fill = std::function<ListRead(AliRtcEngine&, long long)>;
     const struct {
         const char* operation;
         Fill fill;
     } operations[] = {
-        {"getCameraList", [](AliRtcEngine& e, IdNameList& l) { e.getCameraList(l); }},
-        {"getAudioCaptures", [](AliRtcEngine& e, IdNameList& l) { e.getAudioCaptures(l); }},
-        {"getAudioRenderers", [](AliRtcEngine& e, IdNameList& l) { e.getAudioRenderers(l); }},
-        {"getScreenShareSourceInfo", [](AliRtcEngine& e, IdNameList& l) { e.getScreenShareSourceInfo(2, l); }},
+        {"getCameraList",
+         [](AliRtcEngine& e, long long c) { return deviceList([&](AliRtcDeviceList& l) { e.getCameraList(l); }, c); }},
+        {"getAudioCaptures",
+         [](AliRtcEngine& e, long long c) { return deviceList([&](AliRtcDeviceList& l) { e.getAudioCaptures(l); }, c); }},
+        {"getAudioRenderers",
+         [](AliRtcEngine& e, long long c) { return deviceList([&](AliRtcDeviceList& l) { e.getAudioRenderers(l); }, c); }},
+        {"getScreenShareSourceInfo",
+         [](AliRtcEngine& e, long long c) {
+             return readList<AliRtcScreenSourceList>(
+                 [&](AliRtcScreenSourceList& l) { e.getScreenShareSourceInfo(AliRtcScreenShareWindow, l); }, c,
+                 &AliRtcScreenSourceList::sourceNum, &AliRtcScreenSourceList::sourceId,
+                 &AliRtcScreenSourceList::sourceTitle);
+         }},
     };
     AliRtcEngine& engine = start();
     for (const auto& op : operations) {
         SCOPED_TRACE(op.operation);
-        IdNameList list;
-        list.count = 77;  // not preset by callers: the engine always writes it
-        op.fill(engine, list);
-        EXPECT_EQ(list.count, 0);
-        EXPECT_EQ(list.names.size(), 0);
+        // Not preset by callers: the engine always writes it.
+        const ListRead empty = op.fill(engine, 77);
+        EXPECT_EQ(empty.count, 0);
+        EXPECT_EQ(empty.names.size(), 0);
 
         alirtcstandin::setNameList(op.operation, 5, {"id0", "id1"}, {"n0", "n1", "n2"});
-        IdNameList filled;
-        op.fill(engine, filled);
+        const ListRead filled = op.fill(engine, 0);
         EXPECT_EQ(filled.count, 5);
         ASSERT_EQ(filled.ids.size(), 2);
         ASSERT_EQ(filled.names.size(), 3);
@@ -69,11 +97,11 @@ TEST_F(EngineTest, NameListsWriteTheSetCountWhateverIsStored) {
 TEST_F(EngineTest, NameListReplacesWhatTheCallerListHeld) {
     AliRtcEngine& engine = start();
     alirtcstandin::setNameList("getCameraList", 1, {"i"}, {"n"});
-    IdNameList list;
-    list.names.AddString("stale");
+    AliRtcDeviceList list;
+    list.deviceNames.AddString("stale");
     engine.getCameraList(list);
-    ASSERT_EQ(list.names.size(), 1);
-    EXPECT_STREQ(list.names.at(0).c_str(), "n");
+    ASSERT_EQ(list.deviceNames.size(), 1);
+    EXPECT_STREQ(list.deviceNames.at(0).c_str(), "n");
 }
 
 TEST_F(EngineTest, OnlineUsersAndUserInfoFillTheCallersRecords) {
@@ -103,7 +131,7 @@ TEST_F(EngineTest, DesktopResolutionIsWrittenOnlyWhenAsked) {
     } cases[] = {{false, 11, 22}, {true, 1920, 1080}};
     for (const auto& c : cases) {
         alirtcstandin::setDesktopResolution(c.writes, 1920, 1080);
-        int32_t width = 11, height = 22;
+        int width = 11, height = 22;
         engine.getDesktopResolution("a", "b", width, height);
         EXPECT_EQ(width, c.expectedWidth) << c.writes;
         EXPECT_EQ(height, c.expectedHeight) << c.writes;
@@ -112,13 +140,13 @@ TEST_F(EngineTest, DesktopResolutionIsWrittenOnlyWhenAsked) {
 
 TEST_F(EngineTest, ScreenShareSourceIsTheOneSet) {
     AliRtcEngine& engine = start();
-    ScreenShareSource initial = engine.getScreenShareSource();
-    EXPECT_EQ(initial.sourceType, 0);
+    AliRtcScreenSource initial = engine.getScreenShareSource();
+    EXPECT_EQ(initial.eType, AliRtcScreenShareDesktop);
     EXPECT_STREQ(initial.sourceId.c_str(), "");
     EXPECT_STREQ(initial.sourceTitle.c_str(), "");
-    alirtcstandin::setScreenShareSource(2, "win:42", "Editor");
-    ScreenShareSource set = engine.getScreenShareSource();
-    EXPECT_EQ(set.sourceType, 2);
+    alirtcstandin::setScreenShareSource(1, "win:42", "Editor");
+    AliRtcScreenSource set = engine.getScreenShareSource();
+    EXPECT_EQ(set.eType, AliRtcScreenShareWindow);
     EXPECT_STREQ(set.sourceId.c_str(), "win:42");
     EXPECT_STREQ(set.sourceTitle.c_str(), "Editor");
 }

@@ -157,7 +157,7 @@ void onLiveResult(void* userData, int32_t code) {
 TEST_F(EngineTest, LiveStreamingCallbackIsKeptAcrossDestroyUntilReset) {
     EXPECT_FALSE(alirtcstandin::fireLiveStreamingResult(0));
     int data = 0;
-    start().startLiveStreaming(JoinInfo{}, &onLiveResult, &data);
+    start().startLiveStreaming(AliRtcAuthInfo{}, &onLiveResult, &data);
     AliRtcEngine::destroy();
 
     gLive.calls = 0;
@@ -181,8 +181,8 @@ TEST_F(EngineTest, LiveStreamingCallbackIsKeptAcrossDestroyUntilReset) {
 TEST_F(EngineTest, ALaterStartReplacesTheLiveStreamingCallback) {
     AliRtcEngine& engine = start();
     int first = 0;
-    engine.startLiveStreaming(JoinInfo{}, &onLiveResult, &first);
-    engine.startLiveStreaming(JoinInfo{}, nullptr, nullptr);
+    engine.startLiveStreaming(AliRtcAuthInfo{}, &onLiveResult, &first);
+    engine.startLiveStreaming(AliRtcAuthInfo{}, nullptr, nullptr);
     EXPECT_FALSE(alirtcstandin::fireLiveStreamingResult(0));
 }
 

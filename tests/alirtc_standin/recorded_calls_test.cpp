@@ -13,59 +13,71 @@ struct Recorded {
     const char* line;
 };
 
-JoinInfo sampleJoinInfo() {
-    JoinInfo info;
-    info.text1 = "app";
-    info.text2 = "ch\"1";
-    info.text3 = "";
-    info.text4 = "u\\1";
-    info.text5 = "\xe6\x97\xa5\n";
+AliRtcAuthInfo sampleJoinInfo() {
+    AliRtcAuthInfo info;
+    info.channel = "app";
+    info.user_id = "ch\"1";
+    info.appid = "";
+    info.nonce = "u\\1";
+    info.token = "\xe6\x97\xa5\n";
     info.gslb.AddString("g1");
     info.gslb.AddString("g2");
-    info.number = -1;
+    info.timestamp = -1;
     return info;
 }
 
-void noResult(void*, int32_t) {}
+void noResult(void*, int) {}
 
 TEST_F(EngineTest, EachOperationRecordsOneLineWithItsArguments) {
     int cookie = 0;
     const Recorded table[] = {
         {[](AliRtcEngine& e) { e.setAutoPublishSubscribe(true, false); },
          "setAutoPublishSubscribe(true, false)"},
-        {[](AliRtcEngine& e) { e.setChannelProfile(-7); }, "setChannelProfile(-7)"},
-        {[](AliRtcEngine& e) { e.setClientRole(INT32_MIN); }, "setClientRole(-2147483648)"},
+        {[](AliRtcEngine& e) { e.setChannelProfile(AliRtcInteractiveWithLowLatencyLive); }, "setChannelProfile(2)"},
+        {[](AliRtcEngine& e) { e.setClientRole(AliRtcClientRoleLive); }, "setClientRole(1)"},
         {[](AliRtcEngine& e) { e.joinChannel(sampleJoinInfo(), "name", nullptr, nullptr); },
          "joinChannel({\"app\", \"ch\\x221\", \"\", \"u\\x5c1\", \"\\xe6\\x97\\xa5\\x0a\", "
-         "gslb=[\"g1\", \"g2\"], number=-1, secondList=[]}, \"name\", null, null)"},
-        {[&](AliRtcEngine& e) { e.publish(&cookie, nullptr); }, "publish(ptr, null)"},
+         "gslb=[\"g1\", \"g2\"], timestamp=-1, agent=[]}, \"name\", null, null)"},
+        {[](AliRtcEngine& e) { e.joinChannel(AliRtcAuthInfo{}, "", &noResult, nullptr); },
+         "joinChannel({\"\", \"\", \"\", \"\", \"\", gslb=[], timestamp=0, agent=[]}, \"\", ptr, null)"},
+        {[&](AliRtcEngine& e) { e.publish(&noResult, &cookie); }, "publish(ptr, ptr)"},
+        {[](AliRtcEngine& e) { e.publish(nullptr, nullptr); }, "publish(null, null)"},
         {[](AliRtcEngine& e) { e.setLocalViewConfig(AliVideoCanvas{}, AliRtcVideoTrackBoth); },
          "setLocalViewConfig(canvas{default}, 3)"},
         {[&](AliRtcEngine& e) {
              AliVideoCanvas canvas;
-             canvas.displayView = &cookie;
-             canvas.renderMode = 1;
-             e.setLocalViewConfig(canvas, AliRtcVideoTrackInvalid);
+             canvas.hWnd = reinterpret_cast<HWND>(&cookie);
+             canvas.renderMode = AliRtcRenderModeStretch;
+             e.setLocalViewConfig(canvas, AliRtcVideoTrackCamera);
          },
-         "setLocalViewConfig(canvas{view=ptr, render=1, mirror=0, background=0}, -1)"},
+         "setLocalViewConfig(canvas{view=ptr, render=1, scale=0, flip=false}, 1)"},
         {[](AliRtcEngine& e) {
              AliVideoCanvas canvas;
-             canvas.backgroundColor = -16777216;
-             e.setLiveStreamingViewConfig(canvas);
+             canvas.scaleRatio = AliRtcScaleRatio_4_3;
+             canvas.flip = true;
+             e.setLiveStreamingViewConfig(&canvas);
          },
-         "setLiveStreamingViewConfig(canvas{view=null, render=0, mirror=0, background=-16777216})"},
-        {[](AliRtcEngine& e) { e.setVideoProfile(2, AliRtcVideoTrackInvalid); }, "setVideoProfile(2, -1)"},
-        {[](AliRtcEngine& e) { e.muteLocalMic(false, 2); }, "muteLocalMic(false, 2)"},
+         "setLiveStreamingViewConfig(canvas{view=null, render=0, scale=1, flip=true})"},
+        {[](AliRtcEngine& e) { e.setLiveStreamingViewConfig(nullptr); }, "setLiveStreamingViewConfig(null)"},
+        {[](AliRtcEngine& e) { e.setVideoProfile(AliRtcVideoProfile_180_320P_15, AliRtcVideoTrackScreen); },
+         "setVideoProfile(2, 2)"},
+        {[](AliRtcEngine& e) { e.muteLocalMic(false, AliRtcMuteOnlyMicAudioMode); }, "muteLocalMic(false, 2)"},
+        {[](AliRtcEngine& e) { e.muteLocalMic(true); }, "muteLocalMic(true, 0)"},
+        {[](AliRtcEngine& e) { e.configLocalSimulcast(true, AliRtcVideoTrackNo); }, "configLocalSimulcast(true, 0)"},
         {[](AliRtcEngine& e) { e.isLocalSimulcastEnabled(); }, "isLocalSimulcastEnabled()"},
         {[](AliRtcEngine& e) { e.setCurrentCamera("Cam \"HD\""); }, "setCurrentCamera(\"Cam \\x22HD\\x22\")"},
+        {[](AliRtcEngine& e) { e.setLogLevel(AliRtcLogLevelNone); }, "setLogLevel(7)"},
+        {[](AliRtcEngine& e) { e.setSubscribeAudioSampleRate(AliRtcAudioSampleRate_48000); },
+         "setSubscribeAudioSampleRate(6)"},
+        {[](AliRtcEngine& e) { e.subscribeAudioData(AliRtcAudioSourceVolume); }, "subscribeAudioData(3)"},
         {[](AliRtcEngine& e) {
-             IdNameList list;
+             AliRtcDeviceList list;
              e.getCameraList(list);
          },
          "getCameraList(out)"},
         {[](AliRtcEngine& e) {
-             IdNameList list;
-             e.getScreenShareSourceInfo(1, list);
+             AliRtcScreenSourceList list;
+             e.getScreenShareSourceInfo(AliRtcScreenShareWindow, list);
          },
          "getScreenShareSourceInfo(1, out)"},
         {[](AliRtcEngine& e) {
@@ -79,39 +91,42 @@ TEST_F(EngineTest, EachOperationRecordsOneLineWithItsArguments) {
          },
          "getUserInfo(\"u7\", out)"},
         {[](AliRtcEngine& e) {
-             int32_t w = 0, h = 0;
+             int w = 0, h = 0;
              e.getDesktopResolution("a", "", w, h);
          },
          "getDesktopResolution(\"a\", \"\", out, out)"},
         {[](AliRtcEngine& e) { e.setVolumeCallbackIntervalMs(300, 3, 1); },
          "setVolumeCallbackIntervalMs(300, 3, 1)"},
         {[](AliRtcEngine& e) {
-             ScreenShareSource source;
-             source.sourceType = 1;
+             AliRtcScreenSource source;
+             source.eType = AliRtcScreenShareWindow;
              source.sourceId = "A";
              source.sourceTitle = "B";
-             source.region[0] = -1.0f;
-             source.region[1] = -1.0f;
              e.setScreenShareSource(source);
          },
-         "setScreenShareSource({type=1, id=\"A\", title=\"B\", regionFlag=false, region=[-1, -1, 0, 0]})"},
+         "setScreenShareSource({type=1, id=\"A\", title=\"B\", byRegion=false, region=[-1, -1, 0, 0]})"},
         {[](AliRtcEngine& e) {
-             ScreenShareSource source;
-             source.regionFlag = true;
-             source.region[2] = 0.1f;
-             source.region[3] = 1920.5f;
+             AliRtcScreenSource source;
+             source.isShareByRegion = true;
+             source.shareRegion.originX = 0;
+             source.shareRegion.originY = 0;
+             source.shareRegion.width = 0.1f;
+             source.shareRegion.height = 1920.5f;
              e.setScreenShareSource(source);
          },
-         "setScreenShareSource({type=0, id=\"\", title=\"\", regionFlag=true, "
+         "setScreenShareSource({type=0, id=\"\", title=\"\", byRegion=true, "
          "region=[0, 0, 0.100000001, 1920.5]})"},
         {[](AliRtcEngine& e) { e.getScreenShareSource(); }, "getScreenShareSource()"},
-        {[](AliRtcEngine& e) { e.startLiveStreaming(JoinInfo{}, &noResult, nullptr); },
-         "startLiveStreaming({\"\", \"\", \"\", \"\", \"\", gslb=[], number=0, secondList=[]}, ptr, null)"},
-        {[](AliRtcEngine& e) { e.startLiveStreaming(JoinInfo{}, nullptr, nullptr); },
-         "startLiveStreaming({\"\", \"\", \"\", \"\", \"\", gslb=[], number=0, secondList=[]}, null, null)"},
+        {[](AliRtcEngine& e) { e.registerVideoSampleObserver(); }, "registerVideoSampleObserver()"},
+        {[](AliRtcEngine& e) { e.unRegisterVideoSampleObserver(); }, "unRegisterVideoSampleObserver()"},
+        {[](AliRtcEngine& e) { e.startLiveStreaming(AliRtcAuthInfo{}, &noResult, nullptr); },
+         "startLiveStreaming({\"\", \"\", \"\", \"\", \"\", gslb=[], timestamp=0, agent=[]}, ptr, null)"},
+        {[](AliRtcEngine& e) { e.startLiveStreaming(AliRtcAuthInfo{}, nullptr, nullptr); },
+         "startLiveStreaming({\"\", \"\", \"\", \"\", \"\", gslb=[], timestamp=0, agent=[]}, null, null)"},
+#ifdef ALIRTC_STANDIN_FURTHER_OPERATIONS
         {[](AliRtcEngine& e) { e.setBeautyEffect(true, 0.5f, 0.3f); },
          "setBeautyEffect(true, 0.5, 0.300000012)"},
-        {[](AliRtcEngine& e) { e.postCreate(); }, "postCreate()"},
+#endif
     };
     AliRtcEngine& engine = start();
     for (const auto& row : table) {
@@ -121,15 +136,15 @@ TEST_F(EngineTest, EachOperationRecordsOneLineWithItsArguments) {
     }
 }
 
-TEST_F(EngineTest, JoinInfoNumberAndSecondListAreWrittenInFull) {
+TEST_F(EngineTest, JoinInfoTimestampAndAgentAreWrittenInFull) {
     AliRtcEngine& engine = start();
-    JoinInfo info;
-    info.number = INT64_MIN;
-    info.secondList.AddString("s");
+    AliRtcAuthInfo info;
+    info.timestamp = INT64_MIN;
+    info.agent.AddString("s");
     engine.joinChannel(info, "", nullptr, nullptr);
     EXPECT_THAT(takeCalls(),
                 ElementsAre("joinChannel({\"\", \"\", \"\", \"\", \"\", gslb=[], "
-                            "number=-9223372036854775808, secondList=[\"s\"]}, \"\", null, null)"));
+                            "timestamp=-9223372036854775808, agent=[\"s\"]}, \"\", null, null)"));
 }
 
 TEST_F(EngineTest, StaticsCarryTheClassName) {

@@ -125,10 +125,16 @@ napi_value simulateCall(napi_env env, const std::vector<napi_value>& a) {
         read("fps", o.fps);
         read("durationMs", o.durationMs);
         read("statsIntervalMs", o.statsIntervalMs);
+        read("frameFormat", o.frameFormat);
+        read("rowPadding", o.rowPadding);
         if (hasProperty(env, a[0], "localVideo")) o.localVideo = toBool(env, property(env, a[0], "localVideo"));
     }
     alirtcstandin::simulateCall(o);
     return undefinedValue(env);
+}
+napi_value libyuvArgb(napi_env env, const std::vector<napi_value>& a) {
+    const std::vector<uint8_t> argb = bridge::libyuvArgb(env, a[0]);
+    return fromBytes(env, argb.data(), argb.size());
 }
 napi_value waitCallEnd(napi_env env, const std::vector<napi_value>&) {
     alirtcstandin::waitCallEnd();
@@ -165,6 +171,7 @@ napi_value rtcControls(napi_env env) {
         {"setThrows", control<setThrows>},
         {"hasEngine", control<hasEngine>},
         {"deliver", control<deliver>},
+        {"libyuvArgb", control<libyuvArgb>},
         {"waitIdle", control<waitIdle>},
         {"fireLiveStreamingResult", control<fireLiveStreamingResult>},
         {"setSimulatedCall", control<setSimulatedCall>},

@@ -1,13 +1,19 @@
 // Records are Objects with the record's field names (missing fields are 0);
-// 64-bit fields take a Number or a decimal String. A video sample is
-// {width, height, extraValue, format, timeStamp, dataLength} with its I420
-// bytes in `i420` (a Uint8Array), or `pattern` (the test pattern's frame
-// number, tinted by `tint`), or else grey bytes of the frame's size.
+// 64-bit fields take a Number or a decimal String. A video sample is the
+// frame record's fields {width, height, rotation, format (I420 when absent),
+// bufferType, strideY, strideU, strideV (packed rows of the format when
+// absent), timeStamp, dataLen (the bytes' length when absent)} with its
+// planes in `bytes` (a Uint8Array), or `pattern` (the test pattern's frame
+// number, tinted by `tint`, in the format with `padding` bytes after every
+// row), or else grey planes as the strides lay them out.
 #include "rtc_notifications.h"
 
 #include "napi_util.h"
 #include "test_pattern.h"
 
+#include <libyuv/convert_argb.h>
+
+#include <cstring>
 #include <map>
 #include <memory>
 #include <tuple>
@@ -66,6 +72,13 @@ struct Held<AliRtc::String> {
     static Held read(const Reader& r, size_t i) { return {toText(r.env, r.at(i))}; }
     AliRtc::String get() const { return AliRtc::String(v.c_str()); }
 };
+template <>
+struct Held<unsigned int> {
+    unsigned int v;
+    static Held read(const Reader& r, size_t i) { return {static_cast<unsigned int>(toUint64(r.env, r.at(i)))}; }
+    unsigned int get() const { return v; }
+};
+// Any value, named by the SDK or not: a test may send one it does not name.
 #define BRIDGE_ENUM_HELD(Enum)                                                                          \
     template <>                                                                                         \
     struct Held<Enum> {                                                                                 \
@@ -75,50 +88,72 @@ struct Held<AliRtc::String> {
     };
 BRIDGE_ENUM_HELD(AliRtcAudioTrack)
 BRIDGE_ENUM_HELD(AliRtcVideoTrack)
+BRIDGE_ENUM_HELD(AliRtcNetworkQuality)
+BRIDGE_ENUM_HELD(AliRtcExternalDeviceState)
+BRIDGE_ENUM_HELD(AliRtcClientRole)
+BRIDGE_ENUM_HELD(AliRtcAudioSource)
+#ifdef ALIRTC_STANDIN_FURTHER_OPERATIONS
 BRIDGE_ENUM_HELD(AliRtcConnectionStatus)
 BRIDGE_ENUM_HELD(AliRtcConnectionStatusChangeReason)
+#endif
+BRIDGE_ENUM_HELD(AliRtcVideoSource)
 #undef BRIDGE_ENUM_HELD
 
+// Audio samples and the render data: passed as null, as nothing here reads them.
 template <>
-struct Held<RtcStatsRecord> {
-    RtcStatsRecord v;
+struct Held<AliRtcAudioDataSample*> {
+    static Held read(const Reader&, size_t) { return {}; }
+    AliRtcAudioDataSample* get() const { return nullptr; }
+};
+template <>
+struct Held<unsigned char*> {
+    static Held read(const Reader&, size_t) { return {}; }
+    unsigned char* get() const { return nullptr; }
+};
+
+template <>
+struct Held<AliRtcStats> {
+    AliRtcStats v;
     static Held read(const Reader& r, size_t i) {
         napi_env e = r.env;
         napi_value o = record(e, r.at(i));
-        return {{field64(e, o, "stat1"), field64(e, o, "stat2"), field64(e, o, "stat3"), field64(e, o, "stat4"),
-                 field64(e, o, "stat5"), field64(e, o, "stat6"), fieldU32(e, o, "stat7"), fieldU32(e, o, "stat8"),
-                 fieldU64(e, o, "stat9")}};
+        return {{field64(e, o, "sent_kbitrate"), field64(e, o, "rcvd_kbitrate"), field64(e, o, "sent_bytes"),
+                 field64(e, o, "rcvd_bytes"), field64(e, o, "video_rcvd_kbitrate"), field64(e, o, "video_sent_kbitrate"),
+                 fieldU32(e, o, "system_cpu"), fieldU32(e, o, "app_cpu"), fieldU64(e, o, "call_duration")}};
     }
-    const RtcStatsRecord& get() const { return v; }
+    const AliRtcStats& get() const { return v; }
 };
 template <>
-struct Held<LocalVideoStatsRecord> {
-    LocalVideoStatsRecord v;
+struct Held<AliRtcLocalVideoStats> {
+    AliRtcLocalVideoStats v;
     static Held read(const Reader& r, size_t i) {
         napi_env e = r.env;
         napi_value o = record(e, r.at(i));
-        return {{field32(e, o, "stat1"), fieldU32(e, o, "stat2"), fieldU32(e, o, "stat3"), fieldU32(e, o, "stat4")}};
+        return {{static_cast<AliRtcVideoTrack>(field32(e, o, "track")), fieldU32(e, o, "sent_bitrate"),
+                 fieldU32(e, o, "sent_fps"), fieldU32(e, o, "encode_fps")}};
     }
-    const LocalVideoStatsRecord& get() const { return v; }
+    const AliRtcLocalVideoStats& get() const { return v; }
 };
 template <>
-struct Held<RemoteVideoStatsRecord> {
+struct Held<AliRtcRemoteVideoStats> {
     std::string userId;
-    RemoteVideoStatsRecord v;
+    AliRtcRemoteVideoStats v;
     static Held read(const Reader& r, size_t i) {
         napi_env e = r.env;
         napi_value o = record(e, r.at(i));
-        return {fieldText(e, o, "userId"),
-                {AliRtc::String(), field32(e, o, "stat1"), fieldU32(e, o, "stat2"), fieldU32(e, o, "stat3"),
-                 fieldU32(e, o, "stat4"), fieldU32(e, o, "stat5"), fieldU32(e, o, "stat6")}};
+        return {fieldText(e, o, "user_id"),
+                {AliRtc::String(), static_cast<AliRtcVideoTrack>(field32(e, o, "track")), fieldU32(e, o, "width"),
+                 fieldU32(e, o, "height"), fieldU32(e, o, "decode_fps"), fieldU32(e, o, "render_fps"),
+                 fieldU32(e, o, "frozen_times")}};
     }
     // The SDK's String is made on the delivering thread, as the SDK makes it.
-    RemoteVideoStatsRecord get() const {
-        RemoteVideoStatsRecord copy = v;
-        copy.userId = userId.c_str();
+    AliRtcRemoteVideoStats get() const {
+        AliRtcRemoteVideoStats copy = v;
+        copy.user_id = userId.c_str();
         return copy;
     }
 };
+#ifdef ALIRTC_STANDIN_FURTHER_OPERATIONS
 template <>
 struct Held<tagAliRtcRemoteAudioStats> {
     std::string userId;
@@ -131,53 +166,67 @@ struct Held<tagAliRtcRemoteAudioStats> {
     }
     tagAliRtcRemoteAudioStats get() const { return {AliRtc::String(userId.c_str()), quality, jitter, loss}; }
 };
+#endif
 template <>
-struct Held<VideoSample*> {
-    VideoSample sample;
+struct Held<AliRtcVideoDataSample*> {
+    AliRtcVideoDataSample sample{};
     std::vector<uint8_t> bytes;
     std::shared_ptr<alirtcstandin::TestPattern> pattern;
     static Held read(const Reader& r, size_t i) {
         napi_env e = r.env;
         napi_value o = record(e, r.at(i));
         Held h;
-        h.sample.width = field32(e, o, "width");
-        h.sample.height = field32(e, o, "height");
-        h.sample.extraValue = field32(e, o, "extraValue");
-        h.sample.format = field32(e, o, "format");
-        h.sample.timeStamp = field64(e, o, "timeStamp");
-        if (hasProperty(e, o, "i420")) {
+        AliRtcVideoDataSample& s = h.sample;
+        s.width = field32(e, o, "width");
+        s.height = field32(e, o, "height");
+        s.rotation = field32(e, o, "rotation");
+        const int32_t format = hasProperty(e, o, "format") ? field32(e, o, "format") : AliRtcVideoFormatI420;
+        s.format = AliRtcVideoFormat(format);
+        s.bufferType = AliRtcBufferType(field32(e, o, "bufferType"));
+        s.timeStamp = field64(e, o, "timeStamp");
+        // Strides not given are those of packed rows of the format.
+        const int32_t w = s.width > 0 ? s.width : 0;
+        const int32_t cw = w / 2 + w % 2;
+        const bool bgra = format == AliRtcVideoFormatBGRA;
+        const bool interleaved = format == AliRtcVideoFormatNV12 || format == AliRtcVideoFormatNV21;
+        s.strideY = hasProperty(e, o, "strideY") ? field32(e, o, "strideY") : bgra ? w * 4 : w;
+        s.strideU = hasProperty(e, o, "strideU") ? field32(e, o, "strideU") : bgra ? 0 : interleaved ? cw * 2 : cw;
+        s.strideV = hasProperty(e, o, "strideV") ? field32(e, o, "strideV") : bgra || interleaved ? 0 : cw;
+        if (hasProperty(e, o, "bytes")) {
             size_t length = 0;
             void* data = nullptr;
             napi_typedarray_type type;
-            check(e, napi_get_typedarray_info(e, property(e, o, "i420"), &type, &length, &data, nullptr, nullptr));
+            check(e, napi_get_typedarray_info(e, property(e, o, "bytes"), &type, &length, &data, nullptr, nullptr));
             const auto* b = static_cast<const uint8_t*>(data);
             h.bytes.assign(b, b + length);
         } else if (hasProperty(e, o, "pattern")) {
-            if (h.sample.width <= 0 || h.sample.height <= 0) throw JsError("the test pattern needs a size");
-            h.pattern = std::make_shared<alirtcstandin::TestPattern>(h.sample.width, h.sample.height, field32(e, o, "tint"));
+            if (s.width <= 0 || s.height <= 0) throw JsError("the test pattern needs a size");
+            h.pattern = std::make_shared<alirtcstandin::TestPattern>(s.width, s.height, field32(e, o, "tint"), format,
+                                                                     field32(e, o, "padding"));
             h.pattern->draw(fieldU64(e, o, "pattern"));
         } else {
-            const size_t w = h.sample.width > 0 ? size_t(h.sample.width) : 0;
-            const size_t hh = h.sample.height > 0 ? size_t(h.sample.height) : 0;
-            h.bytes.assign(w * hh + 2 * ((w + 1) / 2) * ((hh + 1) / 2), 128);
+            // Grey planes as the strides lay them out.
+            const size_t hh = s.height > 0 ? size_t(s.height) : 0;
+            const size_t ch = hh / 2 + hh % 2;
+            auto rows = [](int32_t stride, size_t n) { return stride > 0 ? size_t(stride) * n : 0; };
+            h.bytes.assign(rows(s.strideY, hh) + rows(s.strideU, ch) + rows(s.strideV, ch), 128);
         }
-        h.sample.dataLength = hasProperty(e, o, "dataLength") ? field32(e, o, "dataLength")
-                                                              : static_cast<int32_t>(h.bytes.size());
+        s.dataLen = hasProperty(e, o, "dataLen") ? size_t(fieldU64(e, o, "dataLen")) : h.bytes.size();
         return h;
     }
     // A fresh sample per delivery: the listener may not keep it.
-    VideoSample* get() const {
+    AliRtcVideoDataSample* get() const {
         if (pattern) {
             current = pattern->sample(sample.timeStamp);
-            current.extraValue = sample.extraValue;
-            current.format = sample.format;
+            current.rotation = sample.rotation;
+            current.bufferType = sample.bufferType;
             return &current;
         }
         current = sample;
         current.data = bytes.empty() ? nullptr : const_cast<uint8_t*>(bytes.data());
         return &current;
     }
-    mutable VideoSample current;
+    mutable AliRtcVideoDataSample current{};
 };
 
 template <typename T>
@@ -195,6 +244,7 @@ Notify bind(void (AliRtcEventListener::*op)(A...), const Reader& r) {
     return bindWith(op, r, std::index_sequence_for<A...>{});
 }
 
+#ifdef ALIRTC_STANDIN_FURTHER_OPERATIONS
 // onAudioVolumeCallback(shared, [{userId, value1, value2}...], count = entries)
 Notify volume(const Reader& r) {
     napi_env e = r.env;
@@ -217,6 +267,7 @@ Notify volume(const Reader& r) {
         l.onAudioVolumeCallback(shared, made.empty() ? nullptr : made.data(), count);
     };
 }
+#endif
 
 using Binder = std::function<Notify(const Reader&)>;
 
@@ -239,36 +290,75 @@ const std::map<std::string, Binder>& operations() {
         {"onBye", binder(&L::onBye)},
         {"onOccurWarning", binder(&L::onOccurWarning)},
         {"onOccurError", binder(&L::onOccurError)},
-        {"onIgnoredNotify", binder(&L::onIgnoredNotify)},
+        {"onFirstRemoteVideoFrameDrawn", binder(&L::onFirstRemoteVideoFrameDrawn)},
         {"onExternalDeviceStateChange", binder(&L::onExternalDeviceStateChange)},
         {"onFirstPacketSent", binder(&L::onFirstPacketSent)},
         {"onFirstPacketReceived", binder(&L::onFirstPacketReceived)},
         {"onConnectionLost", binder(&L::onConnectionLost)},
         {"onTryToReconnect", binder(&L::onTryToReconnect)},
         {"onConnectionRecovery", binder(&L::onConnectionRecovery)},
+        {"onVideoRenderData", binder(&L::onVideoRenderData)},
         {"onUpdateRoleNotify", binder(&L::onUpdateRoleNotify)},
         {"onRTCStats", binder(&L::onRTCStats)},
         {"onRTCLocalVideoStats", binder(&L::onRTCLocalVideoStats)},
         {"onRTCRemoteVideoStats", binder(&L::onRTCRemoteVideoStats)},
-        {"onRTCRemoteAudioStats", binder(&L::onRTCRemoteAudioStats)},
         {"onPerformanceLow", binder(&L::onPerformanceLow)},
         {"onPermormanceRecovery", binder(&L::onPermormanceRecovery)},
         {"onAudioSampleCallback", binder(&L::onAudioSampleCallback)},
+#ifdef ALIRTC_STANDIN_FURTHER_OPERATIONS
         {"onAudioVolumeCallback", volume},
+#else
+        // (type, volume, uid, audiostate): one user per call.
+        {"onAudioVolumeCallback", binder(&L::onAudioVolumeCallback)},
+#endif
         {"onLastmileDetectResultWithQuality", binder(&L::onLastmileDetectResultWithQuality)},
-        {"onLocalVideoFrame", binder(&L::onLocalVideoFrame)},
-        {"onRemoteVideoFrame", binder(&L::onRemoteVideoFrame)},
+        {"onCaptureVideoSample", binder(&L::onCaptureVideoSample)},
+        {"onRemoteVideoSample", binder(&L::onRemoteVideoSample)},
         {"onMediaRecordEvent", binder(&L::onMediaRecordEvent)},
+#ifdef ALIRTC_STANDIN_FURTHER_OPERATIONS
+        {"onRTCRemoteAudioStats", binder(&L::onRTCRemoteAudioStats)},
         {"onAudioDeviceRecordLevel", binder(&L::onAudioDeviceRecordLevel)},
         {"onAudioDevicePlayoutLevel", binder(&L::onAudioDevicePlayoutLevel)},
         {"onAudioDevicePlayoutEnd", binder(&L::onAudioDevicePlayoutEnd)},
         {"onMediaExtensionMsgReceived", binder(&L::onMediaExtensionMsgReceived)},
         {"onConnectionStatusChange", binder(&L::onConnectionStatusChange)},
+#endif
     };
     return table;
 }
 
 }  // namespace
+
+std::vector<uint8_t> libyuvArgb(napi_env env, napi_value sample) {
+    napi_value args = nullptr;
+    check(env, napi_create_array_with_length(env, 1, &args));
+    check(env, napi_set_element(env, args, 0, sample));
+    const Held<AliRtcVideoDataSample*> held = Held<AliRtcVideoDataSample*>::read(Reader{env, args}, 0);
+    const AliRtcVideoDataSample& s = *held.get();
+    int32_t format = 0;
+    std::memcpy(&format, &s.format, sizeof format);
+    if (s.width <= 0 || s.height <= 0) return {};
+    std::vector<uint8_t> argb(size_t(s.width) * size_t(s.height) * 4);
+    const size_t ch = size_t(s.height / 2 + s.height % 2);
+    const uint8_t* y = s.data;
+    const uint8_t* u = y + size_t(s.strideY) * size_t(s.height);
+    const uint8_t* v = u + size_t(s.strideU) * ch;
+    uint8_t* out = argb.data();
+    const int stride = s.width * 4;
+    switch (format) {
+    case AliRtcVideoFormatI420:
+        libyuv::I420ToARGB(y, s.strideY, u, s.strideU, v, s.strideV, out, stride, s.width, s.height);
+        break;
+    case AliRtcVideoFormatNV12: libyuv::NV12ToARGB(y, s.strideY, u, s.strideU, out, stride, s.width, s.height); break;
+    case AliRtcVideoFormatNV21: libyuv::NV21ToARGB(y, s.strideY, u, s.strideU, out, stride, s.width, s.height); break;
+    case AliRtcVideoFormatBGRA:
+        libyuv::ARGBCopy(y, s.strideY, out, stride, s.width, s.height);
+        for (size_t i = 3; i < argb.size(); i += 4) argb[i] = 255;
+        break;
+    default: throw JsError("no conversion for that format");
+    }
+    return argb;
+}
 
 Notify notification(napi_env env, const std::string& operation, napi_value args) {
     const auto found = operations().find(operation);

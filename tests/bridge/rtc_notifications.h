@@ -7,7 +7,9 @@
 #include <node_api.h>
 
 #include <functional>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace bridge {
 
@@ -15,5 +17,10 @@ using Notify = std::function<void(AliRtcEventListener&)>;
 
 // Throws JsError for an unknown operation or arguments of the wrong kind.
 Notify notification(napi_env env, const std::string& operation, napi_value args);
+
+// libyuv's own conversion of a video sample read as `notification` reads
+// one: B, G, R, A bytes, rows with no gap, alpha 255. What a test compares
+// the extension's pixels with.
+std::vector<uint8_t> libyuvArgb(napi_env env, napi_value sample);
 
 }  // namespace bridge

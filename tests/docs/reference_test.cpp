@@ -84,50 +84,63 @@ std::set<std::string> codesOf(const std::vector<airstandin::StatusEvent>& events
 // Every notification the engine can make, once.
 void deliverEveryNotification() {
     std::vector<uint8_t> i420(4 * 4 * 3 / 2, 128);
-    VideoSample sample;
+    AliRtcVideoDataSample sample{};
+    sample.format = AliRtcVideoFormatI420;
+    sample.bufferType = AliRtcBufferTypeRawData;
     sample.data = i420.data();
+    sample.dataLen = i420.size();
+    sample.strideY = 4;
+    sample.strideU = sample.strideV = 2;
     sample.width = 4;
     sample.height = 4;
     const AliRtc::String uid("u1");
+#ifdef ALIRTC_STANDIN_FURTHER_OPERATIONS
     const VolumeEntry volume{AliRtc::String("0"), 1, 2};
+#endif
     alirtcstandin::deliver([&](AliRtcEventListener& l) {
         l.onJoinChannelResult(0);
         l.onLeaveChannelResult(0);
         l.onPublishChangedNotify(0, true);
         l.onRemoteUserOnLineNotify(uid);
         l.onRemoteUserOffLineNotify(uid);
-        l.onRemoteTrackAvailableNotify(uid, 1, 1);
-        l.onSubscribeChangedNotify(uid, 1, 1);
-        l.onNetworkQualityChanged(uid, 1, 1);
+        l.onRemoteTrackAvailableNotify(uid, AliRtcAudioTrackMic, AliRtcVideoTrackCamera);
+        l.onSubscribeChangedNotify(uid, AliRtcAudioTrackMic, AliRtcVideoTrackCamera);
+        l.onNetworkQualityChanged(uid, AliRtcNetworkQualityGood, AliRtcNetworkQualityGood);
         l.onBye(1);
         l.onOccurWarning(1);
         l.onOccurError(1);
-        l.onIgnoredNotify(1, 2);
-        l.onExternalDeviceStateChange(AliRtc::String("dev"), 1);
+        l.onFirstRemoteVideoFrameDrawn(uid, AliRtcVideoTrackCamera);
+        l.onExternalDeviceStateChange(AliRtc::String("dev"), AliRtcExternalDeviceRemove);
         l.onFirstPacketSent(AliRtcAudioTrackMic, AliRtcVideoTrackCamera);
         l.onFirstPacketReceived(AliRtcAudioTrackMic, AliRtcVideoTrackCamera);
         l.onConnectionLost();
         l.onTryToReconnect();
         l.onConnectionRecovery();
-        l.onUpdateRoleNotify(0, 1);
-        l.onRTCStats(RtcStatsRecord{1, 2, 3, 4, 5, 6, 7, 8, 9});
-        l.onRTCLocalVideoStats(LocalVideoStatsRecord{1, 2, 3, 4});
-        l.onRTCRemoteVideoStats(RemoteVideoStatsRecord{uid, 1, 2, 3, 4, 5, 6});
-        l.onRTCRemoteAudioStats(tagAliRtcRemoteAudioStats{uid, 1, 2, 3});
+        l.onVideoRenderData(uid, AliRtcVideoTrackCamera, nullptr, 0, 0, false);
+        l.onUpdateRoleNotify(AliRtcClientRoleInteractive, AliRtcClientRoleLive);
+        l.onRTCStats(AliRtcStats{1, 2, 3, 4, 5, 6, 7, 8, 9});
+        l.onRTCLocalVideoStats(AliRtcLocalVideoStats{AliRtcVideoTrackCamera, 2, 3, 4});
+        l.onRTCRemoteVideoStats(AliRtcRemoteVideoStats{uid, AliRtcVideoTrackCamera, 2, 3, 4, 5, 6});
         l.onPerformanceLow();
         l.onPermormanceRecovery();
-        l.onAudioSampleCallback(1, 2);
+        l.onAudioSampleCallback(AliRtcAudiosourcePub, nullptr);
+#ifdef ALIRTC_STANDIN_FURTHER_OPERATIONS
         l.onAudioVolumeCallback(1, &volume, 1);
-        l.onLastmileDetectResultWithQuality(1);
-        l.onLocalVideoFrame(0, &sample);
-        l.onRemoteVideoFrame(uid, 0, &sample);
+#else
+        l.onAudioVolumeCallback(AliRtcAudioSourceVolume, 1, AliRtc::String("0"), 2);
+#endif
+        l.onLastmileDetectResultWithQuality(AliRtcNetworkQualityGood);
+        l.onCaptureVideoSample(AliRtcVideoSourceCamera, &sample);
+        l.onRemoteVideoSample(uid, AliRtcVideoSourceCamera, &sample);
         l.onMediaRecordEvent(1, AliRtc::String("a.mp4"));
+#ifdef ALIRTC_STANDIN_FURTHER_OPERATIONS
+        l.onRTCRemoteAudioStats(tagAliRtcRemoteAudioStats{uid, 1, 2, 3});
         l.onAudioDeviceRecordLevel(1);
         l.onAudioDevicePlayoutLevel(1);
         l.onAudioDevicePlayoutEnd();
         l.onMediaExtensionMsgReceived(1, 2, 3);
-        l.onConnectionStatusChange(AliRtcConnectionStatusConnected,
-                                   AliRtcConnectionChangedDummyReason);
+        l.onConnectionStatusChange(AliRtcConnectionStatusConnected, AliRtcConnectionChangedDummyReason);
+#endif
     });
 }
 

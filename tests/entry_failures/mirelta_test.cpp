@@ -6,6 +6,7 @@
 #include "devices_fixture.h"
 #include "failing_fixture.h"
 #include "i420_picture.h"
+#include "volume_reports.h"
 
 #include <libyuv/convert_argb.h>
 
@@ -134,8 +135,7 @@ TEST_F(MireltaEntryFailureTest, FailedSharedInstanceKeepsTheListenerBefore) {
             lastAnswer_ = show(call("sharedInstance", {Str(second)}));
         },
         [&](bool failed) {
-            const std::vector<VolumeEntry> local = {{AliRtc::String("0"), 5, 1}};
-            deliver([&](AliRtcEventListener& l) { l.onAudioVolumeCallback(2, local.data(), 1); });
+            deliver([&](AliRtcEventListener& l) { volumetest::deliverVolumes(l, 2, {{"0", 5, 1}}); });
             const std::string user = failed ? "first" : second;
             EXPECT_EQ(raised(), (std::vector<Raised>{{"AudioVolumeCallback", "2||" + user + "||5||1"}}));
             EXPECT_EQ(lastAnswer_, failed ? "Boolean false" : "Boolean true");
@@ -149,10 +149,9 @@ TEST_F(MireltaEntryFailureTest, ListenerOperationsRaiseNothingAndKeepNoFrame) {
     const std::string uid = longText("u");
     const std::string local = longText("me");
     const AliRtc::String sdkUid(uid.c_str());
-    const RemoteVideoStatsRecord stats{sdkUid, 1, 2, 3, 4, 5, 6};
-    const std::vector<VolumeEntry> volumes = {{sdkUid, 7, 1}, {AliRtc::String("0"), 8, 0}};
+    const AliRtcRemoteVideoStats stats{sdkUid, AliRtcVideoTrackCamera, 2, 3, 4, 5, 6};
     frames::I420Picture picture = frames::gradientPicture(8, 4);
-    VideoSample sample = picture.sample(3);
+    AliRtcVideoDataSample sample = picture.sample(3);
     struct Case {
         const char* operation;
         std::function<void(AliRtcEventListener&)> notify;
@@ -166,25 +165,25 @@ TEST_F(MireltaEntryFailureTest, ListenerOperationsRaiseNothingAndKeepNoFrame) {
         {"onRemoteUserOffLineNotify", [&](AliRtcEventListener& l) { l.onRemoteUserOffLineNotify(sdkUid); },
          "\n onRemoteUserOffLineNotify-" + uid, {{"RemoteUserOffLineNotify", uid}}, ""},
         {"onRemoteTrackAvailableNotify",
-         [&](AliRtcEventListener& l) { l.onRemoteTrackAvailableNotify(sdkUid, 1, 2); },
+         [&](AliRtcEventListener& l) { l.onRemoteTrackAvailableNotify(sdkUid, AliRtcAudioTrackMic, AliRtcVideoTrackScreen); },
          "\n onRemoteTrackAvailableNotify-" + uid, {{"RemoteTrackAvailableNotify", uid + "||1||2"}}, ""},
-        {"onSubscribeChangedNotify", [&](AliRtcEventListener& l) { l.onSubscribeChangedNotify(sdkUid, 0, 3); },
+        {"onSubscribeChangedNotify", [&](AliRtcEventListener& l) { l.onSubscribeChangedNotify(sdkUid, AliRtcAudioTrackNo, AliRtcVideoTrackBoth); },
          "\n onSubscribeChangedNotify-" + uid, {{"SubscribeChangedNotify", uid + "||0||3"}}, ""},
-        {"onNetworkQualityChanged", [&](AliRtcEventListener& l) { l.onNetworkQualityChanged(sdkUid, 4, 5); },
+        {"onNetworkQualityChanged", [&](AliRtcEventListener& l) { l.onNetworkQualityChanged(sdkUid, AliRtcNetworkQualityVeryBad, AliRtcNetworkQualityDisconnect); },
          "", {{"NetworkQualityChanged", uid + "||4||5"}}, ""},
         {"onExternalDeviceStateChange",
-         [&](AliRtcEventListener& l) { l.onExternalDeviceStateChange(sdkUid, 6); }, "",
-         {{"ExternalDeviceStateChange", uid + "||6"}}, ""},
+         [&](AliRtcEventListener& l) { l.onExternalDeviceStateChange(sdkUid, AliRtcExternalDeviceRemove); }, "",
+         {{"ExternalDeviceStateChange", uid + "||1"}}, ""},
         {"onMediaRecordEvent", [&](AliRtcEventListener& l) { l.onMediaRecordEvent(4, sdkUid); },
          "\n onMediaRecordEvent", {{"MediaRecordEvent", "4||" + uid}}, ""},
         {"onRTCRemoteVideoStats", [&](AliRtcEventListener& l) { l.onRTCRemoteVideoStats(stats); }, "",
          {{"RTCRemoteVideoStats", uid + "||1||2||3||4||5||6"}}, ""},
         {"onAudioVolumeCallback",
-         [&](AliRtcEventListener& l) { l.onAudioVolumeCallback(9, volumes.data(), 2); }, "",
-         {{"AudioVolumeCallback", "9||" + uid + "||7||1,9||" + local + "||8||0"}}, ""},
-        {"onRemoteVideoFrame", [&](AliRtcEventListener& l) { l.onRemoteVideoFrame(sdkUid, 1, &sample); }, "",
+         [&](AliRtcEventListener& l) { volumetest::deliverVolumes(l, 3, {{uid, 7, 1}}); }, "",
+         {{"AudioVolumeCallback", "3||" + uid + "||7||1"}}, ""},
+        {"onRemoteVideoSample", [&](AliRtcEventListener& l) { l.onRemoteVideoSample(sdkUid, AliRtcVideoSource(1), &sample); }, "",
          {{"video", uid + "||8||4||0||3||1"}}, uid},
-        {"onLocalVideoFrame", [&](AliRtcEventListener& l) { l.onLocalVideoFrame(1, &sample); }, "",
+        {"onCaptureVideoSample", [&](AliRtcEventListener& l) { l.onCaptureVideoSample(AliRtcVideoSource(1), &sample); }, "",
          {{"video", local + "||8||4||0||3||1"}}, local},
     };
     startEngine(local);
@@ -230,9 +229,9 @@ TEST_F(MireltaEntryFailureTest, FullQueueOutOfMemoryKeepsItsFramesWhole) {
         for (const frames::I420Picture& picture : pictures) argb.push_back(frames::referenceArgb(picture));
         frames::I420Picture other = frames::flatPicture(32, 24, 90);
         const auto frame = [&](const std::string& user, int32_t kind, frames::I420Picture& picture) {
-            VideoSample sample = picture.sample();
+            AliRtcVideoDataSample sample = picture.sample();
             return deliver([&](AliRtcEventListener& l) {
-                l.onRemoteVideoFrame(AliRtc::String(user.c_str()), kind, &sample);
+                l.onRemoteVideoSample(AliRtc::String(user.c_str()), AliRtcVideoSource(kind), &sample);
             });
         };
         int failedRuns = 0;
@@ -257,7 +256,7 @@ TEST_F(MireltaEntryFailureTest, FullQueueOutOfMemoryKeepsItsFramesWhole) {
             // The older of the two kept, then the other.
             const size_t first = failed ? 0 : 1;
             if (failed) {
-                expectFailureLine(printed, "onRemoteVideoFrame");
+                expectFailureLine(printed, "onRemoteVideoSample");
                 EXPECT_EQ(events, std::vector<Raised>{});
             } else {
                 EXPECT_EQ(printed, "");
@@ -285,8 +284,8 @@ TEST_F(MireltaEntryFailureTest, DestroyOutOfMemoryEndsTheWorkersAndListeners) {
         startEngine(longText("second"));
         // Workers started, a frame kept and spare buffers held.
         for (int n = 0; n < 4; ++n) {
-            VideoSample sample = picture.sample();
-            deliver([&](AliRtcEventListener& l) { l.onRemoteVideoFrame(AliRtc::String("u7"), 0, &sample); });
+            AliRtcVideoDataSample sample = picture.sample();
+            deliver([&](AliRtcEventListener& l) { l.onRemoteVideoSample(AliRtc::String("u7"), AliRtcVideoSourceCamera, &sample); });
         }
         raised();
         fetch("u7", 0);
@@ -319,8 +318,8 @@ TEST_F(MireltaEntryFailureTest, WorkerThatCannotStartLeavesTheSameBytes) {
     int absorbed = 0;
     for (uint64_t nth = 1; nth <= 50; ++nth) {
         SCOPED_TRACE("allocations failing from number " + std::to_string(nth));
-        VideoSample sample = picture.sample();
-        deliver([&](AliRtcEventListener& l) { l.onRemoteVideoFrame(AliRtc::String("u7"), 0, &sample); });
+        AliRtcVideoDataSample sample = picture.sample();
+        deliver([&](AliRtcEventListener& l) { l.onRemoteVideoSample(AliRtc::String("u7"), AliRtcVideoSourceCamera, &sample); });
         raised();
         Ref target = Bytes({0xde, 0xad});
         failingNew().failFrom(nth);

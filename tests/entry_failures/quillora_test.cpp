@@ -56,12 +56,15 @@ TEST_F(QuilloraEntryFailureTest, FailedSendAnswersItsOwnCodeAfterTheEventsItRais
     {
         StdoutCapture quiet;
         ASSERT_THAT(call("createNlsTranscriberSyncRequest", requestArgs()), IsBool(true));
+        // The task runs: middle chunks raise only what the test queues.
+        ASSERT_THAT(call("sendSyncAudio", {Bytes({0, 0}), Int(2), Int(0), Bool(false)}), IsInt(2));
+        airstandin::takeEvents();
     }
     const std::string task = longText("task");
     const std::string text = longText("words ");
     const std::vector<airstandin::StatusEvent> all = {
         {ext().context(), "SentenceBegin", task + "||0||100"},
-        {ext().context(), "TranscriptionResultChanged", task + "||0||500||" + text},
+        {ext().context(), "TranscriptionResultChanged", task + "||0||-1||" + text},
         {ext().context(), "SentenceEnd", task + "||0||900||" + text + "||120||1"},
     };
     nlsstandin::setSendResult(7);
@@ -69,12 +72,12 @@ TEST_F(QuilloraEntryFailureTest, FailedSendAnswersItsOwnCodeAfterTheEventsItRais
     std::string printed;
     const int failedRuns = failingNew().sweep(
         [&] {
-            nlsstandin::queueEvents({NlsEvent(6, task.c_str(), "", 0, 100, 0, 0),
-                                 NlsEvent(7, task.c_str(), text.c_str(), 0, 500, 0, 0),
-                                 NlsEvent(8, task.c_str(), text.c_str(), 0, 900, 120, 1)});
+            nlsstandin::queueEvents({NlsEvent(NlsEvent::SentenceBegin, task.c_str(), "", 0, 100, 0, 0),
+                                     NlsEvent(NlsEvent::TranscriptionResultChanged, task.c_str(), text.c_str(), 0, 500, 0, 0),
+                                     NlsEvent(NlsEvent::SentenceEnd, task.c_str(), text.c_str(), 0, 900, 120, 1)});
             StdoutCapture capture;
             EXPECT_NO_THROW(result = call("sendSyncAudio",
-                                          {Bytes({1, 2, 3, 4}), Int(4), Int(0), Bool(false)}));
+                                          {Bytes({1, 2, 3, 4}), Int(4), Int(1), Bool(false)}));
             printed = capture.stop();
         },
         [&](bool failed) {

@@ -47,14 +47,23 @@ TEST_F(NlsSdkTest, EverySetterRecordsItsArgument) {
          "#1.setPunctuationPrediction(false)"},
         {[](auto* r) { return r->setInverseTextNormalization(true); },
          "#1.setInverseTextNormalization(true)"},
+        {[](auto* r) { return r->setSemanticSentenceDetection(true); },
+         "#1.setSemanticSentenceDetection(true)"},
+        {[](auto* r) { return r->setUrl("wss://x"); }, "#1.setUrl(\"wss://x\")"},
+        {[](auto* r) { return r->setTimeout(500); }, "#1.setTimeout(500)"},
+        {[](auto* r) { return r->setOutputFormat("UTF-8"); }, "#1.setOutputFormat(\"UTF-8\")"},
+        {[](auto* r) { return r->setPayloadParam("{\"vocabulary_id\":\"v 2\"}"); },
+         "#1.setPayloadParam(\"{\\x22vocabulary_id\\x22:\\x22v 2\\x22}\")"},
+        {[](auto* r) { return r->setContextParam("{}"); }, "#1.setContextParam(\"{}\")"},
+#ifdef NLS_STANDIN_LEGACY_SHAPE
         {[](auto* r) { return r->setCustomizationId("c-1"); }, "#1.setCustomizationId(\"c-1\")"},
         {[](auto* r) { return r->setVocabularyId("v 2"); }, "#1.setVocabularyId(\"v 2\")"},
+#endif
         {[](auto* r) { return r->setMaxSentenceSilence(-5); }, "#1.setMaxSentenceSilence(-5)"},
         // Texts: quote, backslash, control and non-ASCII bytes escaped.
         {[](auto* r) { return r->setAppKey("a\"b\\c\td"); }, "#1.setAppKey(\"a\\x22b\\x5cc\\x09d\")"},
         {[](auto* r) { return r->setToken("\xE4\xB8\xAD~\x7F"); },
          "#1.setToken(\"\\xe4\\xb8\\xad~\\x7f\")"},
-        {[](auto* r) { return r->setFormat(nullptr); }, "#1.setFormat(null)"},
     };
     SpeechTranscriberSyncRequest* request = newRequest();
     for (const Case& c : cases) {
@@ -62,6 +71,10 @@ TEST_F(NlsSdkTest, EverySetterRecordsItsArgument) {
         EXPECT_EQ(c.call(request), 0) << c.line;
         EXPECT_THAT(nlsstandin::calls(), ElementsAre(c.line));
     }
+    // A null text is refused, and recorded all the same.
+    nlsstandin::clearCalls();
+    EXPECT_EQ(request->setFormat(nullptr), -1);
+    EXPECT_THAT(nlsstandin::calls(), ElementsAre("#1.setFormat(null)"));
     EXPECT_EQ(nlsstandin::misuse(), 0);
 }
 
@@ -93,9 +106,9 @@ TEST_F(NlsSdkTest, CallsThroughReleasedOrUnknownRequestsAreMisuseAndHarmless) {
 
     const uint8_t audio[4] = {1, 2, 3, 4};
     EventQueue events;
-    nlsstandin::queueEvents({NlsEvent(5, "t", "", 0, 0, 0, 0)});
+    nlsstandin::queueEvents({NlsEvent(NlsEvent::TranscriptionStarted, "t", "", 0, 0, 0, 0)});
     EXPECT_EQ(released->setAppKey("k"), -1);
-    EXPECT_EQ(released->sendSyncAudio(audio, 4, AlibabaNls::AUDIO_FIRST, false), -1);
+    EXPECT_EQ(send(released, audio, 4, AUDIO_FIRST), -1);
     EXPECT_EQ(released->getTranscriberResult(&events), -1);
     EXPECT_EQ(unknown->setSampleRate(16000), -1);
     EXPECT_EQ(unknown->getTranscriberResult(&events), -1);
@@ -104,7 +117,7 @@ TEST_F(NlsSdkTest, CallsThroughReleasedOrUnknownRequestsAreMisuseAndHarmless) {
     client->releaseTranscriberSyncRequest(nullptr);
 
     EXPECT_THAT(nlsstandin::calls(),
-                ElementsAre("#?.setAppKey(\"k\")", "#?.sendSyncAudio(4 bytes, 1, false)",
+                ElementsAre("#?.setAppKey(\"k\")", "#?.sendSyncAudio(4 bytes, 0, false)",
                             "#?.getTranscriberResult(queue of 0)", "#?.setSampleRate(16000)",
                             "#?.getTranscriberResult(queue of 0)",
                             "NlsClient::releaseTranscriberSyncRequest(#?)",
@@ -136,7 +149,7 @@ TEST_F(NlsSdkTest, ResetForgetsRequestsAndRestartsNumbering) {
         NlsClient::getInstance(true)->createTranscriberSyncRequest();
     ASSERT_NE(after, nullptr);
     const uint8_t byte = 0;
-    EXPECT_EQ(after->sendSyncAudio(&byte, 1, AlibabaNls::AUDIO_MIDDLE, false), 0);
+    EXPECT_EQ(send(after, &byte, 1, AUDIO_FIRST), 1);
     before->setToken("y");
     EXPECT_THAT(nlsstandin::calls(),
                 ElementsAre("NlsClient::getInstance(true)",

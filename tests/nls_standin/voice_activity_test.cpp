@@ -34,13 +34,16 @@ private:
     std::vector<uint8_t> bytes_;
 };
 
-// One line per event: type, index, time, begin time, confidence, result.
-std::string describe(const NlsEvent& e) {
-    char head[96];
-    std::snprintf(head, sizeof head, "%d i=%d t=%d b=%d c=%g", static_cast<int>(e.getMsgType()),
+// One line per event: type, index, time, begin time, confidence, result
+// (only for the types that carry one).
+std::string describe(NlsEvent& e) {
+    const int type = static_cast<int>(e.getMsgType());
+    char head[128];
+    std::snprintf(head, sizeof head, "%s i=%d t=%d b=%d c=%g", typeName(type).c_str(),
                   e.getSentenceIndex(), e.getSentenceTime(), e.getSentenceBeginTime(),
                   e.getSentenceConfidence());
-    return std::string(head) + (*e.getResult() ? " " + std::string(e.getResult()) : "");
+    const bool result = type == NlsEvent::TranscriptionResultChanged || type == NlsEvent::SentenceEnd;
+    return std::string(head) + (result && *e.getResult() ? " " + std::string(e.getResult()) : "");
 }
 
 class VoiceActivityTest : public NlsSdkTest {
@@ -61,11 +64,11 @@ protected:
             const auto status = at + size >= audio.size() ? AlibabaNls::AUDIO_LAST
                                 : at == 0                     ? AlibabaNls::AUDIO_FIRST
                                                               : AlibabaNls::AUDIO_MIDDLE;
-            request->sendSyncAudio(audio.data() + at, static_cast<int>(size), status, false);
+            send(request, audio.data() + at, static_cast<int>(size), status);
             EventQueue events;
             request->getTranscriberResult(&events);
             std::vector<std::string> lines;
-            for (const NlsEvent& e : drain(events)) {
+            for (NlsEvent& e : drain(events)) {
                 EXPECT_STREQ(e.getTaskId(), "sim-task-1");
                 lines.push_back(describe(e));
             }
@@ -82,20 +85,21 @@ TEST_F(VoiceActivityTest, ASentenceBetweenSilencesIsTimedByTheAudio) {
     const auto chunks = stream(request, pcm.bytes(), 3200);
     ASSERT_EQ(chunks.size(), 32u);
 
+    // What each chunk gives rise to surfaces on the next call.
     std::vector<std::vector<std::string>> expected(32);
-    expected[0] = {"5 i=0 t=0 b=0 c=0"};
-    expected[10] = {"6 i=1 t=1000 b=1000 c=0"};
+    expected[0] = {"TranscriptionStarted i=-1 t=-1 b=-1 c=-1"};
+    expected[11] = {"SentenceBegin i=1 t=1000 b=-1 c=-1"};
     for (int chunk = 10; chunk <= 26; ++chunk) {
         // Voice so far: up to the chunk's end while it lasts, then 1 s.
         const int voiceMs = std::min(chunk + 1, 20) * 100 - 1000;
         char text[32];
         std::snprintf(text, sizeof text, "%d.%02d", voiceMs / 1000, voiceMs % 1000 / 10);
-        expected[chunk].push_back("7 i=1 t=" + std::to_string((chunk + 1) * 100) +
-                                  " b=1000 c=0 " + kSim + "sentence 1, " + text + " s of voice");
+        expected[chunk + 1].push_back("TranscriptionResultChanged i=1 t=-1 b=-1 c=-1 " + kSim +
+                                      "sentence 1, " + text + " s of voice");
     }
     // 800 ms of silence after the voice ended at 2000 ms.
-    expected[27] = {"8 i=1 t=2000 b=1000 c=0.9 " + kSim + "sentence 1, 1.00 s of voice"};
-    expected[31] = {"9 i=0 t=3200 b=0 c=0", "14 i=0 t=3200 b=0 c=0"};
+    expected[28] = {"SentenceEnd i=1 t=2000 b=1000 c=0.9 " + kSim + "sentence 1, 1.00 s of voice"};
+    expected[31] = {"TranscriptionCompleted i=-1 t=3200 b=-1 c=-1", "Close i=-1 t=-1 b=-1 c=-1"};
     for (size_t i = 0; i < chunks.size(); ++i) EXPECT_EQ(chunks[i], expected[i]) << "chunk " << i;
 }
 
@@ -107,74 +111,88 @@ TEST_F(VoiceActivityTest, WindowsSpanUnevenChunksAndTheLastChunkClosesTheSentenc
     std::vector<std::string> all;
     for (const auto& chunk : stream(request, pcm.bytes(), 1235)) {
         for (const auto& line : chunk) {
-            if (line[0] != '7') all.push_back(line);
+            if (line.rfind("TranscriptionResultChanged", 0) != 0) all.push_back(line);
         }
     }
-    EXPECT_THAT(all, ElementsAre("5 i=0 t=0 b=0 c=0", "6 i=1 t=500 b=500 c=0",
-                                 "8 i=1 t=760 b=500 c=0.9 " + kSim + "sentence 1, 0.26 s of voice",
-                                 "9 i=0 t=1000 b=0 c=0", "14 i=0 t=1000 b=0 c=0"));
+    EXPECT_THAT(all, ElementsAre("TranscriptionStarted i=-1 t=-1 b=-1 c=-1",
+                                 "SentenceBegin i=1 t=500 b=-1 c=-1",
+                                 "SentenceEnd i=1 t=760 b=500 c=0.9 " + kSim + "sentence 1, 0.26 s of voice",
+                                 "TranscriptionCompleted i=-1 t=1000 b=-1 c=-1",
+                                 "Close i=-1 t=-1 b=-1 c=-1"));
 }
 
 TEST_F(VoiceActivityTest, EachRequestUsesItsOwnRateAndSilence) {
-    // 8 kHz and 200 ms of silence end a sentence: two sentences in one chunk.
+    // 8 kHz and 200 ms of silence end a sentence: two sentences in one chunk,
+    // which surface with the last.
     SpeechTranscriberSyncRequest* request = newRequest();
     request->setSampleRate(8000);
     request->setMaxSentenceSilence(200);
     nlsstandin::setRecording(false);
     const Pcm pcm = Pcm(8000).tone(300).silence(300).tone(300).silence(100);
-    const auto chunks = stream(request, pcm.bytes(), pcm.bytes().size() + 1);
-    ASSERT_EQ(chunks.size(), 1u);
-    EXPECT_THAT(chunks[0],
-                ElementsAre("5 i=0 t=0 b=0 c=0", "6 i=1 t=0 b=0 c=0",
-                            "8 i=1 t=300 b=0 c=0.9 " + kSim + "sentence 1, 0.30 s of voice",
-                            "6 i=2 t=600 b=600 c=0", "8 i=2 t=900 b=600 c=0.9 " + kSim +
-                                                         "sentence 2, 0.30 s of voice",
-                            "9 i=0 t=1000 b=0 c=0", "14 i=0 t=1000 b=0 c=0"));
+    const auto chunks = stream(request, pcm.bytes(), pcm.bytes().size() - 2);
+    ASSERT_EQ(chunks.size(), 2u);
+    EXPECT_THAT(chunks[0], ElementsAre("TranscriptionStarted i=-1 t=-1 b=-1 c=-1"));
+    EXPECT_THAT(chunks[1],
+                ElementsAre("SentenceBegin i=1 t=0 b=-1 c=-1",
+                            "SentenceEnd i=1 t=300 b=0 c=0.9 " + kSim + "sentence 1, 0.30 s of voice",
+                            "SentenceBegin i=2 t=600 b=-1 c=-1",
+                            "TranscriptionResultChanged i=2 t=-1 b=-1 c=-1 " + kSim + "sentence 2, 0.30 s of voice",
+                            "TranscriptionResultChanged i=2 t=-1 b=-1 c=-1 " + kSim + "sentence 2, 0.30 s of voice",
+                            "SentenceEnd i=2 t=900 b=600 c=0.9 " + kSim + "sentence 2, 0.30 s of voice",
+                            "TranscriptionCompleted i=-1 t=1000 b=-1 c=-1",
+                            "Close i=-1 t=-1 b=-1 c=-1"));
 }
 
 TEST_F(VoiceActivityTest, QuietAudioGivesNoSentenceAndLoudAudioOne) {
     struct Case {
         int16_t amplitude;
-        size_t events;
+        int sentences;
     };
-    for (const Case c : {Case{499, 3u}, Case{500, 5u}}) {
+    for (const Case c : {Case{499, 0}, Case{500, 1}}) {
         nlsstandin::reset();
         nlsstandin::setVoiceActivitySimulation(true);
         SpeechTranscriberSyncRequest* request = newRequest();
         const Pcm pcm = Pcm(16000).tone(200, c.amplitude);
-        request->sendSyncAudio(pcm.bytes().data(), static_cast<int>(pcm.bytes().size()),
-                               AlibabaNls::AUDIO_LAST, false);
+        send(request, pcm.bytes(), AUDIO_FIRST);
+        send(request, pcm.bytes().data(), 2, AUDIO_LAST);
         EventQueue events;
         request->getTranscriberResult(&events);
-        EXPECT_EQ(events.size(), c.events) << "amplitude " << c.amplitude;
+        int sentences = 0;
+        for (NlsEvent& e : drain(events)) sentences += e.getMsgType() == NlsEvent::SentenceBegin;
+        EXPECT_EQ(sentences, c.sentences) << "amplitude " << c.amplitude;
     }
 }
 
-TEST_F(VoiceActivityTest, SimulatedEventsComeBeforeQueuedOnesAndStopAfterTheLastChunk) {
+TEST_F(VoiceActivityTest, QueuedEventsComeBeforeTheTasksOwnAndTheTaskStopsAtTheLastChunk) {
     SpeechTranscriberSyncRequest* request = newRequest();
-    nlsstandin::queueEvents({NlsEvent(3, "queued", "", 0, 0, 0, 0)});
+    nlsstandin::queueEvents({NlsEvent(NlsEvent::SentenceBegin, "queued", "", 0, 0, 0, 0)});
     const uint8_t silence[4] = {0, 0, 0, 0};
-    request->sendSyncAudio(silence, 4, AlibabaNls::AUDIO_LAST, false);
-    request->sendSyncAudio(silence, 4, AlibabaNls::AUDIO_MIDDLE, false);
+    send(request, silence, 4, AUDIO_FIRST);
+    send(request, silence, 4, AUDIO_LAST);
+    send(request, silence, 4, AUDIO_MIDDLE);
     EventQueue events;
     request->getTranscriberResult(&events);
     std::vector<std::string> tasks;
-    for (const NlsEvent& e : drain(events)) {
-        tasks.push_back(std::to_string(static_cast<int>(e.getMsgType())) + " " + e.getTaskId());
+    for (NlsEvent& e : drain(events)) {
+        tasks.push_back(typeName(static_cast<int>(e.getMsgType())) + " " + e.getTaskId());
     }
-    EXPECT_THAT(tasks, ElementsAre("5 sim-task-1", "9 sim-task-1", "14 sim-task-1", "3 queued"));
+    EXPECT_THAT(tasks, ElementsAre("SentenceBegin queued", "TranscriptionStarted sim-task-1",
+                                   "TranscriptionCompleted sim-task-1", "Close sim-task-1", "TaskFailed sim-task-1"));
 }
 
-TEST(VoiceActivityOff, IsTheDefault) {
+TEST_F(NlsSdkTest, VoiceActivityIsOffAfterReset) {
     nlsstandin::reset();
     SpeechTranscriberSyncRequest* request =
         NlsClient::getInstance(true)->createTranscriberSyncRequest();
     const Pcm pcm = Pcm(16000).tone(500);
-    request->sendSyncAudio(pcm.bytes().data(), static_cast<int>(pcm.bytes().size()),
-                           AlibabaNls::AUDIO_LAST, false);
+    send(request, pcm.bytes(), AUDIO_FIRST);
+    send(request, pcm.bytes().data(), 2, AUDIO_LAST);
+    std::vector<std::string> types;
     EventQueue events;
     request->getTranscriberResult(&events);
-    EXPECT_TRUE(events.empty());
+    for (NlsEvent& e : drain(events)) types.push_back(typeName(static_cast<int>(e.getMsgType())));
+    // The task's own events only: no sentence.
+    EXPECT_THAT(types, ElementsAre("TranscriptionStarted", "TranscriptionCompleted", "Close"));
     nlsstandin::reset();
 }
 

@@ -32,8 +32,19 @@ TEST_F(DevicesTest, CameraCommandsWithAnEngine) {
     const std::string profile2 = line("   AliRtcVideoProfile= 2");
     const std::vector<EngineCase> cases = {
         // The profile line is printed with diagnostics off too.
-        {"setVideoProfile", {Int(2), Int(9)}, {}, {"setVideoProfile(2, -1)"}, "Boolean true",
+        {"setVideoProfile", {Int(2), Int(1)}, {}, {"setVideoProfile(2, 1)"}, "Boolean true",
          profile2, entry("setVideoProfile") + profile2},
+        {"setVideoProfile", {Int(17), Int(0)}, {}, {"setVideoProfile(17, 0)"}, "Boolean true",
+         line("   AliRtcVideoProfile= 17"), entry("setVideoProfile") + line("   AliRtcVideoProfile= 17")},
+        // A profile the SDK does not define reaches it as no call at all.
+        {"setVideoProfile", {Int(18), Int(1)}, {}, {}, "Boolean false",
+         line("   AliRtcVideoProfile= 18") + line("setVideoProfile: 18 is not a value the engine SDK defines"),
+         entry("setVideoProfile") + line("   AliRtcVideoProfile= 18") +
+             line("setVideoProfile: 18 is not a value the engine SDK defines")},
+        {"setVideoProfile", {Int(-1), Int(1)}, {}, {}, "Boolean false",
+         line("   AliRtcVideoProfile= -1") + line("setVideoProfile: -1 is not a value the engine SDK defines"),
+         entry("setVideoProfile") + line("   AliRtcVideoProfile= -1") +
+             line("setVideoProfile: -1 is not a value the engine SDK defines")},
         {"setLocalViewConfig", {Int(3)}, [] { setIntResult("setLocalViewConfig", 0); },
          {"setLocalViewConfig(canvas{default}, 3)"}, "Boolean true", "", entry("setLocalViewConfig")},
         {"setLocalViewConfig", {Int(3)}, [] { setIntResult("setLocalViewConfig", 7); },
@@ -60,12 +71,20 @@ TEST_F(DevicesTest, CameraCommandsWithAnEngine) {
          "", entry("isCameraOn")},
         {"isCameraOn", {}, [] { setBoolResult("isCameraOn", false); }, {"isCameraOn()"},
          "Boolean false", "", entry("isCameraOn")},
+#ifdef ALIRTC_STANDIN_FURTHER_OPERATIONS
         // No entry line; the levels as the engine's floats, printed with six decimals.
         {"setBeautyEffect", {Bool(true), Num(0.5), Num(0.25)}, {}, {"setBeautyEffect(true, 0.5, 0.25)"},
          "Boolean true", "", line("setBeautyEffect    0.500000 =  0.250000")},
         {"setBeautyEffect", {Bool(false), Num(0.1), Int(2)}, [] { setIntResult("setBeautyEffect", 5); },
          {"setBeautyEffect(false, 0.100000001, 2)"}, "Boolean false", "",
          line("setBeautyEffect    0.100000 =  2.000000")},
+#else
+        // The SDK has no such operation: the answer of its refusal, and a
+        // line saying so the first time only (diagnostics off runs first).
+        {"setBeautyEffect", {Bool(true), Num(0.5), Num(0.25)}, {}, {}, "Boolean false",
+         line("setBeautyEffect: this engine SDK has no such operation"),
+         line("setBeautyEffect    0.500000 =  0.250000")},
+#endif
         {"startPreview", {}, [] { setIntResult("startPreview", 0); }, {"startPreview()"}, "Boolean true",
          "", entry("startPreview")},
         {"startPreview", {}, [] { setIntResult("startPreview", 1); }, {"startPreview()"},
@@ -84,17 +103,34 @@ TEST_F(DevicesTest, CameraTrackArgumentsGoThroughTheVideoTrackSelector) {
         int32_t track;
         int32_t passed;
     };
-    const std::vector<Case> cases = {{0, 0},  {1, 1},   {2, 2},   {3, 3},
-                                     {4, -1}, {-1, -1}, {-2, -1}, {std::numeric_limits<int32_t>::min(), -1}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.track);
-        const std::string passed = std::to_string(c.passed);
-        EXPECT_EQ(output("setVideoProfile", {Int(1), Int(c.track)}), line("   AliRtcVideoProfile= 1"));
-        EXPECT_EQ(output("setLocalViewConfig", {Int(c.track)}), "");
-        EXPECT_EQ(output("muteLocalCamera", {Bool(true), Int(c.track)}), "");
+    for (int32_t track : {0, 1, 2, 3}) {
+        SCOPED_TRACE(track);
+        const std::string passed = std::to_string(track);
+        Ref result;
+        EXPECT_EQ(output("setVideoProfile", {Int(1), Int(track)}, &result), line("   AliRtcVideoProfile= 1"));
+        EXPECT_EQ(show(result), "Boolean true");
+        EXPECT_EQ(output("setLocalViewConfig", {Int(track)}), "");
+        EXPECT_EQ(output("muteLocalCamera", {Bool(true), Int(track)}), "");
         EXPECT_THAT(takeCalls(), ElementsAre("setVideoProfile(1, " + passed + ")",
                                              "setLocalViewConfig(canvas{default}, " + passed + ")",
                                              "muteLocalCamera(true, " + passed + ")"));
+    }
+    // Any other value is no track of the SDK's (its -1 is an end marker):
+    // nothing is called, and each command answers false.
+    for (int32_t track : {4, -1, -2, std::numeric_limits<int32_t>::min()}) {
+        SCOPED_TRACE(track);
+        const auto refusal = [&](const std::string& command) {
+            return line(command + ": " + std::to_string(track) + " is not a value the engine SDK defines");
+        };
+        Ref result;
+        EXPECT_EQ(output("setVideoProfile", {Int(1), Int(track)}, &result),
+                  line("   AliRtcVideoProfile= 1") + refusal("setVideoProfile"));
+        EXPECT_EQ(show(result), "Boolean false");
+        EXPECT_EQ(output("setLocalViewConfig", {Int(track)}, &result), refusal("setLocalViewConfig"));
+        EXPECT_EQ(show(result), "Boolean false");
+        EXPECT_EQ(output("muteLocalCamera", {Bool(true), Int(track)}, &result), refusal("muteLocalCamera"));
+        EXPECT_EQ(show(result), "Boolean false");
+        EXPECT_THAT(takeCalls(), IsEmpty());
     }
 }
 
@@ -110,9 +146,15 @@ TEST_F(DevicesTest, CameraArgumentsThatDoNotConvertOrAreMissing) {
          entry("muteLocalCamera") + kIntFailed},
         {"setCurrentCamera", {Int(3)}, {}, {"setCurrentCamera(\"\")"}, "Boolean true", kTextFailed,
          entry("setCurrentCamera") + kTextFailed},
+#ifdef ALIRTC_STANDIN_FURTHER_OPERATIONS
         {"setBeautyEffect", {Bool(true), Str("0.5")}, {}, {"setBeautyEffect(true, 0, 0)"},
          "Boolean true", kDoubleFailed + kDoubleFailed,
          kDoubleFailed + kDoubleFailed + line("setBeautyEffect    0.000000 =  0.000000")},
+#else
+        {"setBeautyEffect", {Bool(true), Str("0.5")}, {}, {}, "Boolean false",
+         kDoubleFailed + kDoubleFailed + line("setBeautyEffect: this engine SDK has no such operation"),
+         kDoubleFailed + kDoubleFailed + line("setBeautyEffect    0.000000 =  0.000000")},
+#endif
     };
     for (const EngineCase& c : cases) expectWithEngine(c);
 }
@@ -173,7 +215,7 @@ TEST_F(DevicesTest, ListsWhoseCountTheEngineDoesNotWriteAreEmpty) {
         {"getCameraList", {}, "getCameraList(out{count=0})"},
         {"getAudioCaptures", {}, "getAudioCaptures(out{count=0})"},
         {"getAudioRenderers", {}, "getAudioRenderers(out{count=0})"},
-        {"getScreenShareSourceInfo", {Int(2)}, "getScreenShareSourceInfo(2, out{count=0})"},
+        {"getScreenShareSourceInfo", {Int(1)}, "getScreenShareSourceInfo(1, out{count=0})"},
     };
     startEngine("me");
     for (const Case& c : cases) {

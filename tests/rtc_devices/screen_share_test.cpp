@@ -26,15 +26,26 @@ std::string source(const std::string& title, const std::string& id) {
 }
 
 TEST_F(DevicesTest, ScreenShareCommandsWithAnEngine) {
-    const std::string record = "{type=1, id=\"A\", title=\"B\", regionFlag=false, region=[-1, -1, 0, 0]}";
+    const std::string record = "{type=1, id=\"A\", title=\"B\", byRegion=false, region=[-1, -1, 0, 0]}";
     const std::vector<EngineCase> cases = {
         {"getScreenShareSourceInfo", {Int(1)},
          [] { setNameList("getScreenShareSourceInfo", 2, {"0x1f", "0x2a"}, {"Editor", "Terminal"}); },
          {"getScreenShareSourceInfo(1, out)"},
          "Array[" + source("Editor", "0x1f") + ", " + source("Terminal", "0x2a") + "]", "",
          entry("getScreenShareSourceInfo") + line("Editor   = 0x1f") + line("Terminal   = 0x2a")},
-        {"getScreenShareSourceInfo", {Int(-7)}, [] { setNameList("getScreenShareSourceInfo", 0, {}, {}); },
-         {"getScreenShareSourceInfo(-7, out)"}, "Array[]", "", entry("getScreenShareSourceInfo")},
+        {"getScreenShareSourceInfo", {Int(0)}, [] { setNameList("getScreenShareSourceInfo", 0, {}, {}); },
+         {"getScreenShareSourceInfo(0, out)"}, "Array[]", "", entry("getScreenShareSourceInfo")},
+        // A refused request lists nothing, whatever it stored.
+        {"getScreenShareSourceInfo", {Int(1)},
+         [] {
+             setNameList("getScreenShareSourceInfo", 1, {"0x1f"}, {"Editor"});
+             setIntResult("getScreenShareSourceInfo", -1);
+         },
+         {"getScreenShareSourceInfo(1, out)"}, "Array[]", "", entry("getScreenShareSourceInfo")},
+        // No source type of the SDK's: no call, an empty list.
+        {"getScreenShareSourceInfo", {Int(-7)}, {}, {}, "Array[]",
+         line("getScreenShareSourceInfo: -7 is not a value the engine SDK defines"),
+         entry("getScreenShareSourceInfo") + line("getScreenShareSourceInfo: -7 is not a value the engine SDK defines")},
         {"getDesktopResolution", {Str("a"), Str("b")}, [] { setDesktopResolution(true, 1920, 1080); },
          {"getDesktopResolution(\"a\", \"b\", out, out)"}, "Object{width: int 1920, height: int 1080}",
          "", entry("getDesktopResolution")},
@@ -42,22 +53,30 @@ TEST_F(DevicesTest, ScreenShareCommandsWithAnEngine) {
         {"getDesktopResolution", {Str("a"), Str("b")}, [] { setDesktopResolution(false, 7, 7); },
          {"getDesktopResolution(\"a\", \"b\", out, out)"}, "Object{width: int 0, height: int 0}", "",
          entry("getDesktopResolution")},
+        // So does one that refuses, whatever it wrote.
+        {"getDesktopResolution", {Str("a"), Str("b")},
+         [] {
+             setDesktopResolution(true, 1920, 1080);
+             setIntResult("getDesktopResolution", -1);
+         },
+         {"getDesktopResolution(\"a\", \"b\", out, out)"}, "Object{width: int 0, height: int 0}", "",
+         entry("getDesktopResolution")},
         {"setScreenShareSource", {Int(1), Str("A"), Str("B")}, [] { setIntResult("setScreenShareSource", 0); },
          {"setScreenShareSource(" + record + ")"}, "Boolean true", "", entry("setScreenShareSource")},
         {"setScreenShareSource", {Int(1), Str("A"), Str("B")}, [] { setIntResult("setScreenShareSource", 2); },
          {"setScreenShareSource(" + record + ")"}, "Boolean false", "", entry("setScreenShareSource")},
+        // No source type of the SDK's: no call, the refusal's answer.
+        {"setScreenShareSource", {Int(2), Str("A"), Str("B")}, {}, {}, "Boolean false",
+         line("setScreenShareSource: 2 is not a value the engine SDK defines"),
+         entry("setScreenShareSource") + line("setScreenShareSource: 2 is not a value the engine SDK defines")},
         // The type as decimal text, every digit kept.
-        {"getScreenShareSource", {}, [] { setScreenShareSource(2, "0x1f", "Editor"); },
+        {"getScreenShareSource", {}, [] { setScreenShareSource(1, "0x1f", "Editor"); },
          {"getScreenShareSource()"},
-         "Object{sourceId: String \"0x1f\", sourceTitle: String \"Editor\", sourceType: String \"2\"}", "",
+         "Object{sourceId: String \"0x1f\", sourceTitle: String \"Editor\", sourceType: String \"1\"}", "",
          entry("getScreenShareSource")},
-        {"getScreenShareSource", {}, [] { setScreenShareSource(-2147483647 - 1, "", "\xe6\xa1\x8c"); },
+        {"getScreenShareSource", {}, [] { setScreenShareSource(0, "", "\xe6\xa1\x8c"); },
          {"getScreenShareSource()"},
-         "Object{sourceId: String \"\", sourceTitle: String \"\xe6\xa1\x8c\", sourceType: String "
-         "\"-2147483648\"}",
-         "", entry("getScreenShareSource")},
-        {"getScreenShareSource", {}, [] { setScreenShareSource(1024, "id", "t"); }, {"getScreenShareSource()"},
-         "Object{sourceId: String \"id\", sourceTitle: String \"t\", sourceType: String \"1024\"}", "",
+         "Object{sourceId: String \"\", sourceTitle: String \"\xe6\xa1\x8c\", sourceType: String \"0\"}", "",
          entry("getScreenShareSource")},
     };
     for (const EngineCase& c : cases) expectWithEngine(c);
@@ -100,7 +119,7 @@ TEST_F(DevicesTest, ScreenShareArgumentsThatDoNotConvertOrAreMissing) {
          "Object{width: int 0, height: int 0}", kTextFailed + kTextFailed,
          entry("getDesktopResolution") + kTextFailed + kTextFailed},
         {"setScreenShareSource", {Num(2.5), Str("A")}, {},
-         {"setScreenShareSource({type=0, id=\"A\", title=\"\", regionFlag=false, region=[-1, -1, 0, 0]})"},
+         {"setScreenShareSource({type=0, id=\"A\", title=\"\", byRegion=false, region=[-1, -1, 0, 0]})"},
          "Boolean true", kIntFailed + kTextFailed, entry("setScreenShareSource") + kIntFailed + kTextFailed},
     };
     for (const EngineCase& c : cases) expectWithEngine(c);

@@ -53,16 +53,16 @@ protected:
     }
 
     void remoteFrame(const std::string& uid, int32_t kind, frames::I420Picture& picture,
-                     int32_t extraValue = 0) {
-        VideoSample sample = picture.sample(extraValue);
+                     int32_t rotation = 0) {
+        AliRtcVideoDataSample sample = picture.sample(rotation);
         deliverQuietly([&](AliRtcEventListener& l) {
-            l.onRemoteVideoFrame(AliRtc::String(uid.c_str()), kind, &sample);
+            l.onRemoteVideoSample(AliRtc::String(uid.c_str()), AliRtcVideoSource(kind), &sample);
         });
     }
 
-    void localFrame(int32_t kind, frames::I420Picture& picture, int32_t extraValue = 0) {
-        VideoSample sample = picture.sample(extraValue);
-        deliverQuietly([&](AliRtcEventListener& l) { l.onLocalVideoFrame(kind, &sample); });
+    void localFrame(int32_t kind, frames::I420Picture& picture, int32_t rotation = 0) {
+        AliRtcVideoDataSample sample = picture.sample(rotation);
+        deliverQuietly([&](AliRtcEventListener& l) { l.onCaptureVideoSample(AliRtcVideoSource(kind), &sample); });
     }
 
     // getVideoData into `target`; checks that it answers no object.

@@ -65,7 +65,7 @@ void operator delete[](void* memory, const std::nothrow_t&) noexcept { std::free
 namespace {
 
 VideoFrame frameOf(FrameStore& store, int32_t width, int32_t height) {
-    std::optional<VideoFrame> frame = store.newFrame(*i420Layout(width, height));
+    std::optional<VideoFrame> frame = store.newFrame(*packedI420Layout(width, height));
     EXPECT_TRUE(frame.has_value());
     return frame ? std::move(*frame) : VideoFrame();
 }

@@ -25,10 +25,10 @@ TEST_F(FrameStoreTest, AnnouncesTheFrameAfterStoringIt) {
 
 TEST_F(FrameStoreTest, PrintsNothing) {
     I420Picture picture = gradientPicture(4, 4);
-    VideoSample sample = picture.sample();
+    AliRtcVideoDataSample sample = picture.sample();
     EXPECT_EQ(deliverAndCapture([&](AliRtcEventListener& l) {
-                  l.onRemoteVideoFrame(AliRtc::String("u7"), 1, &sample);
-                  l.onLocalVideoFrame(2, &sample);
+                  l.onRemoteVideoSample(AliRtc::String("u7"), AliRtcVideoSource(1), &sample);
+                  l.onCaptureVideoSample(AliRtcVideoSource(2), &sample);
               }),
               "");
 }
@@ -187,13 +187,6 @@ TEST_F(FrameStoreTest, FramesThatCannotBeConvertedSafelyAreDropped) {
         {"negative width", -4, 2, true},
         {"negative height", 4, -2, true},
         {"no data", 4, 2, false},
-        {"odd height: chroma rows reach past the picture", 4, 3, true},
-        {"odd size: chroma rows reach past the picture", 3, 3, true},
-        // The other odd heights whose chroma rows reach past: an even width
-        // of 4 or more, or an odd width not below the height.
-        {"even width, height 1", 6, 1, true},
-        {"odd width above the odd height", 7, 5, true},
-        {"1 x 1", 1, 1, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -202,15 +195,21 @@ TEST_F(FrameStoreTest, FramesThatCannotBeConvertedSafelyAreDropped) {
         raised();
         // Only as many bytes as the picture would hold when small, so that a
         // read past it is caught; never more than a small buffer.
-        const uint64_t picture = uint64_t(c.width > 0 ? c.width : 0) *
-                                 uint64_t(c.height > 0 ? c.height : 0) * 3 / 2;
+        const uint64_t w = uint64_t(c.width > 0 ? c.width : 0), h = uint64_t(c.height > 0 ? c.height : 0);
+        const uint64_t picture = w * h + 2 * ((w + 1) / 2) * ((h + 1) / 2);
         std::vector<uint8_t> bytes(picture < 4096 ? size_t(picture) : 4096, 128);
-        VideoSample sample;
+        AliRtcVideoDataSample sample{};
+        sample.format = AliRtcVideoFormatI420;
+        sample.bufferType = AliRtcBufferTypeRawData;
         sample.data = c.withData ? bytes.data() : nullptr;
+        // A length that claims the whole picture: only the size may refuse it.
+        sample.dataLen = size_t(picture);
+        sample.strideY = c.width;
+        sample.strideU = sample.strideV = int(c.width / 2 + c.width % 2);
         sample.width = c.width;
         sample.height = c.height;
         deliverQuietly([&](AliRtcEventListener& l) {
-            l.onRemoteVideoFrame(AliRtc::String("u7"), 0, &sample);
+            l.onRemoteVideoSample(AliRtc::String("u7"), AliRtcVideoSourceCamera, &sample);
         });
         EXPECT_THAT(raised(), IsEmpty());
         EXPECT_TRUE(frames::isConversionOf(fetch("u7", 0), good));
@@ -220,8 +219,8 @@ TEST_F(FrameStoreTest, FramesThatCannotBeConvertedSafelyAreDropped) {
 
 TEST_F(FrameStoreTest, NoSampleIsIgnored) {
     deliverQuietly([](AliRtcEventListener& l) {
-        l.onRemoteVideoFrame(AliRtc::String("u7"), 0, nullptr);
-        l.onLocalVideoFrame(0, nullptr);
+        l.onRemoteVideoSample(AliRtc::String("u7"), AliRtcVideoSourceCamera, nullptr);
+        l.onCaptureVideoSample(AliRtcVideoSourceCamera, nullptr);
     });
     EXPECT_THAT(raised(), IsEmpty());
 }

@@ -1,6 +1,5 @@
-// I420 pictures laid out as the engine hands them over (Y, then U at
-// width x height, V at width x height x 5 / 4, chroma stride width / 2,
-// width x height x 3 / 2 bytes in all), and a plain BT.601 limited-range
+// Packed I420 pictures (Y, then U, then V, chroma rows of (width + 1) / 2
+// bytes), the engine's record for them, and a plain BT.601 limited-range
 // reference of what their ARGB conversion must give.
 #pragma once
 
@@ -20,40 +19,44 @@ struct I420Picture {
     int32_t height = 0;
     std::vector<uint8_t> bytes;
 
+    size_t chromaStride() const { return size_t(width / 2 + width % 2); }
+    size_t chromaRows() const { return size_t(height / 2 + height % 2); }
     size_t uOffset() const { return size_t(width) * size_t(height); }
-    size_t vOffset() const { return size_t(width) * size_t(height) * 5 / 4; }
-    size_t chromaStride() const { return size_t(width / 2); }
+    size_t vOffset() const { return uOffset() + chromaStride() * chromaRows(); }
 
     // The engine's record for it; the bytes must outlive the delivery.
-    VideoSample sample(int32_t extraValue = 0) {
-        VideoSample s;
+    AliRtcVideoDataSample sample(int32_t rotation = 0) {
+        AliRtcVideoDataSample s{};
+        s.format = AliRtcVideoFormatI420;
+        s.bufferType = AliRtcBufferTypeRawData;
         s.data = bytes.empty() ? nullptr : bytes.data();
-        s.dataLength = static_cast<int32_t>(bytes.size());
+        s.dataLen = bytes.size();
+        s.strideY = width;
+        s.strideU = s.strideV = static_cast<int>(chromaStride());
         s.width = width;
         s.height = height;
-        s.extraValue = extraValue;
+        s.rotation = rotation;
         return s;
     }
 };
 
 using Plane = std::function<uint8_t(int x, int y)>;
 
-// Fills luma per pixel and chroma per 2x2 block. Where the layout's chroma
-// rows overlap (some odd sizes), the later writes win, as in the engine.
+// Fills luma per pixel and chroma per 2x2 block.
 inline I420Picture makePicture(int32_t width, int32_t height, const Plane& y, const Plane& u,
                                const Plane& v) {
     I420Picture p;
     p.width = width;
     p.height = height;
-    p.bytes.assign(size_t(width) * size_t(height) * 3 / 2, 0);
+    p.bytes.assign(p.vOffset() + p.chromaStride() * p.chromaRows(), 0);
     for (int row = 0; row < height; ++row)
         for (int col = 0; col < width; ++col) p.bytes[size_t(row) * width + col] = y(col, row);
     const size_t stride = p.chromaStride();
     for (int row = 0; row < (height + 1) / 2; ++row) {
         for (int col = 0; col < (width + 1) / 2; ++col) {
             const size_t at = size_t(row) * stride + col;
-            if (p.uOffset() + at < p.vOffset()) p.bytes[p.uOffset() + at] = u(col, row);
-            if (p.vOffset() + at < p.bytes.size()) p.bytes[p.vOffset() + at] = v(col, row);
+            p.bytes[p.uOffset() + at] = u(col, row);
+            p.bytes[p.vOffset() + at] = v(col, row);
         }
     }
     return p;
@@ -78,8 +81,7 @@ inline uint8_t clampByte(double value) {
     return static_cast<uint8_t>(std::lround(std::min(255.0, std::max(0.0, value))));
 }
 
-// Bytes B, G, R, A per pixel, rows top to bottom; chroma read where the
-// engine's layout puts it.
+// Bytes B, G, R, A per pixel, rows top to bottom.
 inline std::vector<uint8_t> referenceArgb(const I420Picture& p) {
     std::vector<uint8_t> argb(size_t(p.width) * size_t(p.height) * 4);
     const size_t stride = p.chromaStride();

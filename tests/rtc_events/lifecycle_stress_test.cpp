@@ -7,6 +7,7 @@
 // engine. Run under ThreadSanitizer and AddressSanitizer too: a listener
 // freed too early or a race shows there.
 #include "events_fixture.h"
+#include "volume_reports.h"
 
 #include <atomic>
 #include <chrono>
@@ -73,7 +74,7 @@ public:
     }
 
     // The frame's extra value is its round, so a stale frame shows.
-    VideoSample sample(int source, int round, int shade) {
+    AliRtcVideoDataSample sample(int source, int round, int shade) {
         return all_[size_t(sizeIndex(source, round) * kShades + shade % kShades)].sample(round);
     }
 
@@ -109,28 +110,27 @@ void queueBurst(const std::shared_ptr<Pictures>& pictures, int round, int burst)
         alirtcstandin::deliverOnThread(thread, [pictures, user, round, burst, thread](AliRtcEventListener& l) {
             const AliRtc::String uid(remoteId(user).c_str());
             for (int32_t kind = 0; kind < 4; ++kind) {
-                VideoSample sample = pictures->sample(user, round, burst + kind);
-                l.onRemoteVideoFrame(uid, kind, &sample);
+                AliRtcVideoDataSample sample = pictures->sample(user, round, burst + kind);
+                l.onRemoteVideoSample(uid, AliRtcVideoSource(kind), &sample);
             }
             if (user == 0) {
-                VideoSample sample = pictures->sample(kLocal, round, burst);
-                l.onLocalVideoFrame(burst % 3, &sample);
+                AliRtcVideoDataSample sample = pictures->sample(kLocal, round, burst);
+                l.onCaptureVideoSample(AliRtcVideoSource(burst % 3), &sample);
             }
-            l.onNetworkQualityChanged(uid, 1, 2);
+            l.onNetworkQualityChanged(uid, AliRtcNetworkQualityGood, AliRtcNetworkQualityPoor);
             if ((user + burst) % 5 == 4) l.onRemoteUserOffLineNotify(uid);
             if (user == 1 && burst % 2 == 1) l.onRemoteUserOnLineNotify(uid);
             if (user == 2) alirtcstandin::fireLiveStreamingResultOnThread(thread, burst % 2 == 0 ? 0 : 5);
         });
     }
     alirtcstandin::deliverOnThread(kReportThread, [](AliRtcEventListener& l) {
-        const RtcStatsRecord stats{2048, 1024, 3, 4, 5, 6, 7, 8, 9};
+        const AliRtcStats stats{2048, 1024, 3, 4, 5, 6, 7, 8, 9};
         l.onRTCStats(stats);
-        const LocalVideoStatsRecord local{1, 4096, 3, 4};
+        const AliRtcLocalVideoStats local{AliRtcVideoTrackCamera, 4096, 3, 4};
         l.onRTCLocalVideoStats(local);
-        const RemoteVideoStatsRecord remote{AliRtc::String("u1"), 1, 2, 3, 4, 5, 6};
+        const AliRtcRemoteVideoStats remote{AliRtc::String("u1"), AliRtcVideoTrackCamera, 2, 3, 4, 5, 6};
         l.onRTCRemoteVideoStats(remote);
-        const VolumeEntry volumes[] = {{AliRtc::String("u1"), 10, 1}, {AliRtc::String("0"), 20, 0}};
-        l.onAudioVolumeCallback(3, volumes, 2);
+        volumetest::deliverVolumes(l, 3, {{"u1", 10, 1}, {"0", 20, 0}});
     });
 }
 
@@ -220,12 +220,12 @@ protected:
         alirtcstandin::deliverOnThread(kHoldingThread, [pictures, inside, done, round](AliRtcEventListener& l) {
             inside->set_value();
             (void)done.wait_for(kPatience);
-            VideoSample local = pictures->sample(kLocal, round, 0);
-            l.onLocalVideoFrame(0, &local);
-            VideoSample remote = pictures->sample(3, round, 1);
-            l.onRemoteVideoFrame(AliRtc::String("u3"), 1, &remote);
+            AliRtcVideoDataSample local = pictures->sample(kLocal, round, 0);
+            l.onCaptureVideoSample(AliRtcVideoSourceCamera, &local);
+            AliRtcVideoDataSample remote = pictures->sample(3, round, 1);
+            l.onRemoteVideoSample(AliRtc::String("u3"), AliRtcVideoSource(1), &remote);
             l.onRemoteUserOffLineNotify(AliRtc::String("u4"));
-            const RtcStatsRecord stats{1, 2, 3, 4, 5, 6, 7, 8, 9};
+            const AliRtcStats stats{1, 2, 3, 4, 5, 6, 7, 8, 9};
             l.onRTCStats(stats);
         });
         if (entered.wait_for(kPatience) != std::future_status::ready) {
@@ -246,8 +246,8 @@ protected:
         alirtcstandin::deliverOnThread(kHoldingThread, [pictures, inside, round](AliRtcEventListener& l) {
             inside->set_value();
             for (int i = 0; i < 16; ++i) {
-                VideoSample sample = pictures->sample(5, round, i);
-                l.onRemoteVideoFrame(AliRtc::String("u5"), i % 3, &sample);
+                AliRtcVideoDataSample sample = pictures->sample(5, round, i);
+                l.onRemoteVideoSample(AliRtc::String("u5"), AliRtcVideoSource(i % 3), &sample);
             }
         });
         if (entered.wait_for(kPatience) != std::future_status::ready) {

@@ -36,26 +36,30 @@ const std::vector<NotificationCase>& notificationCases() {
         {"RemoteUserOffLine", [](AliRtcEventListener& l) { l.onRemoteUserOffLineNotify(S("u7")); },
          "\n onRemoteUserOffLineNotify-u7", {{"RemoteUserOffLineNotify", "u7"}}},
         {"RemoteTrackAvailable",
-         [](AliRtcEventListener& l) { l.onRemoteTrackAvailableNotify(S("u7"), 1, 2); },
+         [](AliRtcEventListener& l) { l.onRemoteTrackAvailableNotify(S("u7"), AliRtcAudioTrackMic, AliRtcVideoTrackScreen); },
          "\n onRemoteTrackAvailableNotify-u7", {{"RemoteTrackAvailableNotify", "u7||1||2"}}},
+        // The release's end marker has the bits of -1.
         {"RemoteTrackAvailableEmptyUser",
-         [](AliRtcEventListener& l) { l.onRemoteTrackAvailableNotify(S(""), 0, -1); },
+         [](AliRtcEventListener& l) { l.onRemoteTrackAvailableNotify(S(""), AliRtcAudioTrackNo, AliRtcVideoTrackEnd); },
          "\n onRemoteTrackAvailableNotify-", {{"RemoteTrackAvailableNotify", "||0||-1"}}},
         {"SubscribeChangedUserWithSeparator",
-         [](AliRtcEventListener& l) { l.onSubscribeChangedNotify(S("a||b"), 3, 4); },
-         "\n onSubscribeChangedNotify-a||b", {{"SubscribeChangedNotify", "a||b||3||4"}}},
+         [](AliRtcEventListener& l) { l.onSubscribeChangedNotify(S("a||b"), AliRtcAudioTrackEnd, AliRtcVideoTrackBoth); },
+         "\n onSubscribeChangedNotify-a||b", {{"SubscribeChangedNotify", "a||b||-1||3"}}},
         {"NetworkQualityChanged",
-         [](AliRtcEventListener& l) { l.onNetworkQualityChanged(S("\xe7\x94\xa8"), 5, -6); }, "",
-         {{"NetworkQualityChanged", "\xe7\x94\xa8||5||-6"}}},
+         [](AliRtcEventListener& l) {
+             l.onNetworkQualityChanged(S("\xe7\x94\xa8"), AliRtcNetworkQualityDisconnect, AliRtcNetworkQualityUnknow);
+         },
+         "", {{"NetworkQualityChanged", "\xe7\x94\xa8||5||6"}}},
         {"Bye", [](AliRtcEventListener& l) { l.onBye(2); }, "\n onBye-2", {{"Bye", "2"}}},
         {"OccurWarning", [](AliRtcEventListener& l) { l.onOccurWarning(INT32_MAX); },
          "\n onOccurWarning-2147483647", {{"OccurWarning", "2147483647"}}},
         {"OccurError", [](AliRtcEventListener& l) { l.onOccurError(-1); }, "\n onOccurError--1",
          {{"OccurError", "-1"}}},
-        {"IgnoredNotify", [](AliRtcEventListener& l) { l.onIgnoredNotify(1, 2); }, "", {}},
+        {"FirstRemoteVideoFrameDrawn",
+         [](AliRtcEventListener& l) { l.onFirstRemoteVideoFrameDrawn(S("u7"), AliRtcVideoTrackCamera); }, "", {}},
         {"ExternalDeviceStateChange",
-         [](AliRtcEventListener& l) { l.onExternalDeviceStateChange(S("cam 1"), 0); }, "",
-         {{"ExternalDeviceStateChange", "cam 1||0"}}},
+         [](AliRtcEventListener& l) { l.onExternalDeviceStateChange(S("cam 1"), AliRtcExternalDeviceRemove); }, "",
+         {{"ExternalDeviceStateChange", "cam 1||1"}}},
         {"FirstPacketSent",
          [](AliRtcEventListener& l) {
              l.onFirstPacketSent(AliRtcAudioTrackMic, AliRtcVideoTrackCamera);
@@ -72,25 +76,33 @@ const std::vector<NotificationCase>& notificationCases() {
          "\n onTryToReconnect", {{"TryToReconnect", "event"}}},
         {"ConnectionRecovery", [](AliRtcEventListener& l) { l.onConnectionRecovery(); },
          "\n onConnectionRecovery", {{"ConnectionRecovery", "event"}}},
-        {"UpdateRoleNotify", [](AliRtcEventListener& l) { l.onUpdateRoleNotify(1, 2); },
-         "\n onUpdateRoleNotify  oldRole:1    newRole:2", {{"UpdateRoleNotify", "1||2"}}},
+        {"VideoRenderData",
+         [](AliRtcEventListener& l) {
+             unsigned char argb[4] = {};
+             l.onVideoRenderData(S("u7"), AliRtcVideoTrackCamera, argb, 1, 1, false);
+         },
+         "", {}},
+        {"UpdateRoleNotify",
+         [](AliRtcEventListener& l) { l.onUpdateRoleNotify(AliRtcClientRoleLive, AliRtcClientRoleInteractive); },
+         "\n onUpdateRoleNotify  oldRole:1    newRole:0", {{"UpdateRoleNotify", "1||0"}}},
+        {"PerformanceLow", [](AliRtcEventListener& l) { l.onPerformanceLow(); },
+         "\n onPerformanceLow", {{"PerformanceLow", "event"}}},
+        {"PermormanceRecovery", [](AliRtcEventListener& l) { l.onPermormanceRecovery(); },
+         "\n onPermormanceRecovery", {{"PermormanceRecovery", "event"}}},
+        {"AudioSampleCallback", [](AliRtcEventListener& l) { l.onAudioSampleCallback(AliRtcAudiosourceSub, nullptr); },
+         "\n onAudioSampleCallback", {}},
+        {"LastmileDetectResult",
+         [](AliRtcEventListener& l) { l.onLastmileDetectResultWithQuality(AliRtcNetworkQualityBad); },
+         "\n onLastmileDetectResultWithQuality", {{"LastmileDetectResultWithQuality", "3"}}},
+        {"MediaRecordEvent", [](AliRtcEventListener& l) { l.onMediaRecordEvent(4, S("a.mp4")); },
+         "\n onMediaRecordEvent", {{"MediaRecordEvent", "4||a.mp4"}}},
+#ifdef ALIRTC_STANDIN_FURTHER_OPERATIONS
         {"RemoteAudioStats",
          [](AliRtcEventListener& l) {
              tagAliRtcRemoteAudioStats stats{S("u7"), 1, 2, 3};
              l.onRTCRemoteAudioStats(stats);
          },
          "", {}},
-        {"PerformanceLow", [](AliRtcEventListener& l) { l.onPerformanceLow(); },
-         "\n onPerformanceLow", {{"PerformanceLow", "event"}}},
-        {"PermormanceRecovery", [](AliRtcEventListener& l) { l.onPermormanceRecovery(); },
-         "\n onPermormanceRecovery", {{"PermormanceRecovery", "event"}}},
-        {"AudioSampleCallback", [](AliRtcEventListener& l) { l.onAudioSampleCallback(1, 2); },
-         "\n onAudioSampleCallback", {}},
-        {"LastmileDetectResult",
-         [](AliRtcEventListener& l) { l.onLastmileDetectResultWithQuality(3); },
-         "\n onLastmileDetectResultWithQuality", {{"LastmileDetectResultWithQuality", "3"}}},
-        {"MediaRecordEvent", [](AliRtcEventListener& l) { l.onMediaRecordEvent(4, S("a.mp4")); },
-         "\n onMediaRecordEvent", {{"MediaRecordEvent", "4||a.mp4"}}},
         {"AudioDeviceRecordLevel", [](AliRtcEventListener& l) { l.onAudioDeviceRecordLevel(9); },
          "", {}},
         {"AudioDevicePlayoutLevel", [](AliRtcEventListener& l) { l.onAudioDevicePlayoutLevel(9); },
@@ -106,6 +118,7 @@ const std::vector<NotificationCase>& notificationCases() {
                                         AliRtcConnectionChangedNetworkInterrupted);
          },
          "", {}},
+#endif
     };
     return cases;
 }

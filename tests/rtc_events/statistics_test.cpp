@@ -21,8 +21,7 @@ TEST_F(EventsTest, RtcStatsDividesTheSixCountersTowardZero) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
-        RtcStatsRecord stats{c.value, 1024, -1024, 0, 5 * 1024 + 1023, -3 * 1024 - 1,
-                             UINT32_MAX, 7, UINT64_MAX};
+        AliRtcStats stats{c.value, 1024, -1024, 0, 5 * 1024 + 1023, -3 * 1024 - 1, UINT32_MAX, 7, UINT64_MAX};
         EXPECT_EQ(deliverAndCapture([&](AliRtcEventListener& l) { l.onRTCStats(stats); }), "");
         EXPECT_EQ(raised(), (std::vector<Raised>{
                                 {"RTCStats", std::string(c.text) +
@@ -33,13 +32,13 @@ TEST_F(EventsTest, RtcStatsDividesTheSixCountersTowardZero) {
 
 TEST_F(EventsTest, LocalVideoStatsShiftsTheSecondField) {
     struct Case {
-        LocalVideoStatsRecord stats;
+        AliRtcLocalVideoStats stats;
         const char* level;
     };
     const std::vector<Case> cases = {
-        {{30, 512 * 1024, 640, 480}, "30||512||640||480"},
-        {{-1, 1023, 0, UINT32_MAX}, "-1||0||0||4294967295"},
-        {{INT32_MIN, UINT32_MAX, 1, 2}, "-2147483648||4194303||1||2"},
+        {{AliRtcVideoTrackCamera, 512 * 1024, 640, 480}, "1||512||640||480"},
+        {{AliRtcVideoTrackEnd, 1023, 0, UINT32_MAX}, "-1||0||0||4294967295"},
+        {{AliRtcVideoTrackScreen, UINT32_MAX, 1, 2}, "2||4194303||1||2"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(deliverAndCapture([&](AliRtcEventListener& l) { l.onRTCLocalVideoStats(c.stats); }),
@@ -49,12 +48,14 @@ TEST_F(EventsTest, LocalVideoStatsShiftsTheSecondField) {
 }
 
 TEST_F(EventsTest, RemoteVideoStatsStartsWithTheUser) {
-    RemoteVideoStatsRecord stats{S("u7"), -2, 1, 2, 3, 4, UINT32_MAX};
+    AliRtcRemoteVideoStats stats{S("u7"), AliRtcVideoTrackBoth, 1, 2, 3, 4, UINT32_MAX};
     EXPECT_EQ(deliverAndCapture([&](AliRtcEventListener& l) { l.onRTCRemoteVideoStats(stats); }),
               "");
     EXPECT_EQ(raised(),
-              (std::vector<Raised>{{"RTCRemoteVideoStats", "u7||-2||1||2||3||4||4294967295"}}));
+              (std::vector<Raised>{{"RTCRemoteVideoStats", "u7||3||1||2||3||4||4294967295"}}));
 }
+
+#ifdef ALIRTC_STANDIN_FURTHER_OPERATIONS
 
 class VolumeTest : public EventsTest {
 protected:
@@ -99,6 +100,41 @@ TEST_F(VolumeTest, NoListWithACountReportsEmpty) {
     EXPECT_EQ(report(7, {}, 3), (std::vector<Raised>{{"AudioVolumeCallback", ""}}));
 }
 
+#else
+// One user per call: each call is one report, its source type leading.
+class VolumeTest : public EventsTest {
+protected:
+    std::vector<Raised> report(AliRtcAudioSource type, int volume, const char* uid, int state) {
+        EXPECT_EQ(deliverAndCapture([&](AliRtcEventListener& l) { l.onAudioVolumeCallback(type, volume, S(uid), state); }),
+                  "");
+        return raised();
+    }
+};
+
+TEST_F(VolumeTest, EachCallIsOneReportAndZeroIsTheLocalUser) {
+    const struct {
+        AliRtcAudioSource type;
+        int volume;
+        const char* uid;
+        int state;
+        const char* payload;
+    } cases[] = {
+        {AliRtcAudioSourceVolume, 40, "0", 1, "3||me||40||1"},
+        {AliRtcAudioSourceVolume, 12, "u7", 0, "3||u7||12||0"},
+        // "1" is the remote mix: not a user, passed on as the engine names it.
+        {AliRtcAudiosourceSub, 255, "1", 0, "1||1||255||0"},
+        {AliRtcAudiosourcePub, -5, "00", 0, "0||00||-5||0"},
+        {AliRtcAudioSourceVolume, 0, " 0", 0, "3|| 0||0||0"},
+        {AliRtcAudioSourceVolume, INT_MIN, "a,b", INT_MAX, "3||a,b||-2147483648||2147483647"},
+        {AliRtcAudioSourceVolume, 1, "", 0, "3||||1||0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.payload);
+        EXPECT_EQ(report(c.type, c.volume, c.uid, c.state), (std::vector<Raised>{{"AudioVolumeCallback", c.payload}}));
+    }
+}
+#endif
+
 class EmptyLocalUserTest : public VolumeTest {
 protected:
     void SetUp() override {
@@ -108,8 +144,12 @@ protected:
 };
 
 TEST_F(EmptyLocalUserTest, LocalUserFieldIsEmpty) {
+#ifdef ALIRTC_STANDIN_FURTHER_OPERATIONS
     const std::vector<VolumeEntry> entries = {{S("0"), 9, 1}};
     EXPECT_EQ(report(3, entries, 1), (std::vector<Raised>{{"AudioVolumeCallback", "3||||9||1"}}));
+#else
+    EXPECT_EQ(report(AliRtcAudioSourceVolume, 9, "0", 1), (std::vector<Raised>{{"AudioVolumeCallback", "3||||9||1"}}));
+#endif
 }
 
 // The local user's id is a text like the engine's: its first zero byte ends
@@ -123,9 +163,13 @@ protected:
 };
 
 TEST_F(ZeroByteLocalUserTest, PayloadsCarryTheIdUpToItsZeroByte) {
+#ifdef ALIRTC_STANDIN_FURTHER_OPERATIONS
     const std::vector<VolumeEntry> entries = {{S("0"), 9, 1}, {S("u7"), 4, 0}};
     EXPECT_EQ(report(3, entries, 2),
               (std::vector<Raised>{{"AudioVolumeCallback", "3||me||9||1,3||u7||4||0"}}));
+#else
+    EXPECT_EQ(report(AliRtcAudioSourceVolume, 9, "0", 1), (std::vector<Raised>{{"AudioVolumeCallback", "3||me||9||1"}}));
+#endif
 
     frames::I420Picture picture = frames::gradientPicture(8, 4);
     localFrame(0, picture, 5);

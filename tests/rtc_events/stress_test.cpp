@@ -48,12 +48,12 @@ TEST_F(StressTest, FramesStayWholeWhileSdkThreadsDeliverAndDestroyEndsIt) {
             const int thread = user % kThreads;
             const size_t which = size_t(user * 4 + round % 4);
             alirtcstandin::deliverOnThread(thread, [pictures, which, user, round](AliRtcEventListener& l) {
-                VideoSample sample = (*pictures)[which].sample(round);
+                AliRtcVideoDataSample sample = (*pictures)[which].sample(round);
                 const AliRtc::String uid(("u" + std::to_string(user)).c_str());
-                l.onRemoteVideoFrame(uid, round % 3, &sample);
-                if (user == 0) l.onLocalVideoFrame(round % 3, &sample);
+                l.onRemoteVideoSample(uid, AliRtcVideoSource(round % 3), &sample);
+                if (user == 0) l.onCaptureVideoSample(AliRtcVideoSource(round % 3), &sample);
                 if (round % 9 == 8 && user % 4 == 1) l.onRemoteUserOffLineNotify(uid);
-                RtcStatsRecord stats{1, 2, 3, 4, 5, 6, 7, 8, 9};
+                AliRtcStats stats{1, 2, 3, 4, 5, 6, 7, 8, 9};
                 l.onRTCStats(stats);
             });
         }

@@ -5,13 +5,15 @@
 // and the choice of how many workers to wake from what waking has cost.
 #include "threading/hand_over_costs.h"
 #include "threading/stripe_pool.h"
-#include "video/i420_layout.h"
+#include "video/frame_layout.h"
 #include "video/striped_conversion.h"
 #include "own_cores.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <chrono>
 #include <cstring>
 #include <memory>
@@ -137,8 +139,8 @@ TEST(StripePoolTest, ASecondCallerAtOnceRunsItsJobAlone) {
     pool.stop();
 }
 
-// I420 bytes that differ by frame and by place.
-std::vector<uint8_t> pictureOf(const I420Layout& layout, unsigned seed) {
+// Picture bytes that differ by frame and by place.
+std::vector<uint8_t> pictureOf(const FrameLayout& layout, unsigned seed) {
     std::vector<uint8_t> bytes(layout.pictureSize);
     for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = uint8_t(16 + (i * 7 + i / 1021 + seed * 31) % 220);
     return bytes;
@@ -148,15 +150,15 @@ std::vector<uint8_t> pictureOf(const I420Layout& layout, unsigned seed) {
 // their own frame's bytes, every time.
 TEST(StripePoolTest, TwoThreadsConvertingAtOnceGetTheirOwnBytes) {
     StripePool pool;
-    const I420Layout layout = *i420Layout(1280, 720);
+    const FrameLayout layout = *packedI420Layout(1280, 720);
     constexpr int kFrames = 12;
     auto converter = [&](unsigned seed, int& wrong) {
         const std::vector<uint8_t> picture = pictureOf(layout, seed);
         std::vector<uint8_t> expected(layout.byteLength), argb(layout.byteLength);
-        convertI420ToArgb(picture.data(), layout, expected.data());
+        convertToArgb(picture.data(), layout, expected.data());
         for (int frame = 0; frame < kFrames; ++frame) {
             std::memset(argb.data(), 0, argb.size());
-            convertI420ToArgbStriped(picture.data(), layout, argb.data(), pool);
+            convertToArgbStriped(picture.data(), layout, argb.data(), pool);
             wrong += argb != expected;
         }
     };
@@ -166,6 +168,64 @@ TEST(StripePoolTest, TwoThreadsConvertingAtOnceGetTheirOwnBytes) {
     other.join();
     EXPECT_EQ(wrongA, 0);
     EXPECT_EQ(wrongB, 0);
+    pool.stop();
+}
+
+// Every form a frame is kept in, odd sizes and padded rows: converted in
+// stripes of even rows (by hand, every stripe size, and by the pool, into
+// packed and into bottom-up padded rows) it gives the bytes of one piece.
+TEST(StripePoolTest, EveryFormInStripesGivesTheBytesOfOnePiece) {
+    struct Form {
+        PixelForm form;
+        int32_t strides[3];
+    };
+    constexpr int32_t kWidth = 1281, kHeight = 721, kChroma = 641;
+    const Form forms[] = {
+        {PixelForm::I420, {kWidth + 31, kChroma + 5, kChroma + 17}},
+        {PixelForm::Nv12, {kWidth + 3, kChroma * 2 + 64, 0}},
+        {PixelForm::Nv21, {kWidth, kChroma * 2, 0}},
+        {PixelForm::Bgra, {kWidth * 4 + 12, 0, 0}},
+    };
+    StripePool pool;
+    for (const Form& f : forms) {
+        SCOPED_TRACE(int(f.form));
+        FrameRecord record;
+        record.format = int32_t(f.form);
+        record.hasData = true;
+        record.width = kWidth;
+        record.height = kHeight;
+        std::memcpy(record.strides, f.strides, sizeof record.strides);
+        record.dataLength = UINT64_MAX;
+        const std::optional<FrameLayout> layout = frameLayout(record).layout;
+        ASSERT_TRUE(layout);
+        const std::vector<uint8_t> picture = pictureOf(*layout, unsigned(f.form));
+        std::vector<uint8_t> expected(layout->byteLength);
+        convertToArgb(picture.data(), *layout, expected.data());
+
+        for (uint32_t rows : {2u, 8u, 26u, stripeRows(kWidth)}) {
+            std::vector<uint8_t> argb(layout->byteLength, 0);
+            for (uint32_t top = 0; top < layout->height; top += rows) {
+                convertRowsToArgb(picture.data(), *layout, argb.data(), top, std::min(rows, layout->height - top));
+            }
+            EXPECT_EQ(argb, expected) << "stripes of " << rows << " rows";
+        }
+        std::vector<uint8_t> argb(layout->byteLength, 0);
+        convertToArgbStriped(picture.data(), *layout, argb.data(), pool);
+        EXPECT_EQ(argb, expected) << "by the pool";
+
+        const ptrdiff_t stride = ptrdiff_t(kWidth) * 4 + 20;
+        std::vector<uint8_t> storage(size_t(stride) * kHeight, 0x5a);
+        convertToArgbStriped(picture.data(), *layout,
+                             ArgbRows{storage.data() + (kHeight - 1) * stride, -stride}, pool);
+        size_t wrong = 0, padding = 0;
+        for (int32_t row = 0; row < kHeight; ++row) {
+            const uint8_t* stored = storage.data() + size_t(kHeight - 1 - row) * size_t(stride);
+            wrong += std::memcmp(stored, expected.data() + size_t(row) * kWidth * 4, size_t(kWidth) * 4) != 0;
+            for (ptrdiff_t x = ptrdiff_t(kWidth) * 4; x < stride; ++x) padding += stored[x] != 0x5a;
+        }
+        EXPECT_EQ(wrong, 0u) << "rows bottom-up";
+        EXPECT_EQ(padding, 0u) << "padding written";
+    }
     pool.stop();
 }
 
@@ -204,6 +264,90 @@ TEST(StripePoolTest, OnOneCoreNoWorkerStarts) {
     StripePool pool(&startGate);
     for (int repeat = 0; repeat < 20; ++repeat) EXPECT_FALSE(shareCounted(pool, 64, repeat)) << repeat;
     EXPECT_EQ(gStartsAsked.load(), 0);
+    pool.stop();
+}
+
+// Parts of a job that cost the caller's thread a fixed time each; on any
+// other thread, as much or, while `workersSlowed` holds (workers whose
+// cores are busy), far more.
+struct Paced {
+    static constexpr std::chrono::microseconds kPart{60};
+    static constexpr std::chrono::milliseconds kSlowedPart{2};
+    std::thread::id caller = std::this_thread::get_id();
+    std::atomic<bool> workersSlowed{true};
+    unsigned parts = 8;  // the caller's
+    mutable std::atomic<unsigned> wholes{0};
+};
+
+void spinFor(std::chrono::steady_clock::duration length) {
+    const auto until = std::chrono::steady_clock::now() + length;
+    while (std::chrono::steady_clock::now() < until) {
+    }
+}
+
+void pacedPart(const void* job, unsigned) {
+    const Paced& paced = *static_cast<const Paced*>(job);
+    if (std::this_thread::get_id() != paced.caller && paced.workersSlowed.load()) {
+        std::this_thread::sleep_for(Paced::kSlowedPart);
+    } else {
+        spinFor(Paced::kPart);
+    }
+}
+
+void pacedWhole(const void* job, unsigned) {
+    const Paced& paced = *static_cast<const Paced*>(job);
+    spinFor(Paced::kPart * paced.parts);
+    paced.wholes.fetch_add(1);
+}
+
+// Runs one job through run(); answers whether it was shared.
+bool runPaced(StripePool& pool, const Paced& paced) {
+    const unsigned wholes = paced.wholes.load();
+    pool.run(&pacedPart, &pacedWhole, &paced, paced.parts);
+    return paced.wholes.load() == wholes;
+}
+
+// While the workers' parts cost far more than the caller's (their cores
+// busy), jobs run whole, with a look at sharing now and then: never more
+// than kMostAlone jobs apart, however long it lasts. Once the workers have
+// their cores again, and have ended after an idle second meanwhile, the
+// next look brings stripes back for good.
+TEST(StripePoolTest, UnderLoadLooksStayWithinTheirBoundAndStripesComeBackOnceTheCoresAreFree) {
+    if (StripePool::workerLimit() == 0) GTEST_SKIP() << "no core to spare";
+    StripePool pool;
+    Paced paced;
+    constexpr unsigned kLoadedJobs = 6000;
+    unsigned alone = 0, mostAlone = 0, lastLookAt = 0;
+    for (unsigned job = 0; job < kLoadedJobs; ++job) {
+        if (runPaced(pool, paced)) {
+            mostAlone = std::max(mostAlone, alone);
+            alone = 0;
+            lastLookAt = job;
+        } else {
+            ++alone;
+        }
+    }
+    EXPECT_LE(mostAlone, StripePool::kMostAlone) << "jobs alone between two looks under load";
+    EXPECT_GE(mostAlone, StripePool::kMostAlone / 2) << "the looks did not back off under load";
+
+    paced.workersSlowed = false;
+    // Longer jobs of parts as long: a look with one worker that comes late
+    // (a slow wake under a sanitizer) still saves the caller a good part.
+    paced.parts = 32;
+    std::this_thread::sleep_for(StripePool::kIdleEnd + std::chrono::milliseconds(200));
+    // The look falls due within kMostAlone jobs of the last one.
+    const unsigned due = StripePool::kMostAlone - std::min(StripePool::kMostAlone, kLoadedJobs - 1 - lastLookAt);
+    unsigned firstShared = 0;
+    while (firstShared <= due + 1 && !runPaced(pool, paced)) ++firstShared;
+    EXPECT_LE(firstShared, due) << "jobs alone before the first look with the cores free";
+    // Then sharing holds: soon a run of jobs all shared (a machine busy
+    // with other work may hold it off for a while; a pool that kept what it
+    // learnt under load shares none).
+    constexpr unsigned kWithin = 300, kInARow = 10;
+    unsigned inARow = 0, job = 0;
+    for (; job < kWithin && inARow < kInARow; ++job) inARow = runPaced(pool, paced) ? inARow + 1 : 0;
+    EXPECT_EQ(inARow, kInARow) << "no " << kInARow << " jobs in a row shared within " << kWithin
+                               << " after the first look with the cores free";
     pool.stop();
 }
 

@@ -99,7 +99,7 @@ TEST_F(SessionTest, JoinChannelFillsTheRecordAndNamesTheChannel) {
     EXPECT_THAT(result, IsBool(true));
     EXPECT_THAT(takeCalls(),
                 ElementsAre("joinChannel({\"t1\", \"t2\", \"t3\", \"t4\", \"t5\", "
-                            "gslb=[\"a.example:1\", \"b.example:2\"], number=-1, secondList=[]}, "
+                            "gslb=[\"a.example:1\", \"b.example:2\"], timestamp=-1, agent=[]}, "
                             "\"chan\", null, null)"));
 }
 
@@ -111,7 +111,7 @@ TEST_F(SessionTest, JoinChannelWithAnEmptyListPrintsACountOfZero) {
     EXPECT_THAT(result, IsBool(true));
     EXPECT_THAT(takeCalls(),
                 ElementsAre("joinChannel({\"t1\", \"t2\", \"t3\", \"t4\", \"t5\", gslb=[], "
-                            "number=2147483647, secondList=[]}, \"chan\", null, null)"));
+                            "timestamp=2147483647, agent=[]}, \"chan\", null, null)"));
 
     diagnostics(false);
     EXPECT_EQ(run("joinChannel", joinArgs("x"), result), "");
@@ -126,7 +126,7 @@ TEST_F(SessionTest, JoinChannelReadsEveryPositionInOrder) {
     const std::string int32 = "isFREResultOK = Could not convert FREObject to int32_t.";
     const std::vector<Ref> wrong = {Int(0), Int(1), Int(2), Int(3), Int(4), Int(5), Str("6"), Int(7)};
     const std::string expectedCall =
-        "joinChannel({\"\", \"\", \"\", \"\", \"\", gslb=[], number=0, secondList=[]}, \"\", null, "
+        "joinChannel({\"\", \"\", \"\", \"\", \"\", gslb=[], timestamp=0, agent=[]}, \"\", null, "
         "null)";
     Ref result;
     EXPECT_EQ(run("joinChannel", wrong, result),
@@ -141,8 +141,8 @@ TEST_F(SessionTest, JoinChannelReadsEveryPositionInOrder) {
                   "\nMirelta:-  gslb-0\n");
     EXPECT_THAT(result, IsBool(true));
     EXPECT_THAT(takeCalls(),
-                ElementsAre("joinChannel({\"\", \"\", \"\", \"\", \"\", gslb=[], number=0, "
-                            "secondList=[]}, \"only\", null, null)"));
+                ElementsAre("joinChannel({\"\", \"\", \"\", \"\", \"\", gslb=[], timestamp=0, "
+                            "agent=[]}, \"only\", null, null)"));
 }
 
 TEST_F(SessionTest, SetAutoPublishSubscribePassesBothFlagsInOrder) {
@@ -195,9 +195,9 @@ TEST_F(SessionTest, LeaveAndTheTwoQuestionsReachTheEngine) {
     }
 }
 
-TEST_F(SessionTest, SetChannelProfilePassesAnyValueAndAnswersTheEngine) {
+TEST_F(SessionTest, SetChannelProfilePassesTheSdksProfilesAndAnswersTheEngine) {
     startEngine("me", true);
-    for (int32_t profile : {0, 2, 5, -3}) {
+    for (int32_t profile : {0, 1, 2}) {
         SCOPED_TRACE(profile);
         alirtcstandin::setIntResult("setChannelProfile", 40 + profile);
         Ref result;
@@ -205,6 +205,17 @@ TEST_F(SessionTest, SetChannelProfilePassesAnyValueAndAnswersTheEngine) {
                   "\nMirelta:-setChannelProfile   model=" + std::to_string(profile));
         EXPECT_THAT(result, IsInt(40 + profile));
         EXPECT_THAT(takeCalls(), ElementsAre("setChannelProfile(" + std::to_string(profile) + ")"));
+    }
+    // Any other is no call, and -1 as an engine's refusal answers.
+    for (int32_t profile : {3, 5, -1, -3}) {
+        SCOPED_TRACE(profile);
+        Ref result;
+        EXPECT_EQ(run("setChannelProfile", {Int(profile)}, result),
+                  "\nMirelta:-setChannelProfile   model=" + std::to_string(profile) +
+                      "\nMirelta:-setChannelProfile: " + std::to_string(profile) +
+                      " is not a value the engine SDK defines");
+        EXPECT_THAT(result, IsInt(-1));
+        EXPECT_THAT(takeCalls(), IsEmpty());
     }
 }
 

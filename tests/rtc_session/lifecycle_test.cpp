@@ -1,6 +1,7 @@
 // Diagnostics switch, engine creation and destruction, and the SDK's
 // process-wide settings.
 #include "session_fixture.h"
+#include "volume_reports.h"
 
 #include <climits>
 
@@ -146,13 +147,14 @@ TEST_F(SessionTest, SetLogLevelFoldsEveryUnknownLevelIntoSeven) {
     }
 }
 
-TEST_F(SessionTest, SharedInstanceHandsTheSdkAReadyListenerThenPostCreates) {
+// Frames reach the listener only once the engine is asked for them.
+TEST_F(SessionTest, SharedInstanceHandsTheSdkAReadyListenerThenAsksForFrames) {
     diagnostics(true);
     Ref result;
     EXPECT_EQ(run("sharedInstance", {Str("me")}, result), "\nMirelta:-sharedInstance");
     EXPECT_THAT(result, IsBool(true));
     EXPECT_THAT(takeCalls(),
-                ElementsAre("AliRtcEngine::sharedInstance(listener, \"\")", "postCreate()"));
+                ElementsAre("AliRtcEngine::sharedInstance(listener, \"\")", "registerVideoSampleObserver()"));
     ASSERT_NE(alirtcstandin::listener(), nullptr);
 
     // The listener raises on the extension's context.
@@ -169,13 +171,17 @@ TEST_F(SessionTest, SharedInstanceGivesTheListenerTheLocalUserId) {
     startEngine("local-7");
     // The local user's frames are kept under that id.
     std::vector<uint8_t> i420(2 * 2 + 2 * 1 * 1, 128);
-    VideoSample sample;
+    AliRtcVideoDataSample sample{};
     sample.data = i420.data();
-    sample.dataLength = static_cast<int32_t>(i420.size());
+    sample.format = AliRtcVideoFormatI420;
+    sample.bufferType = AliRtcBufferTypeRawData;
+    sample.dataLen = i420.size();
+    sample.strideY = 2;
+    sample.strideU = sample.strideV = 1;
     sample.width = 2;
     sample.height = 2;
     aneloader::StdoutCapture quiet;
-    EXPECT_TRUE(alirtcstandin::deliver([&](AliRtcEventListener& l) { l.onLocalVideoFrame(0, &sample); }));
+    EXPECT_TRUE(alirtcstandin::deliver([&](AliRtcEventListener& l) { l.onCaptureVideoSample(AliRtcVideoSourceCamera, &sample); }));
     quiet.stop();
     takeEvents();
 
@@ -192,9 +198,7 @@ TEST_F(SessionTest, SharedInstanceReadsTheUserIdAfterItsEntryLine) {
     EXPECT_EQ(run("sharedInstance", {Int(5)}, result),
               "\nMirelta:-sharedInstanceisFREResultOK = Could not convert UTF8.");
     EXPECT_THAT(result, IsBool(true));
-    const VolumeEntry local{AliRtc::String("0"), 4, 1};
-    EXPECT_TRUE(alirtcstandin::deliver(
-        [&](AliRtcEventListener& l) { l.onAudioVolumeCallback(2, &local, 1); }));
+    EXPECT_TRUE(alirtcstandin::deliver([&](AliRtcEventListener& l) { volumetest::deliverVolumes(l, 2, {{"0", 4, 1}}); }));
     const auto events = takeEvents();
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].level, "2||||4||1");
@@ -255,11 +259,14 @@ TEST_F(SessionTest, ReplacedListenerStaysUsableUntilDestroy) {
 TEST_F(SessionTest, DestroyAlwaysAnswersTrueAndPrintsNothing) {
     diagnostics(true);
     startEngine("me", true);
-    for (int round = 0; round < 2; ++round) {
+    // The frames asked for are given back first, while the engine exists;
+    // without one there is nothing to give back.
+    for (const Calls& calls : {Calls{"unRegisterVideoSampleObserver()", "AliRtcEngine::destroy()"},
+                               Calls{"AliRtcEngine::destroy()"}}) {
         Ref result;
         EXPECT_EQ(run("destroy", {}, result), "");
         EXPECT_THAT(result, IsBool(true));
-        EXPECT_THAT(takeCalls(), ElementsAre("AliRtcEngine::destroy()"));
+        EXPECT_EQ(takeCalls(), calls);
     }
     Ref result;
     EXPECT_EQ(run("isInCall", {}, result), "\nMirelta:-isInCall\nMirelta:-RTC not init");
@@ -277,15 +284,19 @@ TEST_F(SessionTest, DestroyAlwaysAnswersTrueAndPrintsNothing) {
 TEST_F(SessionTest, DestroyReleasesKeptFrames) {
     startEngine("me");
     std::vector<uint8_t> i420(4 * 4 + 2 * 2 * 2, 16);
-    VideoSample sample;
+    AliRtcVideoDataSample sample{};
     sample.data = i420.data();
-    sample.dataLength = static_cast<int32_t>(i420.size());
+    sample.format = AliRtcVideoFormatI420;
+    sample.bufferType = AliRtcBufferTypeRawData;
+    sample.dataLen = i420.size();
+    sample.strideY = 4;
+    sample.strideU = sample.strideV = 2;
     sample.width = 4;
     sample.height = 4;
     aneloader::StdoutCapture quiet;
     alirtcstandin::deliver([&](AliRtcEventListener& l) {
-        l.onRemoteVideoFrame(AliRtc::String("u1"), 1, &sample);
-        l.onLocalVideoFrame(0, &sample);
+        l.onRemoteVideoSample(AliRtc::String("u1"), AliRtcVideoSource(1), &sample);
+        l.onCaptureVideoSample(AliRtcVideoSourceCamera, &sample);
     });
     call("destroy");
     quiet.stop();

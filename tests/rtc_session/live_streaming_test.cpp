@@ -26,7 +26,7 @@ TEST_F(SessionTest, StartLiveStreamingBuildsTheJoinRecordAndIgnoresArgumentZero)
     EXPECT_THAT(result, IsBool(true));
     EXPECT_THAT(takeCalls(),
                 ElementsAre("startLiveStreaming({\"a\", \"b\", \"c\", \"d\", \"e\", "
-                            "gslb=[\"u1\", \"u2\"], number=-1, secondList=[]}, ptr, null)"));
+                            "gslb=[\"u1\", \"u2\"], timestamp=-1, agent=[]}, ptr, null)"));
 }
 
 TEST_F(SessionTest, StartLiveStreamingWithAnEmptyListOrMissingArguments) {
@@ -39,7 +39,7 @@ TEST_F(SessionTest, StartLiveStreamingWithAnEmptyListOrMissingArguments) {
     EXPECT_THAT(result, IsBool(true));
     EXPECT_THAT(takeCalls(),
                 ElementsAre("startLiveStreaming({\"a\", \"b\", \"c\", \"d\", \"e\", gslb=[], "
-                            "number=3, secondList=[]}, ptr, null)"));
+                            "timestamp=3, agent=[]}, ptr, null)"));
 
     const std::string utf8 = "isFREResultOK = Could not convert UTF8.";
     EXPECT_EQ(run("startLiveStreaming", {}, result),
@@ -48,8 +48,8 @@ TEST_F(SessionTest, StartLiveStreamingWithAnEmptyListOrMissingArguments) {
                   "\nMirelta:-  gslb-0\n");
     EXPECT_THAT(result, IsBool(true));
     EXPECT_THAT(takeCalls(),
-                ElementsAre("startLiveStreaming({\"\", \"\", \"\", \"\", \"\", gslb=[], number=0, "
-                            "secondList=[]}, ptr, null)"));
+                ElementsAre("startLiveStreaming({\"\", \"\", \"\", \"\", \"\", gslb=[], timestamp=0, "
+                            "agent=[]}, ptr, null)"));
 }
 
 TEST_F(SessionTest, StopAndViewAnswerTheEngineStatus) {
@@ -168,7 +168,8 @@ TEST_F(LiveStreamingResult, ResultsOnAnSdkThreadWhileTheRuntimeDestroys) {
     for (const std::string& line : takeCalls()) {
         EXPECT_TRUE(line == "setLiveStreamingViewConfig(canvas{default})" ||
                     line == "AliRtcEngine::destroy()" ||
-                    line == "AliRtcEngine::sharedInstance(listener, \"\")" || line == "postCreate()")
+                    line == "AliRtcEngine::sharedInstance(listener, \"\")" ||
+                    line == "registerVideoSampleObserver()" || line == "unRegisterVideoSampleObserver()")
             << line;
     }
 }

@@ -70,10 +70,10 @@ INSTANTIATE_TEST_SUITE_P(
                        "isLocalSimulcastEnabled()", true, true},
         // Arguments passed to publish are ignored.
         PublishingCase{"publish", {Int(1), Str("x")}, "publish", "publish(null, null)", false, true},
-        PublishingCase{"subscribeAudioData", {Int(-4)}, "subscribeAudioData",
-                       "subscribeAudioData(-4)", false, true},
-        PublishingCase{"unsubscribeAudioData", {Int(65536)}, "unsubscribeAudioData",
-                       "unsubscribeAudioData(65536)", false, true}),
+        PublishingCase{"subscribeAudioData", {Int(3)}, "subscribeAudioData",
+                       "subscribeAudioData(3)", false, true},
+        PublishingCase{"unsubscribeAudioData", {Int(1)}, "unsubscribeAudioData",
+                       "unsubscribeAudioData(1)", false, true}),
     [](const auto& instance) { return std::string(instance.param.command) + std::to_string(instance.index); });
 
 // The guard comes first: an int that would not convert prints nothing.
@@ -96,20 +96,39 @@ TEST_F(SessionTest, IntArgumentsAreNotReadWithoutAnEngine) {
     }
 }
 
-TEST_F(SessionTest, ConfigLocalSimulcastMapsUnknownTracksToInvalid) {
+TEST_F(SessionTest, ConfigLocalSimulcastPassesOnlyTheSdksTracks) {
     startEngine("me");
-    struct Case {
-        int32_t track;
-        int32_t passed;
-    };
-    const std::vector<Case> cases = {{0, 0}, {1, 1}, {3, 3}, {4, -1}, {7, -1}, {-1, -1}, {-2, -1}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.track);
+    for (int32_t track : {0, 1, 3}) {
+        SCOPED_TRACE(track);
         Ref result;
-        EXPECT_EQ(run("configLocalSimulcast", {Bool(true), Int(c.track)}, result), "");
+        EXPECT_EQ(run("configLocalSimulcast", {Bool(true), Int(track)}, result), "");
         EXPECT_THAT(result, IsBool(true));
-        EXPECT_THAT(takeCalls(),
-                    ElementsAre("configLocalSimulcast(true, " + std::to_string(c.passed) + ")"));
+        EXPECT_THAT(takeCalls(), ElementsAre("configLocalSimulcast(true, " + std::to_string(track) + ")"));
+    }
+    for (int32_t track : {4, 7, -1, -2}) {
+        SCOPED_TRACE(track);
+        Ref result;
+        EXPECT_EQ(run("configLocalSimulcast", {Bool(true), Int(track)}, result),
+                  "\nMirelta:-configLocalSimulcast: " + std::to_string(track) +
+                      " is not a value the engine SDK defines");
+        EXPECT_THAT(result, IsBool(false));
+        EXPECT_THAT(takeCalls(), IsEmpty());
+    }
+}
+
+// The audio sources the SDK defines are 0 to 3; any other is no call.
+TEST_F(SessionTest, AudioDataSubscriptionsPassOnlyTheSdksSources) {
+    startEngine("me");
+    for (const char* command : {"subscribeAudioData", "unsubscribeAudioData"}) {
+        for (int32_t source : {-4, 4, 65536}) {
+            SCOPED_TRACE(std::string(command) + " " + std::to_string(source));
+            Ref result;
+            EXPECT_EQ(run(command, {Int(source)}, result), "\nMirelta:-" + std::string(command) + ": " +
+                                                               std::to_string(source) +
+                                                               " is not a value the engine SDK defines");
+            EXPECT_THAT(result, IsBool(false));
+            EXPECT_THAT(takeCalls(), IsEmpty());
+        }
     }
 }
 

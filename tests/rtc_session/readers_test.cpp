@@ -25,7 +25,7 @@ protected:
         if (calls.size() != 1) return "calls: " + std::to_string(calls.size());
         const std::string& line = calls[0];
         const auto from = line.find("gslb=");
-        const auto to = line.find(", number=");
+        const auto to = line.find(", timestamp=");
         if (from == std::string::npos || to == std::string::npos) return line;
         return line.substr(from + 5, to - from - 5);
     }
@@ -108,11 +108,11 @@ TEST_F(Readers, IntsConvertOnlyWhenTheValueIsAnExactInt) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.passed);
-        alirtcstandin::setIntResult("setChannelProfile", 0);
+        // A command that hands its int to the engine whatever it is.
         Ref result;
-        EXPECT_EQ(run("setChannelProfile", {c.value}, result), c.printed);
-        EXPECT_THAT(result, IsInt(0));
-        EXPECT_THAT(takeCalls(), ElementsAre("setChannelProfile(" + std::to_string(c.passed) + ")"));
+        EXPECT_EQ(run("setRecordingVolume", {c.value}, result), c.printed);
+        EXPECT_THAT(result, IsBool(true));
+        EXPECT_THAT(takeCalls(), ElementsAre("setRecordingVolume(" + std::to_string(c.passed) + ")"));
     }
 }
 

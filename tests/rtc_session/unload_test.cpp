@@ -69,7 +69,7 @@ TEST_F(UnloadTest, EngineNeverDestroyedKeepsTheLibraryLoaded) {
             ext.call("sharedInstance", {Str("me")});
         }
         alirtcstandin::deliverOnThread(0, [&](AliRtcEventListener& l) {
-            while (calling.load()) l.onIgnoredNotify(0, 0);
+            while (calling.load()) l.onFirstRemoteVideoFrameDrawn(AliRtc::String(), AliRtcVideoTrackCamera);
         });
         StdoutCapture capture;
         ext.finalizeContext();
@@ -82,7 +82,7 @@ TEST_F(UnloadTest, EngineNeverDestroyedKeepsTheLibraryLoaded) {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     calling = false;
     StdoutCapture capture;
-    alirtcstandin::deliverOnThread(1, [](AliRtcEventListener& l) { l.onAudioSampleCallback(0, 0); });
+    alirtcstandin::deliverOnThread(1, [](AliRtcEventListener& l) { l.onAudioSampleCallback(AliRtcAudiosourcePub, nullptr); });
     alirtcstandin::waitIdle();
     EXPECT_EQ(capture.stop(), "\n onAudioSampleCallback");
 
@@ -141,6 +141,34 @@ TEST_F(UnloadTest, IdleWorkersKeepTheLibraryLoadedUntilTheyEnd) {
     // Past the idle second, when the workers wake and end, unloaded or not.
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));
     EXPECT_TRUE(unloadedWithin(path, std::chrono::seconds(10))) << "the workers keep it loaded for good";
+}
+
+// The engine may answer a live-streaming start after destroy, on a thread
+// of its own, and after the runtime has let the library go (finalizers run,
+// library closed): the answer still finds the library loaded. Last in this
+// program, as the library stays loaded for the rest of the process from
+// the start on.
+TEST_F(UnloadTest, LiveStreamingResultAfterTheLibraryWasLetGoFindsItLoaded) {
+    const std::string path = aneloader::libraryPath("Mirelta");
+    {
+        Extension ext(path, kInit, kFinal);
+        ext.initialize();
+        StdoutCapture quiet;
+        ext.call("initRTCSdk", {aneloader::Bool(true), aneloader::Bool(false)});
+        ext.call("sharedInstance", {Str("me")});
+        ext.call("startLiveStreaming", {Str(""), Str("a"), Str("b"), Str("c"), Str("d"), Str("e"),
+                                        aneloader::Int(1), Str("u")});
+        ext.call("destroy");
+        ext.finalizeContext();
+        ext.finalizeExtension();
+    }
+    ASSERT_TRUE(aneloader::isLoaded(path)) << "let go while the engine holds its live-streaming callback";
+    for (const int32_t code : {0, 3}) {
+        StdoutCapture capture;
+        EXPECT_TRUE(alirtcstandin::fireLiveStreamingResultOnThread(0, code));
+        EXPECT_EQ(capture.stop(), "\nMirelta:-startLiveStreaming CallBack_Result   code=" + std::to_string(code));
+    }
+    EXPECT_TRUE(aneloader::isLoaded(path));
 }
 
 }  // namespace

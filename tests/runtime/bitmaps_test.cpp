@@ -79,7 +79,7 @@ TEST_F(RuntimeTest, TheKindOfEachValue) {
                           Case{Value::newObject(), FRE_TYPE_OBJECT}, Case{Bytes({}), FRE_TYPE_BYTEARRAY},
                           Case{Value::newBitmapData(1, 1, true, 0), FRE_TYPE_BITMAPDATA}}) {
         airstandin::runAsCall([&] {
-            FREObjectType type = FRE_TYPE_ENUMPADDING;
+            FREObjectType type = FREObjectType_ENUMPADDING;
             EXPECT_EQ(FREGetObjectType(c.value ? airstandin::handleFor(c.value) : nullptr, &type), FRE_OK);
             EXPECT_EQ(type, c.type);
         });

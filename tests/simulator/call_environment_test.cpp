@@ -25,8 +25,8 @@ void setVariable(const char* name, const char* value) {
 #endif
 }
 
-const char* const kVariables[] = {"ALIRTC_SIM_USERS", "ALIRTC_SIM_FRAME_SIZE", "ALIRTC_SIM_FPS",
-                                  "ALIRTC_SIM_SECONDS"};
+const char* const kVariables[] = {"ALIRTC_SIM_USERS",   "ALIRTC_SIM_FRAME_SIZE",   "ALIRTC_SIM_FPS",
+                                  "ALIRTC_SIM_SECONDS", "ALIRTC_SIM_FRAME_FORMAT", "ALIRTC_SIM_ROW_PADDING"};
 
 class CallEnvironmentTest : public ::testing::Test {
 protected:
@@ -116,6 +116,40 @@ TEST_F(CallEnvironmentTest, EachVariableAloneTakenOrFallingBack) {
         EXPECT_EQ(call.height, c.height);
         EXPECT_EQ(call.fps, c.fps);
         EXPECT_EQ(call.durationMs, c.durationMs);
+    }
+}
+
+TEST_F(CallEnvironmentTest, FrameFormatAndRowPaddingTakenOrFallingBack) {
+    struct Form {
+        const char* variable;
+        const char* value;
+        int format, padding;
+        const char* refusal;  // nullptr: taken
+    };
+    const Form cases[] = {
+        {"ALIRTC_SIM_FRAME_FORMAT", "I420", AliRtcVideoFormatI420, 0, nullptr},
+        {"ALIRTC_SIM_FRAME_FORMAT", "NV12", AliRtcVideoFormatNV12, 0, nullptr},
+        {"ALIRTC_SIM_FRAME_FORMAT", "NV21", AliRtcVideoFormatNV21, 0, nullptr},
+        {"ALIRTC_SIM_FRAME_FORMAT", "BGRA", AliRtcVideoFormatBGRA, 0, nullptr},
+        {"ALIRTC_SIM_FRAME_FORMAT", "nv12", AliRtcVideoFormatI420, 0,
+         "ALIRTC_SIM_FRAME_FORMAT=nv12 refused (I420, NV12, NV21 or BGRA); using I420"},
+        {"ALIRTC_SIM_ROW_PADDING", "32", AliRtcVideoFormatI420, 32, nullptr},
+        {"ALIRTC_SIM_ROW_PADDING", "257", AliRtcVideoFormatI420, 0,
+         "ALIRTC_SIM_ROW_PADDING=257 refused (bytes after every row, a whole number, 0 to 256); using 0"},
+    };
+    for (const Form& c : cases) {
+        SCOPED_TRACE(std::string(c.variable) + "=" + c.value);
+        SetUp();
+        setVariable(c.variable, c.value);
+        std::vector<std::string> refused;
+        const alirtcstandin::CallOptions call = alirtcstandin::callFromEnvironment(&refused);
+        if (c.refusal == nullptr) {
+            EXPECT_TRUE(refused.empty()) << refused.front();
+        } else {
+            EXPECT_EQ(refused, std::vector<std::string>{c.refusal});
+        }
+        EXPECT_EQ(call.frameFormat, c.format);
+        EXPECT_EQ(call.rowPadding, c.padding);
     }
 }
 

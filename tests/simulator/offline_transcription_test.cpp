@@ -84,7 +84,8 @@ TEST(OfflineTranscriptionTest, TheSampleGivesSentencesFromItsVoiceActivity) {
         const size_t chunk = pcm.sampleRate / 10 * 2;
         for (size_t at = 0; at < pcm.bytes.size(); at += chunk) {
             const size_t size = std::min(chunk, pcm.bytes.size() - at);
-            const int position = at == 0 ? 1 : at + size >= pcm.bytes.size() ? 2 : 0;
+            // The SDK's positions: 0 the first chunk, 1 a middle one, 2 the last.
+            const int position = at == 0 ? 0 : at + size >= pcm.bytes.size() ? 2 : 1;
             std::vector<uint8_t> bytes(pcm.bytes.begin() + static_cast<std::ptrdiff_t>(at),
                                        pcm.bytes.begin() + static_cast<std::ptrdiff_t>(at + size));
             Ref sent = quillora.call("sendSyncAudio", {Bytes(std::move(bytes)), Int(static_cast<int32_t>(size)),

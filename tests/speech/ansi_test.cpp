@@ -39,7 +39,7 @@ class AnsiTest : public SpeechTest {
 protected:
     void SetUp() override {
         SpeechTest::SetUp();
-        holdRequest();
+        holdRunningRequest();
         debug(true);
     }
 
@@ -89,17 +89,17 @@ TEST_F(AnsiTest, ResultsReachActionScriptAsUtf8AndTheLinesAsTheSdkGaveThem) {
     for (const AnsiCase& c : cases) {
         SCOPED_TRACE(std::to_string(c.codePage) + " " + c.name);
         useCodePage(c.codePage);
-        nlsstandin::queueEvents({NlsEvent(7, "t", c.ansi.c_str(), 1, 20, 0, 0),
-                             NlsEvent(8, "t", c.ansi.c_str(), 1, 40, 10, 0.5)});
+        nlsstandin::queueEvents({NlsEvent(NlsEvent::TranscriptionResultChanged, "t", c.ansi.c_str(), 1, 20, 0, 0),
+                                 NlsEvent(NlsEvent::SentenceEnd, "t", c.ansi.c_str(), 1, 40, 10, 0.5)});
         StdoutCapture capture;
-        call("sendSyncAudio", {Bytes({0, 0}), Int(2), Int(0), Bool(false)});
+        call("sendSyncAudio", {Bytes({0, 0}), Int(2), Int(1), Bool(false)});
         const std::string printed = capture.stop();
         EXPECT_THAT(takeEvents(),
                     ElementsAre(airstandin::StatusEvent{ext().context(), "TranscriptionResultChanged",
-                                                    "t||1||20||" + c.utf8},
+                                                    "t||1||-1||" + c.utf8},
                                 airstandin::StatusEvent{ext().context(), "SentenceEnd",
                                                     "t||1||40||" + c.utf8 + "||10||0.5"}));
-        EXPECT_NE(printed.find("sentence time: 20\nresult: " + c.ansi + "\n"), std::string::npos);
+        EXPECT_NE(printed.find("sentence time: -1\nresult: " + c.ansi + "\n"), std::string::npos);
         EXPECT_NE(printed.find("sentence confidence: 0.5\nresult: " + c.ansi + "\n"),
                   std::string::npos);
     }
@@ -142,13 +142,13 @@ TEST_F(AnsiTest, BytesTheCodePageDoesNotDefineStillGiveUtf8) {
         ran = true;
         SCOPED_TRACE(std::to_string(c.codePage) + " " + c.ansi);
         useCodePage(c.codePage);
-        nlsstandin::queueEvents({NlsEvent(7, "t", c.ansi.c_str(), 1, 20, 0, 0)});
+        nlsstandin::queueEvents({NlsEvent(NlsEvent::TranscriptionResultChanged, "t", c.ansi.c_str(), 1, 20, 0, 0)});
         StdoutCapture quiet;
-        call("sendSyncAudio", {Bytes({0, 0}), Int(2), Int(0), Bool(false)});
+        call("sendSyncAudio", {Bytes({0, 0}), Int(2), Int(1), Bool(false)});
         quiet.stop();
         const std::vector<airstandin::StatusEvent> events = takeEvents();
         ASSERT_EQ(events.size(), 1u);
-        const std::string prefix = "t||1||20||" + c.before;
+        const std::string prefix = "t||1||-1||" + c.before;
         const std::string& level = events[0].level;
         EXPECT_TRUE(isUtf8(level)) << level;
         EXPECT_EQ(level.compare(0, prefix.size(), prefix), 0) << level;

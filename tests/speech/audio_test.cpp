@@ -26,13 +26,13 @@ class AudioTest : public SpeechTest {
 protected:
     void SetUp() override {
         SpeechTest::SetUp();
-        holdRequest();
+        holdRunningRequest();
     }
 
-    // Sends one chunk with `events` queued; returns what it wrote.
+    // Sends one middle chunk with `events` queued; returns what it wrote.
     std::string sendWith(std::vector<NlsEvent> events, Ref* result = nullptr) {
         nlsstandin::queueEvents(std::move(events));
-        return output("sendSyncAudio", {Bytes({1, 2, 3, 4}), Int(4), Int(0), Bool(false)}, result);
+        return output("sendSyncAudio", {Bytes({1, 2, 3, 4}), Int(4), Int(1), Bool(false)}, result);
     }
 
     airstandin::StatusEvent event(const char* code, const std::string& level) {
@@ -40,58 +40,70 @@ protected:
     }
 };
 
-TEST_F(AudioTest, ChunkStatusAndFlagReachTheSdkAndItsResultComesBack) {
+// Positions go by number: 1 and 2 as they are, anything else as 0 (the
+// SDK's first chunk). Each case on a fresh request, so that the SDK's own
+// answer (bytes sent, or -1 with a TaskFailed) comes back unchanged.
+TEST_F(AudioTest, PositionsPassByNumberAndTheSdksAnswerComesBack) {
     struct Case {
         int32_t position;
         bool flag;
-        int sendResult;
         int status;
+        int answer;
+        std::vector<std::string> events;
     };
-    // Only 1 and 2 are statuses of their own; everything else is the middle.
     const std::vector<Case> cases = {
-        {0, false, 0, 0}, {1, true, 7, 1}, {2, false, -3, 2},
-        {3, true, 0, 0},  {-1, false, 1, 0}, {INT_MAX, true, INT_MIN, 0},
+        {0, false, 0, 4, {"TranscriptionStarted"}},
+        {1, true, 1, -1, {"TaskFailed"}},   // a middle chunk before the first
+        {2, false, 2, -1, {"TaskFailed"}},  // a last chunk before the first
+        {3, true, 0, 4, {"TranscriptionStarted"}},
+        {-1, false, 0, 4, {"TranscriptionStarted"}},
+        {INT_MAX, true, 0, 4, {"TranscriptionStarted"}},
     };
     const Ref audio = Bytes({10, 20, 30, 40, 50, 60});
+    int number = 1;  // the fixture's request
     for (const Case& c : cases) {
         SCOPED_TRACE(c.position);
-        nlsstandin::setSendResult(c.sendResult);
+        holdRequest();
+        const std::string request = "#" + std::to_string(++number);
         Ref result;
-        EXPECT_EQ(output("sendSyncAudio", {audio, Int(4), Int(c.position), Bool(c.flag)}, &result),
-                  "");
-        EXPECT_THAT(result, IsInt(c.sendResult));
+        output("sendSyncAudio", {audio, Int(4), Int(c.position), Bool(c.flag)}, &result);
+        EXPECT_THAT(result, IsInt(c.answer));
         const std::string flag = c.flag ? "true" : "false";
         EXPECT_THAT(takeCalls(),
-                    ElementsAre("#1.sendSyncAudio(4 bytes, " + std::to_string(c.status) + ", " +
-                                    flag + ")",
-                                "#1.getTranscriberResult(queue of 0)"));
+                    ElementsAre(request + ".sendSyncAudio(4 bytes, " + std::to_string(c.status) + ", " + flag + ")",
+                                request + ".getTranscriberResult(queue of 0)"));
         ASSERT_FALSE(nlsstandin::chunks().empty());
         EXPECT_THAT(nlsstandin::chunks().back().bytes, ElementsAre(10, 20, 30, 40));
-        EXPECT_THAT(takeEvents(), IsEmpty());
+        std::vector<std::string> codes;
+        for (const auto& e : takeEvents()) codes.push_back(e.code);
+        EXPECT_EQ(codes, c.events);
     }
     EXPECT_THAT(audio->bytes, ElementsAre(10, 20, 30, 40, 50, 60));
 }
 
-TEST_F(AudioTest, ArgumentsThatDoNotConvertSendAnEmptyMiddleChunkWithoutFlag) {
+TEST_F(AudioTest, ArgumentsThatDoNotConvertSendAnEmptyFirstChunkWithoutFlag) {
     const std::vector<std::vector<Ref>> argumentLists = {
         {Bytes({1, 2}), Str("2"), Str("1"), Int(1)},
         {Bytes({1, 2}), Null(), Null()},
     };
     for (const auto& args : argumentLists) {
-        EXPECT_THAT(quiet("sendSyncAudio", args), IsInt(0));
+        // A first chunk on the running task: refused, and the task goes on.
+        EXPECT_THAT(quiet("sendSyncAudio", args), IsInt(-1));
         EXPECT_THAT(takeCalls(), ElementsAre("#1.sendSyncAudio(0 bytes, 0, false)",
                                              "#1.getTranscriberResult(queue of 0)"));
+        EXPECT_THAT(takeEvents(), ElementsAre(event("TaskFailed", "")));
     }
 }
 
 // The whole array, and an empty chunk of an empty array, are fine.
 TEST_F(AudioTest, ByteCountMayReachTheEndOfTheArray) {
-    EXPECT_THAT(send(Bytes({9, 8, 7}), 3), IsInt(0));
-    EXPECT_THAT(send(Bytes({}), 0), IsInt(0));
+    EXPECT_THAT(send(Bytes({9, 8, 7}), 3), IsInt(3));
+    // The SDK refuses an empty chunk, and ends the task.
+    EXPECT_THAT(send(Bytes({}), 0), IsInt(-1));
     const std::vector<nlsstandin::Chunk> chunks = nlsstandin::chunks();
-    ASSERT_EQ(chunks.size(), 2u);
-    EXPECT_THAT(chunks[0].bytes, ElementsAre(9, 8, 7));
-    EXPECT_EQ(chunks[1].size, 0);
+    ASSERT_EQ(chunks.size(), 3u);  // the first chunk, then these two
+    EXPECT_THAT(chunks[1].bytes, ElementsAre(9, 8, 7));
+    EXPECT_EQ(chunks[2].size, 0);
 }
 
 // Nothing beyond the array is read or sent, and the SDK's queue is left for
@@ -112,7 +124,7 @@ TEST_F(AudioTest, BadAudioOrByteCountSendsNothingAndAnswersBadAudio) {
         {"no arguments", {}},
     };
     debug(true);
-    nlsstandin::queueEvents({NlsEvent(5, "t", "", 0, 0, 0, 0)});
+    nlsstandin::queueEvents({NlsEvent(NlsEvent::TranscriptionStarted, "t", "", 0, 0, 0, 0)});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Ref result;
@@ -121,7 +133,7 @@ TEST_F(AudioTest, BadAudioOrByteCountSendsNothingAndAnswersBadAudio) {
         EXPECT_THAT(takeCalls(), IsEmpty());
         EXPECT_THAT(takeEvents(), IsEmpty());
     }
-    EXPECT_EQ(nlsstandin::chunkCount(), 0u);
+    EXPECT_EQ(nlsstandin::chunkCount(), 1u);  // the fixture's first chunk only
     send(Bytes({1}), 1);
     EXPECT_THAT(takeEvents(), ElementsAre(event("TranscriptionStarted", "")));
 }
@@ -151,7 +163,7 @@ TEST_F(SpeechTest, SendingWithoutARequestReachesNothingAndAnswersNoRequest) {
         debug(true);
         c.prepare();
         nlsstandin::clearCalls();
-        nlsstandin::queueEvents({NlsEvent(5, "t", "", 0, 0, 0, 0)});
+        nlsstandin::queueEvents({NlsEvent(NlsEvent::TranscriptionStarted, "t", "", 0, 0, 0, 0)});
         Ref result;
         EXPECT_EQ(output("sendSyncAudio", {Bytes({1, 2}), Int(2), Int(1), Bool(false)}, &result),
                   "");
@@ -163,7 +175,10 @@ TEST_F(SpeechTest, SendingWithoutARequestReachesNothingAndAnswersNoRequest) {
 }
 
 // Every event type, with debugging on and off: its status event (or none)
-// and its lines. Only the start banner is written with debugging off.
+// and its lines. Only the start banner is written with debugging off. Types
+// are told apart by their names; each getter is called only where the type
+// carries its value (the published SDK gives no time for an intermediate
+// result, -1).
 TEST_F(AudioTest, EachEventTypeGivesItsCodeLevelAndLines) {
     struct Case {
         int type;
@@ -171,33 +186,31 @@ TEST_F(AudioTest, EachEventTypeGivesItsCodeLevelAndLines) {
         std::string level;
         std::string lines;
     };
-    const std::vector<Case> cases = {
-        {-1, nullptr, "", ""},
-        {0, "TaskFailed", "", "************* TaskFailed *************\n"},
-        {1, nullptr, "", ""},
-        {2, nullptr, "", ""},
-        {3, nullptr, "", ""},
-        {4, nullptr, "", ""},
-        {5, "TranscriptionStarted", "", "************* Transcriber started *************\n"},
-        {6, "SentenceBegin", "task-9||3||1200",
+    std::vector<Case> cases = {
+        {NlsEvent::TaskFailed, "TaskFailed", "", "************* TaskFailed *************\n"},
+        {NlsEvent::TranscriptionStarted, "TranscriptionStarted", "",
+         "************* Transcriber started *************\n"},
+        {NlsEvent::SentenceBegin, "SentenceBegin", "task-9||3||1200",
          "************* Detected sentence begin *************\n"
          "sentence index: 3\nsentence time: 1200\n"},
-        {7, "TranscriptionResultChanged", "task-9||3||1200||ok text",
+        {NlsEvent::TranscriptionResultChanged, "TranscriptionResultChanged", "task-9||3||-1||ok text",
          "************* Transcriber has sentence middle result *************\n"
-         "sentence index: 3\nsentence time: 1200\nresult: ok text\n"},
-        {8, "SentenceEnd", "task-9||3||1200||ok text||400||0.87",
+         "sentence index: 3\nsentence time: -1\nresult: ok text\n"},
+        {NlsEvent::SentenceEnd, "SentenceEnd", "task-9||3||1200||ok text||400||0.87",
          "************* Detected sentence end *************\n"
          "sentence index: 3\nsentence time: 1200\nsentence begin time: 400\n"
          "sentence confidence: 0.87\nresult: ok text\n"},
-        {9, "TranscriptionCompleted", "", "************* Transcriber completed *************\n"},
-        {10, nullptr, "", ""},
-        {11, nullptr, "", ""},
-        {12, nullptr, "", ""},
-        {13, nullptr, "", ""},
-        {14, "Close", "", "************* Closed *************\n"},
-        {15, nullptr, "", ""},
-        {1000, nullptr, "", ""},
+        {NlsEvent::TranscriptionCompleted, "TranscriptionCompleted", "",
+         "************* Transcriber completed *************\n"},
+        {NlsEvent::Close, "Close", "", "************* Closed *************\n"},
     };
+    // Every other number, of other enumerators or of none, says nothing.
+    for (int type = -1; type <= 16; ++type) {
+        bool known = false;
+        for (const Case& c : cases) known = known || c.type == type;
+        if (!known) cases.push_back({type, nullptr, "", ""});
+    }
+    cases.push_back({1000, nullptr, "", ""});
     for (bool on : {true, false}) {
         debug(on);
         for (const Case& c : cases) {
@@ -205,8 +218,8 @@ TEST_F(AudioTest, EachEventTypeGivesItsCodeLevelAndLines) {
             Ref result;
             const std::string printed =
                 sendWith({NlsEvent(c.type, "task-9", "ok text", 3, 1200, 400, 0.87)}, &result);
-            EXPECT_EQ(printed, on || c.type == 5 ? c.lines : "");
-            EXPECT_THAT(result, IsInt(0));
+            EXPECT_EQ(printed, on || c.type == NlsEvent::TranscriptionStarted ? c.lines : "");
+            EXPECT_THAT(result, IsInt(4));
             if (c.code == nullptr) {
                 EXPECT_THAT(takeEvents(), IsEmpty());
             } else {
@@ -214,21 +227,41 @@ TEST_F(AudioTest, EachEventTypeGivesItsCodeLevelAndLines) {
             }
         }
     }
+    // No text was asked of a type that carries none.
+    EXPECT_EQ(nlsstandin::misuse(), 0);
 }
+
+#ifndef NLS_STANDIN_LEGACY_SHAPE
+// The published numbers: translated by number as first written down, 4 and
+// 13 were dropped and the others raised under their neighbours' names.
+TEST_F(AudioTest, ThePublishedNumbersRaiseTheirOwnNames) {
+    const std::vector<std::pair<int, const char*>> published = {
+        {0, "TaskFailed"}, {4, "TranscriptionStarted"}, {5, "SentenceBegin"},
+        {6, "TranscriptionResultChanged"}, {7, "SentenceEnd"}, {8, "TranscriptionCompleted"}, {13, "Close"},
+    };
+    for (const auto& p : published) {
+        sendWith({NlsEvent(p.first, "t", "r", 0, 0, 0, 0)});
+        const auto events = takeEvents();
+        ASSERT_EQ(events.size(), 1u) << p.first;
+        EXPECT_EQ(events[0].code, p.second);
+    }
+}
+#endif
 
 TEST_F(AudioTest, AllQueuedEventsAreRaisedFrontFirstInOneCall) {
     debug(true);
     const std::string printed =
-        sendWith({NlsEvent(6, "a", "", 0, 100, 0, 0), NlsEvent(3, "a", "", 0, 0, 0, 0),
-                  NlsEvent(7, "a", "", 0, 500, 0, 0), NlsEvent(8, "a", "fin", 0, 900, 120, 1)});
+        sendWith({NlsEvent(NlsEvent::SentenceBegin, "a", "", 0, 100, 0, 0), NlsEvent(1, "a", "", 0, 0, 0, 0),
+                  NlsEvent(NlsEvent::TranscriptionResultChanged, "a", "", 0, 500, 0, 0),
+                  NlsEvent(NlsEvent::SentenceEnd, "a", "fin", 0, 900, 120, 1)});
     EXPECT_THAT(takeEvents(), ElementsAre(event("SentenceBegin", "a||0||100"),
-                                          event("TranscriptionResultChanged", "a||0||500||"),
+                                          event("TranscriptionResultChanged", "a||0||-1||"),
                                           event("SentenceEnd", "a||0||900||fin||120||1")));
     EXPECT_EQ(printed,
               "************* Detected sentence begin *************\n"
               "sentence index: 0\nsentence time: 100\n"
               "************* Transcriber has sentence middle result *************\n"
-              "sentence index: 0\nsentence time: 500\nresult: \n"
+              "sentence index: 0\nsentence time: -1\nresult: \n"
               "************* Detected sentence end *************\n"
               "sentence index: 0\nsentence time: 900\nsentence begin time: 120\n"
               "sentence confidence: 1\nresult: fin\n");
@@ -258,7 +291,7 @@ TEST_F(AudioTest, NumbersKeepTheirSignAndConfidenceTakesPercentG) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.numbers);
         const std::string printed =
-            sendWith({NlsEvent(8, "t", "r", c.index, c.time, c.begin, c.confidence)});
+            sendWith({NlsEvent(NlsEvent::SentenceEnd, "t", "r", c.index, c.time, c.begin, c.confidence)});
         std::vector<std::string> n;
         std::string::size_type from = 0, bar;
         while ((bar = c.numbers.find('|', from)) != std::string::npos) {
@@ -296,7 +329,7 @@ TEST_F(AudioTest, MemoryStaysFlatOverAHundredThousandChunks) {
     nlsstandin::setRecording(false);
     const Ref audio = Bytes(std::vector<uint8_t>(kChunkBytes, 0x11));
     FREFunction sendFunction = ext().function("sendSyncAudio");
-    const std::vector<Ref> args = {audio, Int(kChunkBytes), Int(0), Bool(false)};
+    const std::vector<Ref> args = {audio, Int(kChunkBytes), Int(1), Bool(false)};
     auto sendMany = [&](int count) {
         for (int i = 0; i < count; ++i) {
             airstandin::call(sendFunction, ext().context(), nullptr, args);
@@ -306,7 +339,7 @@ TEST_F(AudioTest, MemoryStaysFlatOverAHundredThousandChunks) {
     const size_t before = heapInUse();
     sendMany(kChunks);
     const size_t after = heapInUse();
-    EXPECT_EQ(nlsstandin::chunkCount(), 1000u + kChunks);
+    EXPECT_EQ(nlsstandin::chunkCount(), 1001u + kChunks);
     // Keeping every chunk would grow by 320 MB.
     const size_t bound = size_t(kChunkBytes) * kChunks / 20;
     EXPECT_LT(after > before ? after - before : 0, bound);

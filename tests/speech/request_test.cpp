@@ -1,8 +1,46 @@
 // Making, configuring and giving back the one transcriber request.
 #include "speech_fixture.h"
 
+#include <cstdio>
+#include <map>
+
 namespace speech {
 namespace {
+
+// A text as the stand-in records it: bytes outside 0x20..0x7e, the quote and
+// the backslash as \xNN.
+std::string recorded(const std::string& text) {
+    std::string out = "\"";
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte > 0x7e || c == '"' || c == '\\') {
+            char escaped[5];
+            std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
+            out += escaped;
+        } else {
+            out += c;
+        }
+    }
+    return out + "\"";
+}
+
+// The setter calls that carry the two ids (only the non-empty ones): the
+// request's own setters where the SDK has them, else one JSON object
+// through the payload.
+std::vector<std::string> idSetters(const std::string& customizationId, const std::string& vocabularyId) {
+#ifdef NLS_STANDIN_LEGACY_SHAPE
+    std::vector<std::string> lines;
+    if (!customizationId.empty()) lines.push_back("#1.setCustomizationId(" + recorded(customizationId) + ")");
+    if (!vocabularyId.empty()) lines.push_back("#1.setVocabularyId(" + recorded(vocabularyId) + ")");
+    return lines;
+#else
+    std::string json;
+    if (!customizationId.empty()) json += "\"customization_id\":\"" + customizationId + "\"";
+    if (!vocabularyId.empty()) json += std::string(json.empty() ? "" : ",") + "\"vocabulary_id\":\"" + vocabularyId + "\"";
+    if (json.empty()) return {};
+    return {"#1.setPayloadParam(" + recorded("{" + json + "}") + ")"};
+#endif
+}
 
 class RequestTest : public SpeechTest {
 protected:
@@ -31,10 +69,9 @@ TEST_F(RequestTest, CreationConfiguresInOrderWithTheOptionalIdsOnlyWhenGiven) {
     };
     const std::vector<Case> cases = {
         {"", "", {}},
-        {"cust-1", "vocab-2",
-         {"#1.setCustomizationId(\"cust-1\")", "#1.setVocabularyId(\"vocab-2\")"}},
-        {"cust-1", "", {"#1.setCustomizationId(\"cust-1\")"}},
-        {"", "vocab-2", {"#1.setVocabularyId(\"vocab-2\")"}},
+        {"cust-1", "vocab-2", idSetters("cust-1", "vocab-2")},
+        {"cust-1", "", idSetters("cust-1", "")},
+        {"", "vocab-2", idSetters("", "vocab-2")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.customizationId + "/" + c.vocabularyId);
@@ -72,8 +109,11 @@ TEST_F(RequestTest, CreationPassesBytesThroughAndDefaultsWhatDoesNotConvert) {
           Bool(true), Str("\xC3\xA9"), Str("v"), Int(0)},
          {"#1.setAppKey(\"\\xe4\\xb8\\xad\")", "#1.setFormat(\"pcm\")", "#1.setSampleRate(16000)",
           "#1.setIntermediateResult(true)", "#1.setPunctuationPrediction(true)",
-          "#1.setInverseTextNormalization(true)", "#1.setCustomizationId(\"\\xc3\\xa9\")",
-          "#1.setVocabularyId(\"v\")", "#1.setMaxSentenceSilence(0)", "#1.setToken(\"t\\x22k\")"}},
+          "#1.setInverseTextNormalization(true)", idSetters("\xC3\xA9", "v").front(),
+#ifdef NLS_STANDIN_LEGACY_SHAPE
+          idSetters("\xC3\xA9", "v").back(),
+#endif
+          "#1.setMaxSentenceSilence(0)", "#1.setToken(\"t\\x22k\")"}},
         {"wrong kinds",
          {Int(1), Bool(true), Null(), Str("16000"), Int(1), Str("yes"), Null(), Int(7), Bool(true),
           Str("800")},
@@ -94,6 +134,37 @@ TEST_F(RequestTest, CreationPassesBytesThroughAndDefaultsWhatDoesNotConvert) {
         EXPECT_THAT(takeCalls(), ElementsAreArray(made(c.setters)));
         giveBack();
     }
+}
+
+// Whichever way the SDK takes them, the service gets the same ids, texts
+// as given; JSON escapes are the payload's own.
+TEST_F(RequestTest, TheIdsReachTheStartCommandTheSameWayInEitherShape) {
+    struct Case {
+        std::string customizationId, vocabularyId;
+        std::map<std::string, std::string> payload;
+    };
+    const std::vector<Case> cases = {
+        {"cust-1", "vocab-2", {{"customization_id", "cust-1"}, {"vocabulary_id", "vocab-2"}}},
+        {"", "v\xC3\xA9", {{"vocabulary_id", "v\xC3\xA9"}}},
+        {"a\"b\\c\td", "", {{"customization_id", "a\"b\\c\td"}}},
+        {"", "", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.customizationId + "/" + c.vocabularyId);
+        ASSERT_THAT(quiet("createNlsTranscriberSyncRequest", requestArgs(c.customizationId, c.vocabularyId)),
+                    IsBool(true));
+        quiet("sendSyncAudio", {Bytes({1, 2}), Int(2), Int(0), Bool(false)});
+        EXPECT_EQ(nlsstandin::startedPayload(), c.payload);
+        takeEvents();
+        giveBack();
+    }
+#ifndef NLS_STANDIN_LEGACY_SHAPE
+    // Through the payload, control characters go escaped: the setter sees
+    // JSON, not the raw text.
+    quiet("createNlsTranscriberSyncRequest", requestArgs("a\"b\\c\td", ""));
+    EXPECT_THAT(nlsstandin::calls(),
+                ::testing::Contains(::testing::EndsWith(".setPayloadParam(\"{\\x22customization_id\\x22:\\x22a\\x5c\\x22b\\x5c\\x5cc\\x5cu0009d\\x22}\")")));
+#endif
 }
 
 TEST_F(SpeechTest, DebugLinesOfCreationAndRelease) {

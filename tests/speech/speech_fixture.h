@@ -49,13 +49,23 @@ protected:
         nlsstandin::clearCalls();
     }
 
+    // Also starts its task with a first chunk, and forgets that too.
+    void holdRunningRequest() {
+        holdRequest();
+        ASSERT_THAT(quiet("sendSyncAudio", {Bytes({0, 0}), Int(2), Int(0), Bool(false)}), IsInt(2));
+        nlsstandin::clearCalls();
+        aneloader::QuilloraTest::takeEvents();
+    }
+
     static std::vector<std::string> takeCalls() {
         std::vector<std::string> calls = nlsstandin::calls();
         nlsstandin::clearCalls();
         return calls;
     }
 
-    Ref send(Ref audio, int32_t byteCount, int32_t position = 0, bool flag = false) {
+    // A middle chunk unless told otherwise (with the SDK's values: 0 the
+    // first chunk, 1 a middle one, 2 the last).
+    Ref send(Ref audio, int32_t byteCount, int32_t position = 1, bool flag = false) {
         return quiet("sendSyncAudio", {std::move(audio), Int(byteCount), Int(position), Bool(flag)});
     }
 };

@@ -53,9 +53,11 @@ public final class PackageTool {
     static final String MIMETYPE = "application/vnd.adobe.air-native-extension-package+zip";
     static final String NAMESPACE_PREFIX = "http://ns.adobe.com/air/extension/";
     // The extension namespaces of the runtime's releases: 2.5, 3.0 to 3.9,
-    // 4.0, 13.0 to 33.1, 50.0 to 51.1. A descriptor in any other is refused
-    // by adt and by the runtime.
-    static final Set<String> KNOWN_NAMESPACE_VERSIONS = knownVersions();
+    // 4.0, 13.0 to 33.1 (Adobe's), 50.0 to 51.3 (HARMAN's). A descriptor in
+    // any other is refused by adt and by the runtime; a release with a new
+    // one goes into knownVersions().
+    static final List<String> KNOWN_NAMESPACE_VERSIONS = knownVersions();
+    static final String NEWEST_NAMESPACE_VERSION = KNOWN_NAMESPACE_VERSIONS.get(KNOWN_NAMESPACE_VERSIONS.size() - 1);
     static final Map<String, String> MACHINE_OF_PLATFORM = Map.of("Windows-x86", "i386", "Windows-x86-64", "x86-64");
 
     public static void main(String[] args) {
@@ -264,6 +266,8 @@ public final class PackageTool {
     static final class Pe {
         String machine;
         final List<String> exports = new ArrayList<>();
+        // Exports that point into the export table: forwarders, by name, to "OTHER.name".
+        final Map<String, String> forwarded = new HashMap<>();
         int exportSlots;
         final Map<String, List<String>> imports = new LinkedHashMap<>();
 
@@ -298,17 +302,23 @@ public final class PackageTool {
                 table[i] = new int[] {b.getInt(s + 12), Math.max(b.getInt(s + 8), b.getInt(s + 16)), b.getInt(s + 20)};
             }
             Rva rva = new Rva(b, table);
-            if (dirCount > 0 && b.getInt(dirs) != 0) out.readExports(rva, b.getInt(dirs));
+            if (dirCount > 0 && b.getInt(dirs) != 0) out.readExports(rva, b.getInt(dirs), b.getInt(dirs + 4));
             if (dirCount > 1 && b.getInt(dirs + 8) != 0) out.readImports(rva, b.getInt(dirs + 8), plus);
             if (dirCount > 13 && b.getInt(dirs + 13 * 8) != 0) out.readDelayImports(rva, b.getInt(dirs + 13 * 8), plus, imageBase);
             return out;
         }
 
-        private void readExports(Rva r, int dir) {
+        private void readExports(Rva r, int dir, int size) {
             int count = r.u32(dir + 20), names = r.u32(dir + 24);
-            int functions = r.u32(dir + 28), namePointers = r.u32(dir + 32);
+            int functions = r.u32(dir + 28), namePointers = r.u32(dir + 32), ordinals = r.u32(dir + 36);
             for (int i = 0; i < count; i++) if (r.u32(functions + 4 * i) != 0) exportSlots++;
-            for (int i = 0; i < names; i++) exports.add(r.string(r.u32(namePointers + 4 * i)));
+            for (int i = 0; i < names; i++) {
+                String name = r.string(r.u32(namePointers + 4 * i));
+                exports.add(name);
+                // An address inside the export table is the text of a forwarder, not code.
+                int address = r.u32(functions + 4 * r.u16(ordinals + 2 * i));
+                if (address >= dir && address < dir + size) forwarded.put(name, r.string(address));
+            }
         }
 
         private void readImports(Rva r, int dir, boolean plus) {
@@ -354,6 +364,7 @@ public final class PackageTool {
                 }
                 return rva;  // the headers, mapped as they are
             }
+            int u16(int rva) { return b.getShort(offset(rva)) & 0xffff; }
             int u32(int rva) { return b.getInt(offset(rva)); }
             long u64(int rva) { return b.getLong(offset(rva)); }
             String string(int rva) {
@@ -992,7 +1003,7 @@ public final class PackageTool {
                     fail("the first entry is " + (tree.firstEntry == null ? "missing (no zip)" : tree.firstEntry)
                         + ", not mimetype: adt writes mimetype first, and the runtime reads the package's kind there");
                 } else if (tree.firstMethod != ZipEntry.STORED) {
-                    fail("mimetype is compressed; it must be stored, as adt writes it");
+                    fail("mimetype is compressed; it must be stored, as adt writes it: package with adt again");
                 }
             }
             if (tree.files.containsKey("META-INF/ANE/extension.xml")) {
@@ -1011,18 +1022,18 @@ public final class PackageTool {
         /** What an .ane holds, packed or unpacked for ADL's -extdir. */
         void checkUnpacked(Tree tree) {
             byte[] mimetype = tree.files.get("mimetype");
-            if (mimetype == null) fail("mimetype is missing");
+            if (mimetype == null) fail("mimetype is missing: unzip the .ane adt wrote into this folder again");
             else if (!new String(mimetype, StandardCharsets.ISO_8859_1).equals(MIMETYPE)) {
-                fail("mimetype is not \"" + MIMETYPE + "\" alone");
+                fail("mimetype is not \"" + MIMETYPE + "\" alone (no line feed): unzip the .ane adt wrote into this folder again");
             }
             for (String file : List.of("catalog.xml", "library.swf")) {
-                if (!tree.files.containsKey(file)) fail(file + " (of the SWC) is missing");
+                if (!tree.files.containsKey(file)) fail(file + " (of the SWC) is missing: package with adt again");
             }
             Set<String> top = new HashSet<>(List.of("mimetype", "catalog.xml", "library.swf", "META-INF/"));
-            for (String c : tree.children("")) if (!top.contains(c)) fail("an extra " + kind(c) + " at the top: " + c);
+            for (String c : tree.children("")) if (!top.contains(c)) fail("an extra " + kind(c) + " at the top: " + c + ": adt writes no such entry; package with adt again");
             for (String c : tree.children("META-INF")) {
                 // adt signs a package into META-INF/signatures.xml when given a certificate.
-                if (!c.equals("ANE/") && !c.equals("signatures.xml")) fail("an extra " + kind(c) + " in META-INF: " + c);
+                if (!c.equals("ANE/") && !c.equals("signatures.xml")) fail("an extra " + kind(c) + " in META-INF: " + c + ": adt writes no such entry; package with adt again");
             }
             Descriptor d = descriptor(tree.files.get("META-INF/ANE/extension.xml"), "META-INF/ANE/extension.xml");
             if (d == null) return;
@@ -1035,13 +1046,13 @@ public final class PackageTool {
                 .collect(Collectors.toList());
             byte[] reference = null;
             if (swcs.size() != 1) {
-                fail(swcs.size() + " .swc files, not one");
+                fail(swcs.size() + " .swc files, not one: leave the extension's SWC alone there, the one the adt command names after -swc");
             } else {
                 try {
                     Tree swc = Tree.ofZip(tree.files.get(swcs.get(0)));
-                    if (!swc.files.containsKey("catalog.xml")) fail(swcs.get(0) + ": no catalog.xml in it");
+                    if (!swc.files.containsKey("catalog.xml")) fail(swcs.get(0) + ": no catalog.xml in it: compile the SWC again (acompc)");
                     reference = swc.files.get("library.swf");
-                    if (reference == null) fail(swcs.get(0) + ": no library.swf in it");
+                    if (reference == null) fail(swcs.get(0) + ": no library.swf in it: compile the SWC again (acompc)");
                 } catch (IOException e) {
                     fail(swcs.get(0) + ": not a zip (" + e.getMessage() + ")");
                 }
@@ -1066,77 +1077,124 @@ public final class PackageTool {
             if (!d.namespace.startsWith(NAMESPACE_PREFIX)) {
                 fail(name + ": namespace \"" + d.namespace + "\" is not an AIR extension namespace (" + NAMESPACE_PREFIX + "<version>)");
             } else if (!KNOWN_NAMESPACE_VERSIONS.contains(d.namespace.substring(NAMESPACE_PREFIX.length()))) {
-                fail(name + ": namespace \"" + d.namespace + "\" names a version no runtime has (it knows "
-                    + NAMESPACE_PREFIX + "2.5 to 51.1)");
+                fail(name + ": namespace \"" + d.namespace + "\" names a version no runtime has (released AIR SDKs have "
+                    + "2.5, 3.0 to 3.9, 4.0, 13.0 to 33.1 and 50.0 to " + NEWEST_NAMESPACE_VERSION + "): name the version of the AIR SDK that packages it; "
+                    + "an SDK newer than " + NEWEST_NAMESPACE_VERSION + " goes into knownVersions() of tools/package/PackageTool.java");
             }
-            if (!d.version.matches("[0-9]{1,3}\\.[0-9]{1,3}\\.[0-9]{1,3}")) {
-                fail(name + ": versionNumber \"" + d.version + "\" is not three numbers of up to three digits (1.0.0)");
+            // The runtime's rule: up to three integers of 0 to 999, split by periods.
+            if (!d.version.matches("[0-9]{1,3}(\\.[0-9]{1,3}){0,2}")) {
+                fail(name + ": versionNumber \"" + d.version + "\" is not one to three numbers of 0 to 999 split by periods "
+                    + "(1, 1.2 or 1.2.3): the runtime refuses the extension");
             }
-            if (d.id.isEmpty()) fail(name + ": no <id>");
-            if (d.platforms.isEmpty()) fail(name + ": no platforms");
+            if (d.id.isEmpty()) fail(name + ": no <id>: give the id that the ActionScript library asks createExtensionContext for");
+            if (d.platforms.isEmpty()) fail(name + ": no <platforms>: declare Windows-x86, Windows-x86-64 and default");
             if (d.platforms.stream().noneMatch(p -> p.name.equals("default"))) {
                 fail(name + ": no default platform: an application that targets another platform cannot package the extension");
             }
             return d;
         }
 
+        /**
+         * The platform folders. In adt's input folder (root "") adt packs only
+         * what its command names: per declared platform, the native library
+         * and library.swf. Anything else there is left out of the .ane and
+         * only noted; in a package (root META-INF/ANE) it is a fault.
+         */
         void checkPlatforms(Tree tree, Descriptor d, String root, byte[] reference, Set<String> besidePlatforms) {
-            String prefix = root.isEmpty() ? "" : root + "/";
+            boolean input = root.isEmpty();
+            String prefix = input ? "" : root + "/";
+            List<String> ignored = new ArrayList<>();
             Set<String> declared = d.platforms.stream().map(p -> p.name).collect(Collectors.toSet());
             for (String c : tree.children(root)) {
                 if (besidePlatforms.contains(c)) continue;
                 if (c.endsWith("/")) {
                     String name = c.substring(0, c.length() - 1);
-                    if (!declared.contains(name)) {
-                        fail(prefix + c + " is a platform folder the descriptor does not declare");
-                    }
+                    if (declared.contains(name)) continue;
+                    if (input) ignored.add(c);
+                    else fail(prefix + c + " is a platform folder the descriptor does not declare: remove it, or declare it in extension.xml");
+                } else if (input) {
+                    ignored.add(c);
                 } else {
-                    fail("an extra file " + prefix + c);
+                    fail("an extra file " + prefix + c + ": adt writes no such file; package with adt again");
                 }
             }
             if (reference != null) checkId(d.id, reference);
             for (Descriptor.Platform p : d.platforms) {
                 String dir = prefix + p.name;
-                if (!tree.folders.contains(dir)) { fail("no folder " + p.name); continue; }
+                if (!tree.folders.contains(dir)) { fail("no folder " + dir + " for the descriptor's platform " + p.name + ": lay it out, or leave the platform out of extension.xml"); continue; }
+                boolean windows = MACHINE_OF_PLATFORM.containsKey(p.name);
                 String library = null;
                 if (p.name.equals("default")) {
                     if (!(p.library + p.initializer + p.finalizer).isEmpty()) {
-                        fail("the default platform names native code; it is ActionScript only");
+                        fail("the default platform names native code; it is ActionScript only: "
+                            + "leave its <applicationDeployment/> empty");
                     }
-                } else if (!MACHINE_OF_PLATFORM.containsKey(p.name)) {
-                    fail(p.name + " is not a Windows platform this project builds");
-                } else if (p.library.isEmpty() || (library = tree.find(dir, p.library)) == null) {
-                    fail(p.name + "/" + (p.library.isEmpty() ? "<nativeLibrary>" : p.library) + " is missing");
+                } else if (!windows) {
+                    fail(p.name + " is not a Windows platform this project builds (Windows-x86, Windows-x86-64): "
+                        + "rename it in extension.xml");
+                } else if (p.library.isEmpty()) {
+                    fail(p.name + " names no <nativeLibrary>: name the extension's DLL in extension.xml");
+                } else if ((library = tree.find(dir, p.library)) == null) {
+                    fail(dir + "/" + p.library + " is missing: put the descriptor's nativeLibrary there"
+                        + (input ? "" : " and package again"));
                 } else {
                     checkLibrary(p, tree.files.get(library), p.name + "/" + p.library);
                 }
                 for (String c : tree.children(dir)) {
                     String path = dir + "/" + c;
                     if (c.equals("library.swf") || path.equals(library)) continue;
-                    if (!c.toLowerCase(Locale.ROOT).endsWith(".dll")) {
-                        fail("an extra " + kind(c) + " " + p.name + "/" + c);
+                    boolean dll = c.toLowerCase(Locale.ROOT).endsWith(".dll");
+                    if (input) {
+                        ignored.add(p.name + "/" + c);
+                    } else if (!dll) {
+                        fail("an extra " + kind(c) + " " + dir + "/" + c + ": adt packs only the native library and library.swf; package with adt again");
                     } else if (p.name.equals("default")) {
-                        fail(p.name + "/" + c + ": a DLL in default/, which is ActionScript only (the native library goes in its Windows platform's folder)");
+                        fail(dir + "/" + c + ": a DLL in default/, which is ActionScript only: the native library goes in its Windows platform's folder");
+                    } else if (!windows || p.library.isEmpty()) {
+                        continue;  // the platform's own fault is told above
+                    } else if (isExtension(c)) {
+                        fail(dir + "/" + c + ": an extension's DLL, but the descriptor's nativeLibrary for " + p.name + " is "
+                            + p.library + ": name " + c + " in extension.xml, or package " + p.library);
                     } else {
-                        fail(p.name + "/" + c + ": a DLL that is not the extension's own: the runtime loads only "
-                            + p.library + " from here, and Windows looks for its imports beside the executable, so ship "
-                            + c + " there");
+                        fail(dir + "/" + c + ": a DLL that is not the extension's own: the runtime loads only " + p.library
+                            + " from here, and Windows looks for " + p.library + "'s imports beside the executable: ship "
+                            + c + " there, not in the package");
                     }
                 }
                 byte[] swf = tree.files.get(dir + "/library.swf");
-                if (swf == null) fail(p.name + "/library.swf is missing");
-                else if (reference != null && !Arrays.equals(swf, reference)) fail(p.name + "/library.swf is not the SWC's library.swf");
+                if (swf == null) fail(dir + "/library.swf is missing: copy the SWC's library.swf there");
+                else if (reference != null && !Arrays.equals(swf, reference)) {
+                    fail(dir + "/library.swf is not the SWC's library.swf: copy the SWC's there");
+                }
             }
+            if (!ignored.isEmpty()) {
+                report.note(label + ": not named by the adt command, so not packed (ignored): " + String.join(", ", ignored));
+            }
+        }
+
+        /** A DLL of dll-table.txt that is an extension: the runtime's to load, never a dependency. */
+        boolean isExtension(String dll) {
+            DllRules.Row row = rules.rows.get(lower(dll));
+            return row != null && row.kind.equals("extension");
         }
 
         void checkLibrary(Descriptor.Platform p, byte[] bytes, String name) {
             Pe pe = Pe.read(bytes);
             String expected = MACHINE_OF_PLATFORM.get(p.name);
-            if (pe == null) { fail(name + " is no PE file, not " + expected); return; }
-            if (!pe.machine.equals(expected)) fail(name + " is " + pe.machine + ", not " + expected);
+            if (pe == null) { fail(name + " is no PE file, not " + expected + ": put the " + p.name + " build's DLL there"); return; }
+            if (!pe.machine.equals(expected)) {
+                fail(name + " is " + pe.machine + ", not " + expected + ": put the " + p.name + " build's DLL there");
+            }
+            if (p.initializer.isEmpty()) fail(p.name + " names no <initializer>: name the DLL's initializer in extension.xml");
+            // The finalizer is optional: the runtime's own examples have none.
             for (String entry : List.of(p.initializer, p.finalizer)) {
-                if (entry.isEmpty()) fail(p.name + " names no initializer or finalizer");
-                else if (!pe.exports.contains(entry)) fail(name + " does not export " + entry);
+                if (entry.isEmpty()) continue;
+                if (!pe.exports.contains(entry)) {
+                    fail(name + " does not export " + entry + ": export it by that name (the .def), or name its export in extension.xml");
+                } else if (pe.forwarded.containsKey(entry)) {
+                    fail(name + " exports " + entry + " as a forwarder to " + pe.forwarded.get(entry)
+                        + ": the runtime would run another DLL's code; define it in " + p.library + " itself");
+                }
             }
             shipBeside.addAll(rules.checkShipping(report, label + ": " + name, p.library, pe));
         }
@@ -1146,11 +1204,11 @@ public final class PackageTool {
             if (!found.readable) {
                 report.note(label + ": library.swf " + found.whyUnreadable + "; its id is not checked");
             } else if (!found.calls) {
-                fail("library.swf never calls ExtensionContext.createExtensionContext: the ActionScript side opens no extension");
+                fail("library.swf never calls ExtensionContext.createExtensionContext: the ActionScript side opens no extension; package the extension's own SWC");
             } else if (found.ids.contains(id)) {
                 return;
             } else if (!found.ids.isEmpty()) {
-                fail("library.swf asks createExtensionContext for " + quoted(found.ids) + ", not for the descriptor's id \"" + id + "\"");
+                fail("library.swf asks createExtensionContext for " + quoted(found.ids) + ", not for the descriptor's id \"" + id + "\": make the two the same");
             } else {
                 report.note(label + ": library.swf computes the id it asks createExtensionContext for; it is not checked");
             }
@@ -1260,9 +1318,15 @@ public final class PackageTool {
         extra.removeAll(expected);
         if (!missing.isEmpty()) report.fail(name + " lacks its entry point(s): " + String.join(" ", missing));
         if (!extra.isEmpty()) report.fail(name + " exports what it should not: " + String.join(" ", extra));
+        Set<String> forwarded = new TreeSet<>(expected);
+        forwarded.retainAll(pe.forwarded.keySet());
+        for (String entry : forwarded) {
+            report.fail(name + " exports " + entry + " as a forwarder to " + pe.forwarded.get(entry)
+                + ": the runtime would run another DLL's code; define it in " + name + " itself");
+        }
         int unnamed = pe.exportSlots - pe.exports.size();
         if (unnamed > 0) report.fail(name + " has " + unnamed + " export(s) without a name");
-        if (missing.isEmpty() && extra.isEmpty() && unnamed <= 0) {
+        if (missing.isEmpty() && extra.isEmpty() && unnamed <= 0 && forwarded.isEmpty()) {
             System.out.println(name + ": exports " + String.join(" ", actual) + "; imports " + String.join(" ", pe.imports.keySet()));
         }
     }
@@ -1553,10 +1617,13 @@ public final class PackageTool {
 
     static String lower(String s) { return s.toLowerCase(Locale.ROOT); }
 
-    static Set<String> knownVersions() {
-        Set<String> v = new HashSet<>(List.of("2.5", "4.0", "33.1", "50.0", "50.1", "50.2", "51.0", "51.1"));
+    /** In order of release, the newest last. */
+    static List<String> knownVersions() {
+        List<String> v = new ArrayList<>(List.of("2.5"));
         for (int minor = 0; minor <= 9; minor++) v.add("3." + minor);
+        v.add("4.0");
         for (int major = 13; major <= 33; major++) v.add(major + ".0");
+        v.addAll(List.of("33.1", "50.0", "50.1", "50.2", "51.0", "51.1", "51.2", "51.3"));
         return v;
     }
 }

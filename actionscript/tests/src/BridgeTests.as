@@ -135,7 +135,7 @@ public class BridgeTests {
                 Bridge.captureOutput();
                 m.call("sharedInstance", "me");
                 Bridge.capturedOutput();
-                Engine.deliver("onRemoteVideoFrame", ["u1", 0, {width: 3840, height: 2160, pattern: 7, tint: 2}]);
+                Engine.deliver("onRemoteVideoSample", ["u1", 0, {width: 3840, height: 2160, pattern: 7, tint: 2}]);
                 frame = new ByteArray();
                 frame.writeByte(1);
                 m.call("getVideoData", frame, "u1", 0);
@@ -143,14 +143,14 @@ public class BridgeTests {
                 var small:ByteArray = new ByteArray();
                 var grey:ByteArray = new ByteArray();
                 for (i = 0; i < 4 * 2 * 3 / 2; i++) grey.writeByte(i < 8 ? 235 : 128);
-                Engine.deliver("onRemoteVideoFrame", ["u2", 1, {width: 4, height: 2, i420: grey}]);
+                Engine.deliver("onRemoteVideoSample", ["u2", 1, {width: 4, height: 2, bytes: grey}]);
                 m.call("getVideoData", small, "u2", 1);
                 small.position = 0;
                 var argb:uint = small.readUnsignedInt();
                 Check.same(small.length, 32, "a 4x2 frame from the test's I420 bytes");
                 Check.same(argb, 0xFFFFFFFF, "white I420 turns into white ARGB (first pixel)");
                 // Properties the extension sets on an Object passed land in that Object.
-                Engine.deliver("onRemoteVideoFrame", ["u2", 1, {width: 6, height: 4}]);
+                Engine.deliver("onRemoteVideoSample", ["u2", 1, {width: 6, height: 4}]);
                 var size:Object = {width: -1, height: -1, note: "kept"};
                 m.call("getVideoData", small, "u2", 1, size);
                 Check.same(size.width + "x" + size.height + " " + size.note, "6x4 kept", "the Object passed, as the extension left it");

@@ -11,7 +11,7 @@ public class I420Frames {
         var bytes:Uint8Array = new Uint8Array(width * height * 3 / 2);
         bytes.fill(luma, 0, width * height);
         bytes.fill(128, width * height);
-        return {width: width, height: height, extraValue: 0, i420: Bridge.byteArray(bytes)};
+        return {width: width, height: height, rotation: 0, bytes: Bridge.byteArray(bytes)};
     }
 
     /** Of `lumas`, the one whose grey is nearest to the pixel (0xAARRGGBB). */

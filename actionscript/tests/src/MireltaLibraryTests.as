@@ -47,6 +47,7 @@ public class MireltaLibraryTests {
         framesWithTheirSize();
         framesWithTheirExtraValue();
         bitmapsAsTheRuntimeStoresThem();
+        everyFrameForm();
         bitmapsTheHelperKeeps();
         referenceBitmapExample();
         framesGivenBack();
@@ -184,7 +185,7 @@ public class MireltaLibraryTests {
         var mine:BitmapData;
         var frame:Function = function (user:String, kind:int, width:int, height:int, luma:int):void {
             var sample:Object = I420Frames.grey(width, height, luma);
-            Engine.deliver(user == "me" ? "onLocalVideoFrame" : "onRemoteVideoFrame", user == "me" ? [kind, sample] : [user, kind, sample]);
+            Engine.deliver(user == "me" ? "onCaptureVideoSample" : "onRemoteVideoSample", user == "me" ? [kind, sample] : [user, kind, sample]);
         };
         var draw:Function = function (user:String, kind:int, into:BitmapData = null):String {
             var b:BitmapData = m.videoFrames.draw(user, kind, into);
@@ -271,7 +272,7 @@ public class MireltaLibraryTests {
         for each (var row:Array in rows) steps.push(function (row:Array):Function {
             return function ():void {
                 Quiet.run(function ():void {
-                    for each (var f:Array in row[1]) Engine.deliver("onRemoteVideoFrame", ["u1", 0, I420Frames.grey(f[0], f[1], f[2])]);
+                    for each (var f:Array in row[1]) Engine.deliver("onRemoteVideoSample", ["u1", 0, I420Frames.grey(f[0], f[1], f[2])]);
                 });
                 var given:BitmapData = new BitmapData(4, 2, false, 0);
                 if (row[2] == "disposed") given.dispose();
@@ -326,8 +327,8 @@ public class MireltaLibraryTests {
                 base = Bridge.heap().inUse;
                 Quiet.run(function ():void {
                     for (var i:int = 0; i < 6; i++) {
-                        for each (var user:String in ["u1", "u2"]) Engine.deliver("onRemoteVideoFrame", [user, 0, sample]);
-                        Engine.deliver("onLocalVideoFrame", [0, sample]);
+                        for each (var user:String in ["u1", "u2"]) Engine.deliver("onRemoteVideoSample", [user, 0, sample]);
+                        Engine.deliver("onCaptureVideoSample", [0, sample]);
                         context.call("getVideoData", bitmap, "u1", 0);
                     }
                 });
@@ -367,9 +368,9 @@ public class MireltaLibraryTests {
                     m.sharedInstance("me");
                     // The user turns the camera: all three are stored before the
                     // first event is handled, and the store keeps the last two.
-                    Engine.deliver("onRemoteVideoFrame", ["u1", 0, I420Frames.grey(640, 480, 40)], 1);
-                    Engine.deliver("onRemoteVideoFrame", ["u1", 0, I420Frames.grey(480, 640, 120)], 1);
-                    Engine.deliver("onRemoteVideoFrame", ["u1", 0, I420Frames.grey(480, 640, 200)], 1);
+                    Engine.deliver("onRemoteVideoSample", ["u1", 0, I420Frames.grey(640, 480, 40)], 1);
+                    Engine.deliver("onRemoteVideoSample", ["u1", 0, I420Frames.grey(480, 640, 120)], 1);
+                    Engine.deliver("onRemoteVideoSample", ["u1", 0, I420Frames.grey(480, 640, 200)], 1);
                     Engine.waitIdle();
                 });
             },
@@ -378,16 +379,16 @@ public class MireltaLibraryTests {
                 drawn.length = 0;
                 Quiet.run(function ():void {
                     // An old engine's frame is announced after a new engine began.
-                    Engine.deliver("onRemoteVideoFrame", ["u1", 0, I420Frames.grey(4, 2, 40)]);
+                    Engine.deliver("onRemoteVideoSample", ["u1", 0, I420Frames.grey(4, 2, 40)]);
                     m.destroy();
                     m.sharedInstance("me");
-                    Engine.deliver("onRemoteVideoFrame", ["u1", 0, I420Frames.grey(6, 4, 120)]);
+                    Engine.deliver("onRemoteVideoSample", ["u1", 0, I420Frames.grey(6, 4, 120)]);
                 });
             },
             function ():void {
                 Check.same(drawn.join(", "), "6x4 120, none", "destroy and sharedInstance in one turn, an old event on its way");
                 drawn.length = 0;
-                Quiet.run(function ():void { Engine.deliver("onRemoteVideoFrame", ["u1", 0, I420Frames.grey(2, 2, 160)]); });
+                Quiet.run(function ():void { Engine.deliver("onRemoteVideoSample", ["u1", 0, I420Frames.grey(2, 2, 160)]); });
             },
             function ():void {
                 Check.same(drawn.join(", "), "2x2 160", "the next frame, fetched in its own handler");
@@ -395,9 +396,9 @@ public class MireltaLibraryTests {
                 Quiet.run(function ():void {
                     // An empty frame is fetched and dropped; a kind never kept is
                     // announced, and there is nothing to draw.
-                    Engine.deliver("onRemoteVideoFrame", ["u1", 1, I420Frames.grey(0, 0, 16)]);
-                    Engine.deliver("onRemoteVideoFrame", ["u1", 5, I420Frames.grey(2, 2, 80)]);
-                    Engine.deliver("onLocalVideoFrame", [2, I420Frames.grey(8, 6, 80)]);
+                    Engine.deliver("onRemoteVideoSample", ["u1", 1, I420Frames.grey(0, 0, 16)]);
+                    Engine.deliver("onRemoteVideoSample", ["u1", 5, I420Frames.grey(2, 2, 80)]);
+                    Engine.deliver("onCaptureVideoSample", [2, I420Frames.grey(8, 6, 80)]);
                 });
             },
             function ():void {
@@ -427,8 +428,8 @@ public class MireltaLibraryTests {
                     // Three kept before the first event is handled: the first is dropped.
                     for each (var f:Array in [[4, 2, 0], [4, 2, 0], [2, 4, 90]]) {
                         var sample:Object = I420Frames.grey(f[0], f[1], 100);
-                        sample.extraValue = f[2];
-                        Engine.deliver("onRemoteVideoFrame", ["u1", 0, sample], 1);
+                        sample.rotation = f[2];
+                        Engine.deliver("onRemoteVideoSample", ["u1", 0, sample], 1);
                     }
                     Engine.waitIdle();
                 });
@@ -439,8 +440,8 @@ public class MireltaLibraryTests {
                 var size:Object = {};
                 Quiet.run(function ():void {
                     var sample:Object = I420Frames.grey(6, 4, 100);
-                    sample.extraValue = 270;
-                    Engine.deliver("onRemoteVideoFrame", ["u2", 1, sample]);
+                    sample.rotation = 270;
+                    Engine.deliver("onRemoteVideoSample", ["u2", 1, sample]);
                     m.getVideoData(new ByteArray(), "u2", 1, size);
                 });
                 Check.same(size.width + "x" + size.height + " " + size.extra, "6x4 270", "getVideoData's size Object takes the extra value");
@@ -473,10 +474,10 @@ public class MireltaLibraryTests {
                     for each (var size:Array in sizes) {
                         var what:String = size[0] + "x" + size[1] + " padding " + layout[0] + (layout[1] ? " bottom-up" : "");
                         var bytes:ByteArray = new ByteArray();
-                        var sample:Object = {width: size[0], height: size[1], extraValue: 0, pattern: 7, tint: 2};
+                        var sample:Object = {width: size[0], height: size[1], rotation: 0, pattern: 7, tint: 2};
                         Quiet.run(function ():void {
-                            Engine.deliver("onRemoteVideoFrame", ["u1", 0, sample]);
-                            Engine.deliver("onRemoteVideoFrame", ["u1", 0, sample]);
+                            Engine.deliver("onRemoteVideoSample", ["u1", 0, sample]);
+                            Engine.deliver("onRemoteVideoSample", ["u1", 0, sample]);
                         });
                         Check.isTrue(m.videoFrames.fetchBytes("u1", 0, bytes), what + ": bytes fetched");
                         BitmapData.layout(layout[0], layout[1]);
@@ -500,12 +501,12 @@ public class MireltaLibraryTests {
                 var texture:RectangleTexture = new RectangleTexture();
                 var expected:ByteArray = new ByteArray();
                 Quiet.run(function ():void {
-                    for (var i:int = 0; i < 3; i++) Engine.deliver("onRemoteVideoFrame", ["u1", 0, {width: 8, height: 6, pattern: 3, tint: 1}]);
+                    for (var i:int = 0; i < 3; i++) Engine.deliver("onRemoteVideoSample", ["u1", 0, {width: 8, height: 6, pattern: 3, tint: 1}]);
                 });
                 Check.isTrue(m.videoFrames.fetchBytes("u1", 0, expected), "a frame for the texture");
                 Check.same(m.videoFrames.upload("u1", 0, texture, 4, 6), false, "a texture of another size gets nothing");
                 Check.same(m.videoFrames.drawnWidth + "x" + m.videoFrames.drawnHeight, "8x6", "and learns the frame's size");
-                Quiet.run(function ():void { Engine.deliver("onRemoteVideoFrame", ["u1", 0, {width: 8, height: 6, pattern: 3, tint: 1}]); });
+                Quiet.run(function ():void { Engine.deliver("onRemoteVideoSample", ["u1", 0, {width: 8, height: 6, pattern: 3, tint: 1}]); });
                 Check.same(m.videoFrames.upload("u1", 0, texture, 8, 6), true, "uploaded");
                 var uploads:Array = texture.uploads();
                 Check.same(uploads.length, 1, "one upload");
@@ -514,17 +515,105 @@ public class MireltaLibraryTests {
             function ():void {
                 // A disposed bitmap, or one of another size, loses no frame.
                 var small:BitmapData = new BitmapData(2, 2, false, 0);
-                Quiet.run(function ():void { Engine.deliver("onRemoteVideoFrame", ["u3", 0, I420Frames.grey(6, 4, 100)]); });
+                Quiet.run(function ():void { Engine.deliver("onRemoteVideoSample", ["u3", 0, I420Frames.grey(6, 4, 100)]); });
                 var old:BitmapData = new BitmapData(6, 4, false, 0);
                 old.dispose();
                 var drawn:BitmapData = m.videoFrames.draw("u3", 0, old);
                 Check.isTrue(drawn != null && drawn !== old && drawn.width == 6, "a disposed bitmap: drawn into a new one");
-                Quiet.run(function ():void { Engine.deliver("onRemoteVideoFrame", ["u3", 0, I420Frames.grey(6, 4, 100)]); });
+                Quiet.run(function ():void { Engine.deliver("onRemoteVideoSample", ["u3", 0, I420Frames.grey(6, 4, 100)]); });
                 drawn = m.videoFrames.draw("u3", 0, small);
                 Check.isTrue(drawn != null && drawn !== small && drawn.width == 6 && drawn.height == 4,
                     "a bitmap of another size: drawn into a new one of the frame's size");
                 Check.same(small.getPixel32(0, 0), 0xFF000000, "the small one untouched");
                 Check.same(m.videoFrames.draw("u3", 0, drawn), null, "every frame drawn once");
+                Quiet.run(function ():void { m.dispose(); });
+            }
+        ]);
+    }
+
+    // Every form of the engine's frame record, padded rows and odd sizes
+    // included, from the remote camera and the local screen: the bytes
+    // fetched and the pixels drawn are libyuv's own conversion of the same
+    // input. A record whose length is too short for its strides, another
+    // format and a buffer that is not raw data are dropped: no event, nothing
+    // to fetch, one line.
+    private function everyFrameForm():void {
+        var m:Mirelta;
+        var events:Array = [];
+        var I420:int = 1, NV21:int = 2, NV12:int = 3, BGRA:int = 0;
+        var forms:Array = [[I420, 64, 48, 0], [I420, 33, 17, 12], [NV12, 64, 48, 0], [NV12, 35, 19, 7],
+            [NV21, 64, 48, 0], [NV21, 1281, 721, 33], [BGRA, 64, 48, 0], [BGRA, 9, 7, 12], [I420, 1280, 720, 64]];
+        Run.test("every frame form is fetched and drawn as libyuv converts it; lying records are dropped", [
+            function ():void {
+                Engine.reset();
+                Quiet.run(function ():void {
+                    m = new Mirelta();
+                    m.sharedInstance("me");
+                });
+                m.addEventListener(VideoEvent.VIDEO, function (e:VideoEvent):void {
+                    events.push(e.userId + " " + e.width + "x" + e.height + " " + e.extra + " " + e.videoKind);
+                });
+                for each (var form:Array in forms) {
+                    for each (var local:Boolean in [false, true]) {
+                        var what:String = "format " + form[0] + " " + form[1] + "x" + form[2] + " padding " + form[3] +
+                            (local ? " local screen" : " remote camera");
+                        var sample:Object = {format: form[0], width: form[1], height: form[2], padding: form[3],
+                            pattern: 5, tint: 3, rotation: 90};
+                        var expected:ByteArray = Engine.libyuvArgb(sample);
+                        var user:String = local ? "me" : "u1";
+                        var kind:int = local ? 1 : 0;
+                        var deliver:Function = function ():void {
+                            if (local) Engine.deliver("onCaptureVideoSample", [1, sample]);
+                            else Engine.deliver("onRemoteVideoSample", ["u1", 0, sample]);
+                        };
+                        Quiet.run(deliver);
+                        var bytes:ByteArray = new ByteArray();
+                        Check.isTrue(m.videoFrames.fetchBytes(user, kind, bytes), what + ": bytes fetched");
+                        Check.same(sameBytes(bytes, expected), true, what + ": the bytes are libyuv's conversion");
+                        Quiet.run(deliver);
+                        BitmapData.layout(5, true);
+                        var into:BitmapData = new BitmapData(form[1], form[2], false, 0x5a5a5a);
+                        BitmapData.layout(0, false);
+                        Check.isTrue(m.videoFrames.draw(user, kind, into) === into, what + ": drawn");
+                        expected.endian = Endian.LITTLE_ENDIAN;
+                        expected.position = 0;
+                        var differ:int = 0;
+                        for (var y:int = 0; y < form[2]; y++) {
+                            for (var x:int = 0; x < form[1]; x++) if (into.getPixel32(x, y) != expected.readUnsignedInt()) differ++;
+                        }
+                        Check.same(differ, 0, what + ": pixels that differ from libyuv's");
+                        Check.same(m.videoFrames.drawnExtra, 90, what + ": the rotation comes as the extra value");
+                    }
+                }
+            },
+            function ():void {
+                Check.same(events.length, forms.length * 4, "one event a frame");
+                Check.same(events[0], "u1 64x48 90 0", "a remote camera frame's event");
+                Check.same(events[2], "me 64x48 90 1", "a local screen frame's event");
+                events = [];
+                var printed:Array = [];
+                // I420 8x4 needs 48 bytes; NV12 padded by 4 needs 12 x 4 + 12 x 2. No
+                // two in a row for the same reason: a stream of those prints once.
+                var lies:Array = [
+                    [{format: I420, width: 8, height: 4, dataLen: 47}, "planes longer than the data"],
+                    [{format: I420, width: 9, height: 4, strideU: 4}, "a stride shorter than a row"],
+                    [{format: NV12, width: 8, height: 4, strideY: 12, strideU: 12, dataLen: 71}, "planes longer than the data"],
+                    [{format: -1, width: 8, height: 4}, "format not BGRA, I420, NV12 or NV21"],
+                    [{format: I420, bufferType: 2, width: 8, height: 4}, "buffer not raw data"]
+                ];
+                for each (var lie:Array in lies) {
+                    Bridge.captureOutput();
+                    Engine.deliver("onRemoteVideoSample", ["u9", 0, lie[0]]);
+                    printed.push(Bridge.capturedOutput());
+                    Check.same(m.videoFrames.fetchBytes("u9", 0, new ByteArray()), false, lie[1] + ": nothing to fetch");
+                }
+                for (var i:int = 0; i < lies.length; i++) {
+                    Check.isTrue(printed[i].indexOf("onRemoteVideoSample-frame dropped: " + lies[i][1]) >= 0,
+                        lies[i][1] + ": its line (" + printed[i] + ")");
+                }
+            },
+            function ():void {
+                Check.same(events.length, 0, "no event for a dropped frame");
                 Quiet.run(function ():void { m.dispose(); });
             }
         ]);
@@ -540,14 +629,16 @@ public class MireltaLibraryTests {
                     m = new Mirelta();
                     for each (var type:String in TYPES) m.addEventListener(type, function (e:Event):void { events.push(e); });
                     m.sharedInstance("me");
-                    Engine.deliver("onRemoteVideoFrame", ["u|", 0, I420Frames.grey(2, 2, 40)]);
+                    Engine.deliver("onRemoteVideoSample", ["u|", 0, I420Frames.grey(2, 2, 40)]);
                     Engine.deliver("onRemoteTrackAvailableNotify", ["u|", 1, 2]);
                     Engine.deliver("onRemoteTrackAvailableNotify", ["||u", 3, 4]);
                     Engine.deliver("onNetworkQualityChanged", ["a||b|", 5, 6]);
-                    Engine.deliver("onRTCRemoteVideoStats", [{userId: "r||9|", stat1: -7, stat2: 1, stat3: 2, stat4: 3, stat5: 4, stat6: 5}]);
-                    Engine.deliver("onAudioVolumeCallback", [7, [{userId: "a|", value1: 12, value2: 1}, {userId: "b||1|", value1: 3, value2: 4}]]);
+                    Engine.deliver("onRTCRemoteVideoStats", [{user_id: "r||9|", track: 3, width: 1, height: 2, decode_fps: 3,
+                        render_fps: 4, frozen_times: 5}]);
+                    Engine.deliver("onAudioVolumeCallback", [3, 12, "a|", 1]);
+                    Engine.deliver("onAudioVolumeCallback", [3, 3, "b||1|", 4]);
                     Engine.deliver("onMediaRecordEvent", [4, "x||5|"]);
-                    Engine.deliver("onExternalDeviceStateChange", ["mic|", 3]);
+                    Engine.deliver("onExternalDeviceStateChange", ["mic|", 1]);
                 });
             },
             function ():void {
@@ -556,11 +647,13 @@ public class MireltaLibraryTests {
                     ["RemoteTrackAvailableNotify", {userId: "u|", audioTrack: 1, videoTrack: 2}],
                     ["RemoteTrackAvailableNotify", {userId: "||u", audioTrack: 3, videoTrack: 4}],
                     ["NetworkQualityChanged", {userId: "a||b|", upQuality: 5, downQuality: 6}],
-                    ["RTCRemoteVideoStats", {userId: "r||9|", signedStat: -7, stat2: 1, stat6: 5}],
+                    ["RTCRemoteVideoStats", {userId: "r||9|", signedStat: 3, stat2: 1, stat6: 5}],
+                    ["AudioVolumeCallback", null],
                     ["AudioVolumeCallback", null],
                     ["MediaRecordEvent", {recordEvent: 4, recordText: "x||5|"}],
-                    ["ExternalDeviceStateChange", {deviceText: "mic|", deviceState: 3}]
+                    ["ExternalDeviceStateChange", {deviceText: "mic|", deviceState: 1}]
                 ];
+                var volumeEntries:Array = [];
                 Check.same(events.length, rows.length, "events");
                 for (var i:int = 0; i < Math.min(rows.length, events.length); i++) {
                     var e:MireltaEvent = events[i];
@@ -568,12 +661,13 @@ public class MireltaLibraryTests {
                     Check.same(e.code, rows[i][0], what + ": code");
                     for (var field:String in rows[i][1]) Check.same(Object(e)[field], rows[i][1][field], what + ": " + field);
                     if (e is VolumeEvent) {
-                        var entries:Array = VolumeEvent(e).entries.map(function (v:VolumeEntry, n:int, a:Array):String {
-                            return [v.sharedValue, v.userId, v.value1, v.value2].join(" ");
-                        });
-                        Check.same(entries.join(", "), "7 a| 12 1, 7 b||1| 3 4", what + ": entries");
+                        for each (var v:VolumeEntry in VolumeEvent(e).entries) {
+                            volumeEntries.push([v.sharedValue, v.userId, v.value1, v.value2].join(" "));
+                        }
                     }
                 }
+                // One user per report: each id whole, the separator inside it or not.
+                Check.same(volumeEntries.join(", "), "3 a| 12 1, 3 b||1| 3 4", "volume entries");
                 Quiet.run(function ():void { m.dispose(); });
             }
         ]);
@@ -680,9 +774,9 @@ public class MireltaLibraryTests {
                 printed = Quiet.run(function ():void {
                     // u1 at 640x480, then turned to 480x640; u2 small; the local
                     // camera; each from an engine thread of its own.
-                    Engine.deliver("onRemoteVideoFrame", ["u1", 0, I420Frames.grey(640, 480, 30)], 1);
-                    Engine.deliver("onRemoteVideoFrame", ["u2", 0, I420Frames.grey(320, 240, 60)], 2);
-                    Engine.deliver("onLocalVideoFrame", [0, I420Frames.grey(160, 120, 90)], 3);
+                    Engine.deliver("onRemoteVideoSample", ["u1", 0, I420Frames.grey(640, 480, 30)], 1);
+                    Engine.deliver("onRemoteVideoSample", ["u2", 0, I420Frames.grey(320, 240, 60)], 2);
+                    Engine.deliver("onCaptureVideoSample", [0, I420Frames.grey(160, 120, 90)], 3);
                     Engine.waitIdle();
                 });
             },
@@ -693,23 +787,25 @@ public class MireltaLibraryTests {
                 printed = Quiet.run(function ():void {
                     // u1 turns the camera: two frames stored before either event
                     // is handled.
-                    Engine.deliver("onRemoteVideoFrame", ["u1", 0, I420Frames.grey(640, 480, 120)], 1);
-                    Engine.deliver("onRemoteVideoFrame", ["u1", 0, I420Frames.grey(480, 640, 150)], 1);
+                    Engine.deliver("onRemoteVideoSample", ["u1", 0, I420Frames.grey(640, 480, 120)], 1);
+                    Engine.deliver("onRemoteVideoSample", ["u1", 0, I420Frames.grey(480, 640, 150)], 1);
                     Engine.waitIdle();
-                    Engine.deliver("onRTCStats", [{stat1: 10240, stat2: 0, stat3: 0, stat4: 0, stat5: 0, stat6: 0, stat7: 1, stat8: 2, stat9: "9007199254740993"}], 4);
-                    Engine.deliver("onRTCRemoteVideoStats", [{userId: "u1", stat1: 1, stat2: 2, stat3: 3, stat4: 4, stat5: 5, stat6: 4294967295}], 4);
-                    Engine.deliver("onAudioVolumeCallback", [5, [{userId: "0", value1: 40, value2: 1}, {userId: "u1", value1: 70, value2: 0}]], 5);
+                    Engine.deliver("onRTCStats", [{sent_kbitrate: 10240, system_cpu: 1, app_cpu: 2, call_duration: "9007199254740993"}], 4);
+                    Engine.deliver("onRTCRemoteVideoStats", [{user_id: "u1", track: 1, width: 2, height: 3, decode_fps: 4, render_fps: 5,
+                        frozen_times: 4294967295}], 4);
+                    Engine.deliver("onAudioVolumeCallback", [3, 40, "0", 1], 5);
+                    Engine.deliver("onAudioVolumeCallback", [3, 70, "u1", 0], 5);
                     Engine.waitIdle();
                 });
             },
             function ():void {
                 Check.same(drawn.join(", "), "640x480 120, 480x640 150", "a user turning from 640x480 to 480x640");
                 Check.same(stats.join(", "), "10 9007199254740992, u1 4294967295", "statistics");
-                Check.same(volumes.join(", "), "me=40 u1=70", "volume report, the local user by its own id");
+                Check.same(volumes.join(", "), "me=40, u1=70", "volume reports, the local user by its own id");
                 drawn.length = 0;
                 heard.length = 0;
                 printed = Quiet.run(function ():void {
-                    Engine.deliver("onRemoteVideoFrame", ["u2", 0, I420Frames.grey(320, 240, 180)], 2);
+                    Engine.deliver("onRemoteVideoSample", ["u2", 0, I420Frames.grey(320, 240, 180)], 2);
                     Engine.waitIdle();
                     Engine.deliver("onRemoteUserOffLineNotify", ["u2"], 2);
                     Engine.waitIdle();
@@ -732,7 +828,7 @@ public class MireltaLibraryTests {
                     m.joinChannel("me", "room", "app", "me", "nonce", "token", 1700000001, "g1");
                     Engine.deliver("onJoinChannelResult", [0], 6);
                     Engine.waitIdle();
-                    Engine.deliver("onRemoteVideoFrame", ["u1", 0, I420Frames.grey(480, 640, 210)], 1);
+                    Engine.deliver("onRemoteVideoSample", ["u1", 0, I420Frames.grey(480, 640, 210)], 1);
                     Engine.waitIdle();
                 });
                 Check.same(engineAfterDestroy, false, "no engine after destroy");

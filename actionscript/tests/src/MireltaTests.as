@@ -105,9 +105,9 @@ public class MireltaTests {
                 Engine.setTextResult("getCurrentCamera", "cam \u00e9");
                 Engine.setOnlineUsers(["u1", "x||y", ""]);
                 Engine.setDesktopResolution(true, 1920, 1080);
-                Engine.setScreenShareSource(-2, "A", "B");
+                Engine.setScreenShareSource(1, "A", "B");
                 var rows:Array = [
-                    ["setChannelProfile", -100], ["isInCall", true], ["getCurrentCamera", "cam \u00e9"],
+                    ["isInCall", true], ["getCurrentCamera", "cam \u00e9"],
                     ["isAudioOnly", false], ["getOnlineRemoteUsers", ["u1", "x||y", ""]]
                 ];
                 for each (var r:Array in rows) {
@@ -119,10 +119,16 @@ public class MireltaTests {
                         Check.same(got, r[1], r[0]);
                     }
                 }
+                // A profile the SDK defines reaches it; any other is refused here.
+                Check.same(m.setChannelProfile(1), -100, "setChannelProfile");
+                Bridge.captureOutput();
+                var refused:int = m.setChannelProfile(-1000);
+                Bridge.capturedOutput();
+                Check.same(refused, -1, "setChannelProfile of no profile the SDK defines");
                 var resolution:DesktopResolution = m.getDesktopResolution("a", "b");
                 Check.same(resolution.width * 10000 + resolution.height, 19201080, "desktop resolution");
                 var shared:ScreenShareSource = m.getScreenShareSource();
-                Check.same(shared.sourceType + " " + shared.sourceId + shared.sourceTitle, "-2 AB", "screen share source");
+                Check.same(shared.sourceType + " " + shared.sourceId + shared.sourceTitle, "1 AB", "screen share source");
                 Bridge.captureOutput();
                 m.destroy();
                 var resolutionLeft:DesktopResolution = m.getDesktopResolution("a", "b");
@@ -225,9 +231,11 @@ public class MireltaTests {
             rows.push(["onBye", [v], {byeCode: v}]);
             rows.push(["onOccurWarning", [v], {warningCode: v}]);
             rows.push(["onOccurError", [v], {errorCode: v}]);
-            rows.push(["onLastmileDetectResultWithQuality", [v], {quality: v}]);
-            rows.push(["onUpdateRoleNotify", [v, 1], {oldRole: v, newRole: 1}]);
         }
+        // The SDK's enums: only the values it defines.
+        rows.push(["onLastmileDetectResultWithQuality", [6], {quality: 6}]);
+        rows.push(["onUpdateRoleNotify", [0, 1], {oldRole: 0, newRole: 1}]);
+        rows.push(["onUpdateRoleNotify", [1, 0], {oldRole: 1, newRole: 0}]);
         for each (var p:Boolean in [true, false]) rows.push(["onPublishChangedNotify", [-3, p], {result: -3, published: p}]);
         // User ids and texts as the engine may give them: empty, with the
         // separator inside, with a comma, not ASCII.
@@ -236,46 +244,44 @@ public class MireltaTests {
             rows.push(["onRemoteUserOffLineNotify", [uid], {userId: uid}]);
             rows.push(["onRemoteTrackAvailableNotify", [uid, 1, MIN], {userId: uid, audioTrack: 1, videoTrack: MIN}]);
             rows.push(["onSubscribeChangedNotify", [uid, MAX, 3], {userId: uid, audioTrack: MAX, videoTrack: 3}]);
-            rows.push(["onNetworkQualityChanged", [uid, 2, -1], {userId: uid, upQuality: 2, downQuality: -1}]);
-            rows.push(["onExternalDeviceStateChange", [uid, -7], {deviceText: uid, deviceState: -7}]);
+            rows.push(["onNetworkQualityChanged", [uid, 2, 6], {userId: uid, upQuality: 2, downQuality: 6}]);
+            rows.push(["onExternalDeviceStateChange", [uid, 1], {deviceText: uid, deviceState: 1}]);
             rows.push(["onMediaRecordEvent", [MIN, uid], {recordEvent: MIN, recordText: uid}]);
-            rows.push(["onRTCRemoteVideoStats", [{userId: uid, stat1: MIN, stat2: 0, stat3: 1, stat4: 2, stat5: 3, stat6: 4294967295}],
+            rows.push(["onRTCRemoteVideoStats", [{user_id: uid, track: MIN, width: 0, height: 1, decode_fps: 2, render_fps: 3,
+                frozen_times: 4294967295}],
                 {userId: uid, signedStat: MIN, stat2: 0, stat3: 1, stat4: 2, stat5: 3, stat6: 4294967295}]);
         }
         for each (var bare:String in ["onConnectionLost", "onTryToReconnect", "onConnectionRecovery", "onPerformanceLow", "onPermormanceRecovery"]) {
             rows.push([bare, [], {}]);
         }
         // 64-bit statistics arrive divided by 1024, truncated toward zero.
-        rows.push(["onRTCStats", [{stat1: -1536, stat2: 2048, stat3: 1023, stat4: "9223372036854775807", stat5: "-9223372036854775808",
-            stat6: 0, stat7: 0, stat8: 4294967295, stat9: "18446744073709551615"}],
+        rows.push(["onRTCStats", [{sent_kbitrate: -1536, rcvd_kbitrate: 2048, sent_bytes: 1023, rcvd_bytes: "9223372036854775807",
+            video_rcvd_kbitrate: "-9223372036854775808", video_sent_kbitrate: 0, system_cpu: 0, app_cpu: 4294967295,
+            call_duration: "18446744073709551615"}],
             {stat1: -1, stat2: 2, stat3: 0, stat4: 9007199254740991, stat5: -9007199254740992, stat6: 0, stat7: 0,
              stat8: 4294967295, stat9: 18446744073709551615}]);
-        rows.push(["onRTCStats", [{stat1: 10240, stat2: 1, stat3: 2, stat4: 3, stat5: 4, stat6: 5, stat7: 6, stat8: 7, stat9: 8}],
+        rows.push(["onRTCStats", [{sent_kbitrate: 10240, rcvd_kbitrate: 1, sent_bytes: 2, rcvd_bytes: 3, video_rcvd_kbitrate: 4,
+            video_sent_kbitrate: 5, system_cpu: 6, app_cpu: 7, call_duration: 8}],
             {stat1: 10, stat2: 0, stat3: 0, stat4: 0, stat5: 0, stat6: 0, stat7: 6, stat8: 7, stat9: 8}]);
-        rows.push(["onRTCLocalVideoStats", [{stat1: 30, stat2: 512 * 1024, stat3: 640, stat4: 480}],
-            {signedStat: 30, stat2: 512, stat3: 640, stat4: 480}]);
-        rows.push(["onRTCLocalVideoStats", [{stat1: MIN, stat2: 4294967295, stat3: 0, stat4: 4294967295}],
+        rows.push(["onRTCLocalVideoStats", [{track: 1, sent_bitrate: 512 * 1024, sent_fps: 640, encode_fps: 480}],
+            {signedStat: 1, stat2: 512, stat3: 640, stat4: 480}]);
+        rows.push(["onRTCLocalVideoStats", [{track: MIN, sent_bitrate: 4294967295, sent_fps: 0, encode_fps: 4294967295}],
             {signedStat: MIN, stat2: 4194303, stat3: 0, stat4: 4294967295}]);
-        // Volume reports: none, the local user ("0"), ids with a comma or the separator.
-        rows.push(["onAudioVolumeCallback", [7, []], {}, []]);
-        rows.push(["onAudioVolumeCallback", [-7, [{userId: "u7", value1: 12, value2: 1}, {userId: "0", value1: 40, value2: 0},
-            {userId: "x,y", value1: MIN, value2: MAX}, {userId: "a||b", value1: -1, value2: 0}, {userId: "", value1: 0, value2: 0}]], {},
-            [{sharedValue: -7, userId: "u7", value1: 12, value2: 1}, {sharedValue: -7, userId: "me", value1: 40, value2: 0},
-             {sharedValue: -7, userId: "x,y", value1: MIN, value2: MAX}, {sharedValue: -7, userId: "a||b", value1: -1, value2: 0},
-             {sharedValue: -7, userId: "", value1: 0, value2: 0}]]);
-        // Ids that read as whole entries only one way, or as more of them one way.
-        rows.push(["onAudioVolumeCallback", [5, [{userId: "u||1||2,7||y", value1: 3, value2: 4}]], {},
-            [{sharedValue: 5, userId: "u||1||2,7||y", value1: 3, value2: 4}]]);
-        rows.push(["onAudioVolumeCallback", [7, [{userId: "u||1||2,3", value1: 9, value2: 9}]], {},
-            [{sharedValue: 7, userId: "u||1||2,3", value1: 9, value2: 9}]]);
-        rows.push(["onAudioVolumeCallback", [7, [{userId: "a,7||b", value1: 1, value2: 2}, {userId: "c,", value1: 3, value2: 4}]], {},
-            [{sharedValue: 7, userId: "a,7||b", value1: 1, value2: 2}, {sharedValue: 7, userId: "c,", value1: 3, value2: 4}]]);
+        // Volume reports, one user per call (the SDK's source type leading):
+        // the local user ("0"), the remote mix ("1"), ids with a comma or the separator.
+        for each (var volume:Array in [[3, 40, "0", 1, "me"], [3, 12, "u7", 0, "u7"], [1, MIN, "1", MAX, "1"],
+                                       [0, -1, "x,y", 0, "x,y"], [3, 0, "a||b", 0, "a||b"], [3, 0, "", 0, ""],
+                                       [3, 3, "u||1||2,7||y", 4, "u||1||2,7||y"], [3, 9, "u||1||2,3", 9, "u||1||2,3"],
+                                       [3, 1, "a,7||b", 2, "a,7||b"]]) {
+            rows.push(["onAudioVolumeCallback", [volume[0], volume[1], volume[2], volume[3]], {},
+                [{sharedValue: volume[0], userId: volume[4], value1: volume[1], value2: volume[3]}]]);
+        }
         // Frames: remote and local, every kind, a kind outside 0 to 2, an
         // empty one, a negative extra value.
         var frames:Array = [["u7", 0, 4, 2, 90], ["u7", 2, 2, 4, -1], ["", 1, 6, 2, MAX], ["a||b", 5, 2, 2, MIN], ["u7", -1, 0, 2, 0]];
         for each (var f:Array in frames) {
-            var sample:Object = {width: f[2], height: f[3], extraValue: f[4]};
-            rows.push([f[0] == "" ? "onLocalVideoFrame" : "onRemoteVideoFrame", f[0] == "" ? [f[1], sample] : [f[0], f[1], sample],
+            var sample:Object = {width: f[2], height: f[3], rotation: f[4]};
+            rows.push([f[0] == "" ? "onCaptureVideoSample" : "onRemoteVideoSample", f[0] == "" ? [f[1], sample] : [f[0], f[1], sample],
                 {userId: f[0] == "" ? "me" : f[0], width: f[2], height: f[3], extra: f[4], videoKind: f[1]}]);
         }
         return rows;
@@ -416,8 +422,8 @@ public class MireltaTests {
         var deliverFrame:Function = function (userId:String, width:int, height:int, kind:int):void {
             serial++;
             var luma:int = 16 + serial % 220;
-            var sample:Object = {width: width, height: height, i420: grey(width, height, luma)};
-            Engine.deliver(userId == "me" ? "onLocalVideoFrame" : "onRemoteVideoFrame", userId == "me" ? [kind, sample] : [userId, kind, sample]);
+            var sample:Object = {width: width, height: height, bytes: grey(width, height, luma)};
+            Engine.deliver(userId == "me" ? "onCaptureVideoSample" : "onRemoteVideoSample", userId == "me" ? [kind, sample] : [userId, kind, sample]);
             if (kind < 0 || kind > 2) return;
             var key:String = kind + ":" + userId;
             var queue:Array = kept.hasOwnProperty(key) ? kept[key] : (kept[key] = []);
@@ -466,7 +472,7 @@ public class MireltaTests {
             deliverFrame("u7", 2, 2, 0);
             Bridge.captureOutput();
             m.destroy();
-            Check.same(Engine.deliver("onRemoteVideoFrame", ["u7", 0, {width: 2, height: 2}]), false, "no engine to take a frame");
+            Check.same(Engine.deliver("onRemoteVideoSample", ["u7", 0, {width: 2, height: 2}]), false, "no engine to take a frame");
             m.sharedInstance("me");
             Bridge.capturedOutput();
             Check.same(frames.draw("u7", 0), null, "nothing kept after destroy and sharedInstance");

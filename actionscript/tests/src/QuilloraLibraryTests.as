@@ -37,6 +37,7 @@ public class QuilloraLibraryTests {
         eventsOfEachTranscription();
         finishEnds();
         finishWithoutLastChunk();
+        finishOnEachRoad();
         taskIdsAndTexts();
         referenceExample();
         eventMetadata();
@@ -51,7 +52,8 @@ public class QuilloraLibraryTests {
         }
     }
 
-    private static function event(type:int, taskId:String = "", result:String = "", index:int = 0, time:int = 0,
+    /** `type`: an event type's name, or a number as the SDK gives it. */
+    private static function event(type:*, taskId:String = "", result:String = "", index:int = 0, time:int = 0,
             begin:int = 0, confidence:Number = 0):Object {
         return {type: type, taskId: taskId, result: result, sentenceIndex: index, sentenceTime: time,
             sentenceBeginTime: begin, confidence: confidence};
@@ -96,8 +98,7 @@ public class QuilloraLibraryTests {
                     var second:Quillora = new Quillora();
                     second.dispose();
                     requests = Speech.liveRequests();
-                    Speech.queueEvents([event(5)]);
-                    first.sendSyncAudio(chunkOf(3200), 3200, Quillora.FIRST_CHUNK, false);
+                                        first.sendSyncAudio(chunkOf(3200), 3200, Quillora.FIRST_CHUNK, false);
                 });
             },
             function ():void {
@@ -115,7 +116,7 @@ public class QuilloraLibraryTests {
         var q:Quillora;
         var heard:Array = [];
         var printed:String;
-        var last:Array = [event(8, "t1", "done", 1, 900, 100, 0.9), event(9), event(14)];
+        var last:Array = [event("SentenceEnd", "t1", "done", 1, 900, 100, 0.9)];
         Run.test("finish: the last chunk's sentence, completion and close arrive before the context goes", [
             function ():Function {
                 Speech.reset();
@@ -137,16 +138,19 @@ public class QuilloraLibraryTests {
                 return function ():Boolean { printed = Bridge.capturedOutput(); return true; };
             },
             function ():void {
-                Check.same(heard.join(","), "SentenceEnd t1||1||900||done||100||0.9,TranscriptionCompleted,Close", "events after finish()");
-                Check.same(Quiet.count(printed, FINALIZER), 1, "the context given back after the close");
+                // The completion ends it: the SDK's "Close" after it is not awaited.
+                Check.same(heard.join(","), "TranscriptionStarted,SentenceEnd t1||1||900||done||100||0.9,TranscriptionCompleted",
+                    "events after finish()");
+                Check.same(Quiet.count(printed, FINALIZER), 1, "the context given back after the completion");
             },
             function ():void {
-                // The context went after the "Close": a new instance makes a new one.
+                // The context went after the completion: a new instance makes a new one.
                 heard.length = 0;
                 printed = Quiet.run(function ():void {
                     q = new Quillora();
                     record(q, heard);
                     q.createNlsTranscriberSyncRequest("k", "t", "pcm", 16000, true, true, false, "", "", 800);
+                    q.sendSyncAudio(chunkOf(3200), 3200, Quillora.FIRST_CHUNK, false);
                     Speech.queueEvents(last);
                     q.sendSyncAudio(chunkOf(320), 320, Quillora.LAST_CHUNK, false);
                     // The request goes, the instance stays for the next transcription.
@@ -154,12 +158,12 @@ public class QuilloraLibraryTests {
                 });
             },
             function ():void {
-                Check.same(heard.join(","), "SentenceEnd t1||1||900||done||100||0.9,TranscriptionCompleted,Close",
-                    "events after disposeTranscriberSyncRequest()");
+                Check.same(heard.join(","), "TranscriptionStarted,SentenceEnd t1||1||900||done||100||0.9,TranscriptionCompleted,Close",
+                    "events after disposeTranscriberSyncRequest(), the Close too");
                 heard.length = 0;
                 printed = Quiet.run(function ():void {
                     q.createNlsTranscriberSyncRequest("k", "t", "pcm", 16000, true, true, false, "", "", 800);
-                    Speech.queueEvents([event(8, "t2", "cut", 1, 300, 0, 0.5), event(9), event(14)]);
+                    Speech.queueEvents([event("SentenceEnd", "t2", "cut", 1, 300, 0, 0.5)]);
                     q.sendSyncAudio(chunkOf(320), 320, Quillora.LAST_CHUNK, false);
                     q.finish();
                     // Stops the waiting: what is on its way is lost.
@@ -180,7 +184,7 @@ public class QuilloraLibraryTests {
                     // Another instance comes and goes while one waits for its close.
                     q = new Quillora();
                     q.createNlsTranscriberSyncRequest("k", "t", "pcm", 16000, true, true, false, "", "", 800);
-                    Speech.queueEvents([event(14)]);
+                    Speech.queueEvents([event("Close")]);
                     q.sendSyncAudio(chunkOf(320), 320, Quillora.LAST_CHUNK, false);
                     q.finish();
                     var other:Quillora = new Quillora();
@@ -205,14 +209,14 @@ public class QuilloraLibraryTests {
     /** A transcription of `q` in one turn: a first chunk that starts it, a last one that ends it with sentence `taskId`. */
     private static function transcribe(q:Quillora, taskId:String):void {
         request(q);
-        Speech.queueEvents([event(5)]);
-        q.sendSyncAudio(chunkOf(320), 320, Quillora.FIRST_CHUNK, false);
-        Speech.queueEvents([event(8, taskId, "said " + taskId, 1, 900, 100, 0.5), event(9), event(14)]);
+                q.sendSyncAudio(chunkOf(320), 320, Quillora.FIRST_CHUNK, false);
+        Speech.queueEvents([event("SentenceEnd", taskId, "said " + taskId, 1, 900, 100, 0.5)]);
         q.sendSyncAudio(chunkOf(320), 320, Quillora.LAST_CHUNK, false);
     }
 
+    /** What a finished instance hears of transcribe(): up to the completion. */
     private static function heardOf(taskId:String):String {
-        return "TranscriptionStarted,SentenceEnd " + taskId + "||1||900||said " + taskId + "||100||0.5,TranscriptionCompleted,Close";
+        return "TranscriptionStarted,SentenceEnd " + taskId + "||1||900||said " + taskId + "||100||0.5,TranscriptionCompleted";
     }
 
     private function eventsOfEachTranscription():void {
@@ -275,16 +279,17 @@ public class QuilloraLibraryTests {
                     a = new Quillora();
                     record(a, first);
                     request(a);
+                    // The service refuses the start: the last chunk is refused too.
+                    Speech.setStartRefused(40000001);
                     a.sendSyncAudio(chunkOf(320), 320, Quillora.FIRST_CHUNK, false);
-                    Speech.setSendResult(-10);
                     requests.push(a.sendSyncAudio(chunkOf(320), 320, Quillora.LAST_CHUNK, false));
                     a.finish();
-                    Speech.setSendResult(0);
                 });
                 return printedWhileDelivered(out);
             },
             function ():Function {
-                Check.same(requests.join(","), "-10", "the refused last chunk's result");
+                Check.same(requests.join(","), "-1", "the refused last chunk's result");
+                Check.same(first.join(","), "TaskFailed,TaskFailed", "the start's refusal and the last chunk's, both dispatched");
                 Check.same(Quiet.count(out[1] + out[0], FINALIZER), 1, "the context given back after a refused last chunk");
                 Check.same(Speech.liveRequests(), 0, "requests left");
                 out[1] = Quiet.run(function ():void {
@@ -292,20 +297,20 @@ public class QuilloraLibraryTests {
                     record(b, second);
                     transcribe(b, "b");
                     b.dispose();
-                    // A last chunk that fails the task and raises no "Close".
+                    // The service fails the stop: its "TaskFailed" ends it, the "Close" after it is not awaited.
                     a = new Quillora();
                     first.length = 0;
                     record(a, first);
                     request(a);
                     a.sendSyncAudio(chunkOf(320), 320, Quillora.FIRST_CHUNK, false);
-                    Speech.queueEvents([event(0)]);
+                    Speech.setEndFails(41040201);
                     a.sendSyncAudio(chunkOf(320), 320, Quillora.LAST_CHUNK, false);
                     a.finish();
                 });
                 return printedWhileDelivered(out);
             },
             function ():Function {
-                Check.same(first.join(","), "TaskFailed", "the finished instance's TaskFailed");
+                Check.same(first.join(","), "TranscriptionStarted,TaskFailed", "the finished instance's events, up to its TaskFailed");
                 Check.same(second.join(","), "", "the disposed second instance");
                 // The second's at its dispose(), the finished one's after its TaskFailed.
                 Check.same(Quiet.count(out[1] + out[0], FINALIZER), 2, "contexts given back");
@@ -314,8 +319,7 @@ public class QuilloraLibraryTests {
                 out[1] = Quiet.run(function ():void {
                     b = new Quillora();
                     record(b, second);
-                    Speech.queueEvents([event(5)]);
-                    request(b);
+                                        request(b);
                     b.sendSyncAudio(chunkOf(320), 320, Quillora.FIRST_CHUNK, false);
                 });
                 return printedWhileDelivered(out);
@@ -326,7 +330,7 @@ public class QuilloraLibraryTests {
                 requests.length = 0;
                 out[1] = Quiet.run(function ():void {
                     b.dispose();
-                    // A waits for a "Close" that does not come; B transcribes
+                    // A's last chunk is refused (no first chunk came); B transcribes
                     // and finishes in the same turn, then C comes and goes.
                     a = new Quillora();
                     first.length = 0;
@@ -349,7 +353,7 @@ public class QuilloraLibraryTests {
             function ():void {
                 Check.same(requests.join(","), "0,0", "requests left by the finish() and dispose() of later instances while one waits");
                 Check.same(second.join(","), "TranscriptionStarted," + heardOf("b"), "the second instance's events");
-                Check.same(first.join(","), "", "the waiting instance hears none of them");
+                Check.same(first.join(","), "TaskFailed", "the waiting instance hears its own refusal, none of theirs");
                 // The second's events came after all of the first's: its wait
                 // ended, and every context went (the third's with the last holder).
                 Check.same(Quiet.count(out[1] + out[0], FINALIZER), 4, "contexts given back");
@@ -367,21 +371,121 @@ public class QuilloraLibraryTests {
                     var q:Quillora = new Quillora();
                     record(q, heard);
                     request(q);
-                    Speech.queueEvents([event(8, "t1", "first", 1, 900, 100, 0.9)]);
                     q.sendSyncAudio(chunkOf(320), 320, Quillora.FIRST_CHUNK, false);
-                    // What the transcriber raises as its stream ends.
-                    Speech.queueEvents([event(9), event(14)]);
+                    Speech.queueEvents([event("SentenceEnd", "t1", "first", 1, 900, 100, 0.9)]);
+                    q.sendSyncAudio(chunkOf(320), 320, Quillora.MIDDLE_CHUNK, false);
+                    // Its own empty last chunk: refused, and the task ends.
                     q.finish();
                 });
                 return printedWhileDelivered(out);
             },
             function ():void {
-                Check.same(heard.join(","), "SentenceEnd t1||1||900||first||100||0.9,TranscriptionCompleted,Close", "events");
-                Check.same(statuses(), "1:320 2:0", "position:bytes of each chunk sent");
-                Check.same(Quiet.count(out[1] + out[0], FINALIZER), 1, "the context given back after the close");
+                Check.same(heard.join(","), "TranscriptionStarted,SentenceEnd t1||1||900||first||100||0.9,TaskFailed,TranscriptionCompleted",
+                    "events, up to the completion that follows the refusal of the empty last chunk");
+                Check.same(statuses(), "0:320 1:320 2:0", "position:bytes of each chunk sent");
+                Check.same(Quiet.count(out[1] + out[0], FINALIZER), 1, "the context given back after the completion");
                 Check.same(Speech.liveRequests(), 0, "requests left");
             }
         ]);
+    }
+
+    /**
+     * finish() on each road of the SDK, while another instance keeps the
+     * context: every event the transcription raised reaches the finished
+     * instance, up to its end, and then the wait is over (the context goes
+     * with the other instance).
+     */
+    private function finishOnEachRoad():void {
+        var sentence:String = "SentenceEnd t1||1||900||said||100||0.5";
+        var said:Function = function ():void { Speech.queueEvents([event("SentenceEnd", "t1", "said", 1, 900, 100, 0.5)]); };
+        var started:Function = function (q:Quillora):void {
+            request(q);
+            q.sendSyncAudio(chunkOf(320), 320, Quillora.FIRST_CHUNK, false);
+            said();
+            q.sendSyncAudio(chunkOf(320), 320, Quillora.MIDDLE_CHUNK, false);
+        };
+        var roads:Array = [
+            ["the last chunk taken", function (q:Quillora, keeper:Quillora):void {
+                started(q);
+                q.sendSyncAudio(chunkOf(320), 320, Quillora.LAST_CHUNK, false);
+            }, "TranscriptionStarted," + sentence + ",TranscriptionCompleted"],
+            ["the last chunk taken, the SDK's Close late", function (q:Quillora, keeper:Quillora):void {
+                Speech.setCloseLate(true);
+                started(q);
+                q.sendSyncAudio(chunkOf(320), 320, Quillora.LAST_CHUNK, false);
+            }, "TranscriptionStarted," + sentence + ",TranscriptionCompleted"],
+            ["the last chunk refused by the SDK after an empty chunk ended the task, a sentence raised in the same turn",
+                function (q:Quillora, keeper:Quillora):void {
+                request(q);
+                q.sendSyncAudio(chunkOf(320), 320, Quillora.FIRST_CHUNK, false);
+                q.sendSyncAudio(chunkOf(0), 0, Quillora.MIDDLE_CHUNK, false);
+                said();
+                q.sendSyncAudio(chunkOf(320), 320, Quillora.LAST_CHUNK, false);
+            }, "TranscriptionStarted,TaskFailed,TranscriptionCompleted,Close," + sentence + ",TaskFailed"],
+            ["an empty last chunk while the task runs", function (q:Quillora, keeper:Quillora):void {
+                started(q);
+                q.sendSyncAudio(chunkOf(0), 0, Quillora.LAST_CHUNK, false);
+            }, "TranscriptionStarted," + sentence + ",TaskFailed,TranscriptionCompleted"],
+            ["the service fails the task: the last chunk is refused with no TaskFailed of its own", function (q:Quillora, keeper:Quillora):void {
+                started(q);
+                Speech.failService(41010120);
+                said();
+                q.sendSyncAudio(chunkOf(320), 320, Quillora.LAST_CHUNK, false);
+            }, "TranscriptionStarted," + sentence + "," + sentence + ",TaskFailed"],
+            ["the service fails the stop: the Close after its TaskFailed is not dispatched", function (q:Quillora, keeper:Quillora):void {
+                started(q);
+                Speech.setEndFails(41040201);
+                q.sendSyncAudio(chunkOf(320), 320, Quillora.LAST_CHUNK, false);
+            }, "TranscriptionStarted," + sentence + ",TaskFailed"],
+            ["a last chunk answered BAD_AUDIO: finish() ends the stream", function (q:Quillora, keeper:Quillora):void {
+                started(q);
+                Check.same(q.sendSyncAudio(chunkOf(320), 999, Quillora.LAST_CHUNK, false), Quillora.BAD_AUDIO, "the last chunk's answer");
+            }, "TranscriptionStarted," + sentence + ",TaskFailed,TranscriptionCompleted"],
+            ["a last chunk answered NO_REQUEST after the other instance's creation failed", function (q:Quillora, keeper:Quillora):void {
+                started(q);
+                Speech.setCreateFails(true);
+                Check.same(keeper.createNlsTranscriberSyncRequest("k", "t", "pcm", 16000, true, true, false, "", "", 800), false, "the other's creation");
+                Check.same(q.sendSyncAudio(chunkOf(320), 320, Quillora.LAST_CHUNK, false), Quillora.NO_REQUEST, "the last chunk's answer");
+            }, "TranscriptionStarted," + sentence + ",TaskFailed,TranscriptionCompleted"],
+            ["dispose() during the wait", function (q:Quillora, keeper:Quillora):void {
+                started(q);
+                q.sendSyncAudio(chunkOf(320), 320, Quillora.LAST_CHUNK, false);
+                q.finish();
+                q.dispose();
+            }, ""]
+        ];
+        var steps:Array = [];
+        for each (var road:Array in roads) steps = steps.concat(roadSteps(road[0], road[1], road[2]));
+        Run.test("finish() on each road of the SDK, with another instance alive: every event up to the end, then the wait is over", steps);
+    }
+
+    private static function roadSteps(name:String, play:Function, expected:String):Array {
+        var heard:Array = [];
+        var out:Array = [];
+        var keeper:Quillora;
+        return [
+            function ():Function {
+                Speech.reset();
+                out[1] = Quiet.run(function ():void {
+                    keeper = new Quillora();
+                    var q:Quillora = new Quillora();
+                    record(q, heard);
+                    play(q, keeper);
+                    q.finish();
+                });
+                return printedWhileDelivered(out);
+            },
+            function ():Function {
+                Check.same(heard.join(","), expected, name + ": the finished instance's events");
+                Check.same(Quiet.count(out[1] + out[0], FINALIZER), 0, name + ": the context stays with the other instance");
+                out[1] = Quiet.run(function ():void { keeper.dispose(); });
+                return printedWhileDelivered(out);
+            },
+            function ():void {
+                Check.same(Quiet.count(out[1] + out[0], FINALIZER), 1, name + ": the context goes with the other instance: no wait is left");
+                Check.same(Speech.liveRequests() + " " + Speech.misuse(), "0 0", name + ": requests left, and misuse of the SDK");
+            }
+        ];
     }
 
     private function taskIdsAndTexts():void {
@@ -392,25 +496,28 @@ public class QuilloraLibraryTests {
                 Speech.reset();
                 Quiet.run(function ():void {
                     q = new Quillora();
-                    for each (var type:String in TYPES) q.addEventListener(type, function (e:TranscriptionEvent):void { events.push(e); });
+                    for each (var type:String in TYPES) {
+                        if (type != TranscriptionEvent.TRANSCRIPTION_STARTED) q.addEventListener(type, function (e:TranscriptionEvent):void { events.push(e); });
+                    }
                     q.createNlsTranscriberSyncRequest("k", "t", "pcm", 16000, true, true, false, "", "", 800);
                     Speech.queueEvents([
-                        event(7, "t1", "7||8", 2, 960),
-                        event(8, "t1", "a||1||2", 3, 1200, 420, 0.5),
-                        event(6, "t|", "", 4, 1300),
-                        event(7, "t2", "|x|", 5, 1400),
-                        event(7, "t3", "", 6, 1500)
+                        event("TranscriptionResultChanged", "t1", "7||8", 2, 960),
+                        event("SentenceEnd", "t1", "a||1||2", 3, 1200, 420, 0.5),
+                        event("SentenceBegin", "t|", "", 4, 1300),
+                        event("TranscriptionResultChanged", "t2", "|x|", 5, 1400),
+                        event("TranscriptionResultChanged", "t3", "", 6, 1500)
                     ]);
                     q.sendSyncAudio(chunkOf(320), 320, Quillora.FIRST_CHUNK, false);
                 });
             },
             function ():void {
                 var rows:Array = [
-                    {taskId: "t1", sentenceIndex: 2, sentenceTime: 960, result: "7||8"},
+                    // No time for an intermediate result, as the published SDK reads it.
+                    {taskId: "t1", sentenceIndex: 2, sentenceTime: -1, result: "7||8"},
                     {taskId: "t1", sentenceIndex: 3, sentenceTime: 1200, result: "a||1||2", sentenceBeginTime: 420, confidence: 0.5},
                     {taskId: "t|", sentenceIndex: 4, sentenceTime: 1300},
-                    {taskId: "t2", sentenceIndex: 5, sentenceTime: 1400, result: "|x|"},
-                    {taskId: "t3", sentenceIndex: 6, sentenceTime: 1500, result: ""}
+                    {taskId: "t2", sentenceIndex: 5, sentenceTime: -1, result: "|x|"},
+                    {taskId: "t3", sentenceIndex: 6, sentenceTime: -1, result: ""}
                 ];
                 Check.same(events.length, rows.length, "events");
                 for (var i:int = 0; i < Math.min(rows.length, events.length); i++) {
@@ -445,7 +552,7 @@ public class QuilloraLibraryTests {
         }
         encoder.finish();
         sendReady();
-        if (held != null) speech.sendSyncAudio(held, held.length, Quillora.LAST_CHUNK, false);
+        if (held != null) speech.sendSyncAudio(held, held.length, position == Quillora.FIRST_CHUNK ? position : Quillora.LAST_CHUNK, false);
         speech.finish();
     }
 
@@ -457,13 +564,14 @@ public class QuilloraLibraryTests {
                     "        if (held != null) {",
                     "            speech.sendSyncAudio(held, held.length, position, false);",
                     "        held = chunk;",
-                    "if (held != null) speech.sendSyncAudio(held, held.length, Quillora.LAST_CHUNK, false);",
+                    "if (held != null) speech.sendSyncAudio(held, held.length, position == Quillora.FIRST_CHUNK ? position : Quillora.LAST_CHUNK, false);",
                     "speech.finish();"
                 ]) {
                     Check.isTrue(reference.indexOf(line) >= 0, "the example holds " + Check.show(line));
                 }
                 // 16 kHz in and out, 100 ms chunks of 1600 samples.
-                var rows:Array = [[4800, "1:3200 0:3200 2:3200"], [4000, "1:3200 0:3200 2:1600"], [1600, "2:3200"], [0, ""]];
+                // A single chunk goes first, and finish() ends the stream with an empty last one.
+                var rows:Array = [[4800, "0:3200 1:3200 2:3200"], [4000, "0:3200 1:3200 2:1600"], [1600, "0:3200 2:0"], [0, ""]];
                 for each (var row:Array in rows) {
                     Speech.reset();
                     var input:Array = [];
@@ -472,7 +580,6 @@ public class QuilloraLibraryTests {
                         var speech:Quillora = new Quillora();
                         speech.createNlsTranscriberSyncRequest("k", "t", "pcm", 16000, true, true, false, "", "", 800);
                         likeTheExample(speech, new PcmEncoder(16000, 16000, 100), input, 800);
-                        // Nothing closes this SDK's streams: stop waiting.
                         speech.dispose();
                     });
                     Check.same(statuses(), row[1], row[0] + " samples: position:bytes of each chunk sent");
@@ -581,7 +688,7 @@ public class QuilloraLibraryTests {
                         want[i].sentenceBeginTime + " to " + want[i].sentenceTime + ")");
                 }
                 var codes:Array = encoded.map(function (e:TranscriptionEvent, n:int, a:Array):String { return e.code; });
-                Check.same(codes.slice(-2).join(","), "TranscriptionCompleted,Close", "the transcription's last events");
+                Check.same(codes[codes.length - 1], "TranscriptionCompleted", "the transcription's last event");
                 Check.same(codes[0], "TranscriptionStarted", "its first");
                 Check.same(Quiet.count(printed, FINALIZER), 1, "the context given back once they had arrived");
                 Check.same(q.disposed, true, "finished");

@@ -136,23 +136,26 @@ public class QuilloraTests {
     private static function recognised():Array {
         var r:Array = [];
         for (var type:int = -1; type <= 15; type++) r.push([type, "t1", "ok", 2, 960, 420, 0.95]);
-        r.push([6, "", "", -2147483648, 2147483647, 0, 0]);
-        r.push([7, "a||b", "", -1, 0, 0, 0]);
-        r.push([7, "t2", "x||y", 0, -5, 0, 0]);
-        for each (var confidence:Number in [1.0, 1e-07, 0.5, 0.0]) r.push([8, "t3", "a||b||c", 4, 100, -20, confidence]);
-        r.push([8, "t4", "", 2147483647, -2147483648, 2147483647, 123456.0]);
+        r.push(["SentenceBegin", "", "", -2147483648, 2147483647, 0, 0]);
+        r.push(["TranscriptionResultChanged", "a||b", "", -1, 0, 0, 0]);
+        r.push(["TranscriptionResultChanged", "t2", "x||y", 0, -5, 0, 0]);
+        for each (var confidence:Number in [1.0, 1e-07, 0.5, 0.0]) r.push(["SentenceEnd", "t3", "a||b||c", 4, 100, -20, confidence]);
+        r.push(["SentenceEnd", "t4", "", 2147483647, -2147483648, 2147483647, 123456.0]);
         return r;
     }
 
-    private static const RAISED:Object = {0: "TaskFailed", 5: "TranscriptionStarted", 6: "SentenceBegin",
-        7: "TranscriptionResultChanged", 8: "SentenceEnd", 9: "TranscriptionCompleted", 14: "Close"};
+    // The published SDK's numbers, and the names.
+    private static const RAISED:Object = {0: "TaskFailed", 4: "TranscriptionStarted", 5: "SentenceBegin",
+        6: "TranscriptionResultChanged", 7: "SentenceEnd", 8: "TranscriptionCompleted", 13: "Close",
+        SentenceBegin: "SentenceBegin", TranscriptionResultChanged: "TranscriptionResultChanged", SentenceEnd: "SentenceEnd"};
 
     private static function expected(r:Array, code:String):Object {
         var e:Object = {};
         if (code == "SentenceBegin" || code == "TranscriptionResultChanged" || code == "SentenceEnd") {
             e.taskId = r[1];
             e.sentenceIndex = r[3];
-            e.sentenceTime = r[4];
+            // The published SDK reads no time for an intermediate result.
+            e.sentenceTime = code == "TranscriptionResultChanged" ? -1 : r[4];
         }
         if (code == "TranscriptionResultChanged" || code == "SentenceEnd") e.result = r[2];
         if (code == "SentenceEnd") {
@@ -170,7 +173,16 @@ public class QuilloraTests {
             Speech.reset();
             q = new Quillora();
             catcher = new Catcher(q, CODES.concat([TranscriptionEvent.UNKNOWN_STATUS]));
-            quietly(function ():void { request(q); });
+            quietly(function ():void {
+                request(q);
+                // The task runs: middle chunks raise only what is queued.
+                var first:ByteArray = new ByteArray();
+                first.length = 2;
+                q.sendSyncAudio(first, 2, Quillora.FIRST_CHUNK, false);
+            });
+        }, function ():void {
+            Check.same(catcher.take().map(function (e:TranscriptionEvent, i:int, a:Array):String { return e.code; }).join(","),
+                "TranscriptionStarted", "the first chunk starts the task");
         }];
         for each (var r:Array in recognised()) steps.push(sendStep(r, function ():Quillora { return q; }),
             checkStep(r, function ():Catcher { return catcher; }, codes));

@@ -53,12 +53,14 @@ public class SampleTests {
     }
 
     private function chunkPositions():void {
-        // Chunk sizes per run, and what the SDK must have received.
+        // Chunk sizes per run, what the SDK must have received (positions 0
+        // first, 1 middle, 2 last; a lone chunk goes first, and the library
+        // ends the stream with an empty last one), and end()'s answer.
         var cases:Array = [
-            [[], "create release"],
-            [[200], "create 2:200 release"],
-            [[200, 200], "create 1:200 2:200 release"],
-            [[200, 200, 200, 64], "create 1:200 0:200 0:200 2:64 release"]
+            [[], "create release", 0],
+            [[200], "create 0:200 2:0 release", 200],
+            [[200, 200], "create 0:200 2:200 release", 200],
+            [[200, 200, 200, 64], "create 0:200 1:200 1:200 2:64 release", 64]
         ];
         Run.test("a transcription's chunks are marked first, middle, last, then the request goes back", [function ():void {
             for each (var c:Array in cases) {
@@ -68,7 +70,7 @@ public class SampleTests {
                 quietly(function ():void {
                     Check.same(stream.begin("key", "token"), true, "begin");
                     for each (var bytes:int in c[0]) stream.send(chunk(bytes));
-                    Check.same(stream.end(), 0, "end's answer");
+                    Check.same(stream.end(), c[2], "end's answer: the bytes the SDK took");
                 });
                 Check.same(sent(), c[1], c[0].length + " chunks");
                 Check.same(stream.open, false, "closed after end");
@@ -105,7 +107,7 @@ public class SampleTests {
                 stream.cancel();
                 Check.same(stream.send(chunk(10)), Quillora.NO_REQUEST, "send after cancel");
             });
-            Check.same(sent(), "create 1:10 release", "cancel sends nothing held");
+            Check.same(sent(), "create 0:10 2:0 release", "cancel sends nothing held; the library ends the stream");
             quietly(function ():void { q.dispose(); });
         }]);
     }

@@ -54,7 +54,7 @@ public class ScreenTests {
                     screen = new CallScreen(new EventLog(780, 224));
                     button(screen, "Join").dispatchEvent(new MouseEvent(MouseEvent.CLICK));
                     for each (var kind:int in [0, 1, 2, 3, 5, -1]) {
-                        Engine.deliver("onRemoteVideoFrame", ["u1", kind, I420Frames.grey(4, 2, 40)], 1);
+                        Engine.deliver("onRemoteVideoSample", ["u1", kind, I420Frames.grey(4, 2, 40)], 1);
                     }
                     Engine.waitIdle();
                 });

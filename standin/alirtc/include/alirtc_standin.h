@@ -27,12 +27,15 @@ namespace alirtcstandin {
 //   null pointers "null", other pointers "ptr";
 //   AliRtc::StringArray ["a", "b"]; AliRtc::Dictionary {"k": "v"};
 //   AliVideoCanvas "canvas{default}" when every field holds its default,
-//     else canvas{view=ptr, render=1, mirror=0, background=0};
-//   JoinInfo {"t1", "t2", "t3", "t4", "t5", gslb=["a"], number=-1, secondList=[]};
-//   ScreenShareSource {type=1, id="A", title="B", regionFlag=false,
+//     else canvas{view=ptr, render=1, scale=0, flip=false};
+//   AliRtcAuthInfo {"channel", "user", "app", "nonce", "token", gslb=["a"],
+//     timestamp=-1, agent=[]};
+//   AliRtcScreenSource {type=1, id="A", title="B", byRegion=false,
 //     region=[-1, -1, 0, 0]};
+//   callbacks (joinChannel's, publish's, startLiveStreaming's) "ptr" or "null";
+//   enums as their value in decimal;
 //   out parameters and the listener: "out" and "listener" (or "null").
-// Examples: setVideoProfile(2, -1)
+// Examples: setVideoProfile(2, 1)
 //           AliRtcEngine::sharedInstance(listener, "")
 //           getDesktopResolution("a", "b", out, out)
 //           startLiveStreaming({...}, ptr, null)
@@ -73,6 +76,7 @@ ALIRTC_API void setOnlineUsers(std::vector<std::string> users);
 ALIRTC_API void setUserInfo(std::map<std::string, std::string> info);  // getUserInfo's dictionary
 // When `writes` is false the engine leaves both out values as it found them.
 ALIRTC_API void setDesktopResolution(bool writes, int32_t width, int32_t height);
+// `type` 1 is the window type; any other answers as 0, the desktop.
 ALIRTC_API void setScreenShareSource(int32_t type, const std::string& id, const std::string& title);
 // When false, AliRtcEngine::sharedInstance returns null.
 ALIRTC_API void setGivesEngine(bool gives);
@@ -106,12 +110,15 @@ ALIRTC_API bool fireLiveStreamingResultOnThread(int thread, int32_t code);
 // A realistic call played from SDK threads of the simulation's own (one per
 // remote user, one for local video, one for reports): onJoinChannelResult(0);
 // users "user1".."userN" come online, make their tracks available, are
-// subscribed and send camera frames (videoKind 0) at `fps`, each a moving
-// I420 test pattern of its own hue; with `localVideo` the local camera's
-// frames arrive through onLocalVideoFrame(0, ...). Every `statsIntervalMs`
+// subscribed and send camera frames (AliRtcVideoSourceCamera) at `fps`, each
+// a moving test pattern of its own hue in `frameFormat` (an AliRtcVideoFormat
+// value; any other is sent as given, with I420's planes) with `rowPadding`
+// bytes ending every row of every plane; with `localVideo` the local camera's
+// frames arrive through onCaptureVideoSample. Every `statsIntervalMs`
 // (none when 0 or less): onRTCStats, onRTCLocalVideoStats,
-// onRTCRemoteVideoStats per user, onAudioVolumeCallback (the users and "0"
-// for the local user) and onNetworkQualityChanged per user. After
+// onRTCRemoteVideoStats per user, the volume of the users and of "0", the
+// local user (one onAudioVolumeCallback each, or one list of them where the
+// SDK's shape has lists) and onNetworkQualityChanged per user. After
 // `durationMs` the users go offline and the call ends.
 struct CallOptions {
     int remoteUsers = 3;
@@ -121,7 +128,12 @@ struct CallOptions {
     int durationMs = 4000;
     bool localVideo = true;
     int statsIntervalMs = 1000;
+    int frameFormat = AliRtcVideoFormatI420;
+    int rowPadding = 0;
 };
+// The value of every padding byte of the frames sent: no reader that steps
+// rows by the width instead of the stride gets the picture.
+constexpr uint8_t kFramePaddingByte = 0xEE;
 // Starts a call (ending one still running first) and returns at once;
 // without an engine the call ends at once. AliRtcEngine::destroy and reset
 // stop a running call before anything else.

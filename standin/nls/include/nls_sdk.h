@@ -1,5 +1,11 @@
 // The Alibaba NLS speech SDK as Quillora uses it: the client, the
-// synchronous transcriber request and the event record.
+// synchronous transcriber request and the event record, with the names,
+// types, const-ness and values of the SDK's published 2.3.9 headers.
+//
+// NLS_STANDIN_LEGACY_SHAPE gives instead the shape this project first wrote
+// down (event types 0, 5-9 and 14, and setCustomizationId/setVocabularyId on
+// the request): a test build compiles Quillora against it too, so that the
+// code stays right whichever of the two a release turns out to have.
 #pragma once
 
 #include <cstdint>
@@ -20,48 +26,70 @@
 namespace AlibabaNls {
 
 enum AudioDataStatus {
-    AUDIO_MIDDLE = 0,
-    AUDIO_FIRST = 1,
+    AUDIO_FIRST = 0,
+    AUDIO_MIDDLE = 1,
     AUDIO_LAST = 2,
 };
 
 class NLS_API NlsEvent {
 public:
+#ifdef NLS_STANDIN_LEGACY_SHAPE
     enum EventType {
         TaskFailed = 0,
-        EventType1 = 1,
-        EventType2 = 2,
-        EventType3 = 3,
-        EventType4 = 4,
         TranscriptionStarted = 5,
         SentenceBegin = 6,
         TranscriptionResultChanged = 7,
         SentenceEnd = 8,
         TranscriptionCompleted = 9,
-        EventType10 = 10,
-        EventType11 = 11,
-        EventType12 = 12,
-        EventType13 = 13,
         Close = 14,
     };
+#else
+    enum EventType {
+        TaskFailed = 0,
+        RecognitionStarted,
+        RecognitionCompleted,
+        RecognitionResultChanged,
+        TranscriptionStarted,
+        SentenceBegin,
+        TranscriptionResultChanged,
+        SentenceEnd,
+        TranscriptionCompleted,
+        SynthesisStarted,
+        SynthesisCompleted,
+        Binary,
+        DialogResultGenerated,
+        Close,
+    };
+#endif
 
-    // Made by the SDK; `type` may lie outside the enumerators.
+    // Made by the SDK; `type` may lie outside the enumerators. The fields a
+    // type does not carry read as the SDK gives them (see the getters).
     NlsEvent(int type, const char* taskId, const char* result, int sentenceIndex,
              int sentenceTime, int sentenceBeginTime, double sentenceConfidence);
     NlsEvent(const NlsEvent& other);
     NlsEvent& operator=(const NlsEvent& other);
     ~NlsEvent();
 
-    EventType getMsgType() const;
-    const char* getTaskId() const;
-    const char* getResult() const;
-    int getSentenceIndex() const;
-    int getSentenceTime() const;
-    int getSentenceBeginTime() const;
-    double getSentenceConfidence() const;
+    // None is const, as published.
+    EventType getMsgType();
+    const char* getTaskId();
+    // Only TranscriptionResultChanged and SentenceEnd carry a result; for
+    // any other type the SDK answers a pointer into a destroyed text.
+    const char* getResult();
+    // -1 where the type carries none.
+    int getSentenceIndex();
+    int getSentenceTime();
+    int getSentenceBeginTime();
+    double getSentenceConfidence();
+    // 0 normally; a TaskFailed carries the code of what failed.
+    int getStausCode();
+    // TaskFailed only, as getResult for other types.
+    const char* getErrorMessage();
 
 private:
+    friend struct NlsEventMaker;
     int type_;
+    int statusCode_;
     std::string taskId_;
     std::string result_;
     int sentenceIndex_;
@@ -72,6 +100,9 @@ private:
 
 class NLS_API SpeechTranscriberSyncRequest {
 public:
+    // Every setter answers 0, or -1 for a null text (a payload that is no
+    // JSON object too); values are kept until the first chunk starts the task.
+    int setUrl(const char* value);
     int setAppKey(const char* value);
     int setToken(const char* value);
     int setFormat(const char* value);
@@ -79,14 +110,25 @@ public:
     int setIntermediateResult(bool value);
     int setPunctuationPrediction(bool value);
     int setInverseTextNormalization(bool value);
+    int setSemanticSentenceDetection(bool value);
+    int setMaxSentenceSilence(int value);
+    int setTimeout(int value);
+    int setOutputFormat(const char* value);
+    // Each member of the JSON object goes into the start command's payload.
+    int setPayloadParam(const char* value);
+    int setContextParam(const char* value);
+#ifdef NLS_STANDIN_LEGACY_SHAPE
     int setCustomizationId(const char* value);
     int setVocabularyId(const char* value);
-    int setMaxSentenceSilence(int value);
+#endif
 
-    // The SDK reads `data` during the call only.
-    int sendSyncAudio(const uint8_t* data, int dataSize, AudioDataStatus status, bool flag);
+    // The bytes sent, or -1 with a TaskFailed queued. The SDK reads `data`
+    // during the call only. The first chunk, the last one and an empty one
+    // may block the calling thread.
+    int sendSyncAudio(char* data, int dataSize, AudioDataStatus status, bool encoded = false);
     // Moves the events pending for this request to the back of `events`.
-    int getTranscriberResult(std::queue<NlsEvent, std::deque<NlsEvent>>* events);
+    int getTranscriberResult(std::queue<NlsEvent>* events);
+    bool isStarted();
 
 private:
     friend class NlsClient;
@@ -102,6 +144,8 @@ public:
     static NlsClient* getInstance(bool sslInitial = true);
     // Null when the SDK cannot make a request.
     SpeechTranscriberSyncRequest* createTranscriberSyncRequest();
+    // Blocks while a task runs: the SDK ends it first, and drops its
+    // pending events.
     void releaseTranscriberSyncRequest(SpeechTranscriberSyncRequest* request);
 
 private:

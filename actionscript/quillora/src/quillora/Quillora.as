@@ -33,8 +33,9 @@ import flash.utils.ByteArray;
  *
  * <p>To finish a transcription, send its last chunk with
  * <code>LAST_CHUNK</code>, then call <code>finish()</code>: the instance
- * dispatches what is still on its way, up to the transcriber's "Close",
- * so the last "SentenceEnd", "TranscriptionCompleted" and "Close" still
+ * dispatches what is still on its way, up to the end of the transcription
+ * ("TranscriptionCompleted", or the "TaskFailed" of a refused last chunk or
+ * of the service), so the last "SentenceEnd" and the completion still
  * arrive. (To keep the instance for the next transcription, call
  * <code>disposeTranscriberSyncRequest()</code> instead; the events arrive
  * all the same.) <code>dispose()</code> lets go at once, and what is still
@@ -50,10 +51,10 @@ import flash.utils.ByteArray;
 public class Quillora extends EventDispatcher {
     /** The extension id, as in the extension descriptor. */
     public static const EXTENSION_ID:String = "Quillora";
-    /** <code>sendSyncAudio</code>'s <code>position</code>: a chunk in the middle. */
-    public static const MIDDLE_CHUNK:int = 0;
-    /** <code>sendSyncAudio</code>'s <code>position</code>: the first chunk. */
-    public static const FIRST_CHUNK:int = 1;
+    /** <code>sendSyncAudio</code>'s <code>position</code>: the first chunk (the SDK's value 0). */
+    public static const FIRST_CHUNK:int = 0;
+    /** <code>sendSyncAudio</code>'s <code>position</code>: a chunk in the middle (the SDK's value 1). */
+    public static const MIDDLE_CHUNK:int = 1;
     /** <code>sendSyncAudio</code>'s <code>position</code>: the last chunk. */
     public static const LAST_CHUNK:int = 2;
     /** <code>sendSyncAudio</code>'s answer when no request is held. */
@@ -112,7 +113,10 @@ public class Quillora extends EventDispatcher {
             intermediateResult:Boolean, punctuationPrediction:Boolean, inverseTextNormalization:Boolean,
             customizationId:String, vocabularyId:String, maxSentenceSilence:int):Boolean {
         var context:ExtensionContext = live;
-        // The extension gives a held request back before it makes one.
+        // The extension gives a held request back before it makes one: its
+        // task is ended first, so that its last events are raised and
+        // their end can be told.
+        endHeldTask();
         Transcriptions.held = null;
         var made:Boolean = context.call("createNlsTranscriberSyncRequest", appKey, token, format, sampleRate, intermediateResult,
             punctuationPrediction, inverseTextNormalization, customizationId, vocabularyId, maxSentenceSilence) === true;
@@ -129,8 +133,10 @@ public class Quillora extends EventDispatcher {
      * are raised by this call and dispatched later, in order, by the
      * instance that made the request.
      * @param position <code>FIRST_CHUNK</code>, <code>LAST_CHUNK</code> or
-     * <code>MIDDLE_CHUNK</code>. After a last chunk the transcriber closes
-     * the stream ("Close"), which <code>finish()</code> waits for.
+     * <code>MIDDLE_CHUNK</code>. The call of a last chunk raises everything
+     * up to the end of the stream, which <code>finish()</code> waits for.
+     * The first chunk, the last one and an empty one may block for as long
+     * as the service takes.
      * @param flag handed to the SDK unchanged.
      * @return the SDK's result; <code>NO_REQUEST</code> or
      * <code>BAD_AUDIO</code> when nothing was sent.
@@ -144,6 +150,7 @@ public class Quillora extends EventDispatcher {
     /** Gives the request back; false when none was held. */
     public function disposeTranscriberSyncRequest():Boolean {
         var context:ExtensionContext = live;
+        endHeldTask();
         Transcriptions.held = null;
         return context.call("disposeTranscriberSyncRequest") === true;
     }
@@ -152,11 +159,13 @@ public class Quillora extends EventDispatcher {
      * Ends the transcription and this instance, and delivers its last
      * events. The request this instance made is given back at once (the
      * last live instance gives back any held request); when no chunk was
-     * marked <code>LAST_CHUNK</code>, an empty one ends the stream first.
-     * The events of this instance's transcriptions still on their way are
-     * then dispatched as they arrive, until each has had its "Close" or its
-     * "TaskFailed", or its last chunk was refused (a negative result); then
-     * the instance lets go of the context (at once when nothing is awaited).
+     * taken or refused by the SDK as <code>LAST_CHUNK</code>, an empty one
+     * ends the stream first. The events of this instance's transcriptions
+     * still on their way are then dispatched as they arrive, each up to its
+     * end: "TranscriptionCompleted", or the "TaskFailed" that answers a
+     * refused last chunk or reports the service's failure (the SDK's
+     * "Close" is not awaited); then the instance lets go of the context (at
+     * once when nothing is awaited).
      * A waiting instance holds no request and no later transcription's
      * events. Every method throws an <code>IllegalOperationError</code>
      * from now on; <code>dispose()</code> stops the waiting.
@@ -184,10 +193,7 @@ public class Quillora extends EventDispatcher {
         Transcriptions.left(owner);
         var t:Transcription = Transcriptions.held;
         try {
-            if (t != null && t.owner == owner && waitForClose && t.sent > 0 && t.end == Transcription.OPEN) {
-                // Without a last chunk nothing would mark the end of what it raised.
-                send(t.context, t, new ByteArray(), 0, LAST_CHUNK, false);
-            }
+            if (t != null && t.owner == owner && waitForClose) endHeldTask();
             // Its own request goes now; so does any the last live instance leaves.
             if (t != null && (t.owner == owner || Transcriptions.live == 0) && context != null) {
                 Transcriptions.held = null;
@@ -203,8 +209,19 @@ public class Quillora extends EventDispatcher {
     private function send(context:ExtensionContext, t:Transcription, audio:ByteArray, byteCount:int, position:int, flag:Boolean):int {
         var answer:Object = context.call("sendSyncAudio", audio, byteCount, position, flag);
         var result:int = answer is Number ? int(answer) : 0;
-        if (t != null) Transcriptions.sent(t, position, result);
+        if (t != null) Transcriptions.sent(t, position, byteCount, result);
         return result;
+    }
+
+    // Without a last chunk that the SDK answered nothing would mark the end
+    // of what the held transcription raised: an empty one ends its task (the
+    // SDK refuses it, and raises the rest up to the completion).
+    private function endHeldTask():void {
+        var t:Transcription = Transcriptions.held;
+        if (t == null || t.sent == 0 || t.lastAnswered) return;
+        var result:int = send(t.context, t, new ByteArray(), 0, LAST_CHUNK, false);
+        // Its request is gone already: nothing can mark the end any more.
+        if (result == NO_REQUEST || result == BAD_AUDIO) t.gone();
     }
 
     private function get live():ExtensionContext {

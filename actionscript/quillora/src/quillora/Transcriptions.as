@@ -64,12 +64,10 @@ internal final class Transcriptions {
     }
 
     /** A chunk of `t` was sent; `result` is what the call answered. */
-    internal static function sent(t:Transcription, position:int, result:int):void {
+    internal static function sent(t:Transcription, position:int, byteCount:int, result:int):void {
+        // Nothing reached the SDK: the transcription is as it was.
         if (result == Quillora.NO_REQUEST || result == Quillora.BAD_AUDIO) return;
-        t.sent++;
-        if (position != Quillora.LAST_CHUNK) return;
-        t.end = result < 0 ? Transcription.REFUSED : Transcription.ENDING;
-        if (result < 0) t.over = true;
+        t.answered(position, byteCount, result);
         settle();
     }
 

@@ -13,17 +13,19 @@ public class Engine {
     /**
      * Calls the listener operation `operation` ("onJoinChannelResult", ...)
      * with `args`, on this thread (-1) or on SDK thread `thread` (0..7). A
-     * video sample's `i420` may be a ByteArray. False when no engine exists.
+     * video sample's `bytes` may be a ByteArray. False when no engine exists.
      */
     public static function deliver(operation:String, args:Array, thread:int = -1):Boolean {
-        var plain:Array = args.map(function (a:*, i:int, all:Array):* {
-            if (a == null || typeof a != "object" || !(a["i420"] is ByteArray)) return a;
-            var copy:Object = {};
-            for (var k:String in a) copy[k] = a[k];
-            copy["i420"] = ByteArray(a["i420"]).bytes();
-            return copy;
-        });
-        return rtc.deliver(operation, plain, thread);
+        return rtc.deliver(operation, args.map(function (a:*, i:int, all:Array):* { return plainSample(a); }), thread);
+    }
+    /** libyuv's own conversion of a video sample as `deliver` takes it: B, G, R, A bytes, alpha 255. */
+    public static function libyuvArgb(sample:Object):ByteArray { return Bridge.byteArray(rtc.libyuvArgb(plainSample(sample))); }
+    private static function plainSample(a:*):* {
+        if (a == null || typeof a != "object" || !(a["bytes"] is ByteArray)) return a;
+        var copy:Object = {};
+        for (var k:String in a) copy[k] = a[k];
+        copy["bytes"] = ByteArray(a["bytes"]).bytes();
+        return copy;
     }
     public static function calls():Array { return rtc.calls(); }
     public static function clearCalls():void { rtc.clearCalls(); }
@@ -43,7 +45,7 @@ public class Engine {
     public static function hasEngine():Boolean { return rtc.hasEngine(); }
     public static function waitIdle():void { rtc.waitIdle(); }
     public static function fireLiveStreamingResult(code:int, thread:int = -1):Boolean { return rtc.fireLiveStreamingResult(code, thread); }
-    /** options: remoteUsers, width, height, fps, durationMs, localVideo, statsIntervalMs. */
+    /** options: remoteUsers, width, height, fps, durationMs, localVideo, statsIntervalMs, frameFormat, rowPadding. */
     public static function simulateCall(options:Object):void { rtc.simulateCall(options); }
     public static function waitCallEnd():void { rtc.waitCallEnd(); }
     public static function framesDelivered(userId:String, videoKind:int):Number { return rtc.framesDelivered(userId, videoKind); }

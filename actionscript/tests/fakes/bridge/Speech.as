@@ -22,8 +22,23 @@ public class Speech {
     public static function chunkCount():Number { return nls.chunkCount(); }
     public static function setCreateFails(fails:Boolean):void { nls.setCreateFails(fails); }
     public static function setSendResult(value:int):void { nls.setSendResult(value); }
-    /** events: {type, taskId, result, sentenceIndex, sentenceTime, sentenceBeginTime, confidence}. */
+    /**
+     * events: {type, taskId, result, sentenceIndex, sentenceTime, sentenceBeginTime, confidence, statusCode},
+     * the type an event type's name ("SentenceEnd") or a number; a TaskFailed's message in result.
+     */
     public static function queueEvents(events:Array):void { nls.queueEvents(events); }
+    /** The service refuses the next start with this status (0: it does not). */
+    public static function setStartRefused(statusCode:int):void { nls.setStartRefused(statusCode); }
+    /** The service answers the next stop with a failure of this status (0: it does not). */
+    public static function setEndFails(statusCode:int):void { nls.setEndFails(statusCode); }
+    /** The service fails the running tasks now (a TaskFailed, then Close, come in). */
+    public static function failService(statusCode:int):void { nls.failService(statusCode); }
+    /** The SDK's own Close after the end surfaces on a later call, or goes with a release. */
+    public static function setCloseLate(late:Boolean):void { nls.setCloseLate(late); }
+    /** How long the first chunk, the last chunk and a release of a running request block. */
+    public static function setBlockingTimes(firstMs:int, lastMs:int, releaseMs:int):void { nls.setBlockingTimes(firstMs, lastMs, releaseMs); }
+    /** The payload members the last started task sent: an Object of texts. */
+    public static function startedPayload():Object { return nls.startedPayload(); }
     public static function liveRequests():int { return nls.liveRequests(); }
     public static function misuse():int { return nls.misuse(); }
     public static function setVoiceActivitySimulation(on:Boolean):void { nls.setVoiceActivitySimulation(on); }

@@ -19,6 +19,9 @@ import mirelta.VolumeEvent;
 public class CallCheck implements SelfTestPart {
     public static const LOCAL_USER:String = "selftest-local";
     private static const CAMERA:int = 0;
+    // The engine SDK's camera track, and its source type of volume reports.
+    private static const CAMERA_TRACK:int = 1;
+    private static const VOLUME_SOURCE:int = 3;
     private static const REPORT_INTERVAL_MS:Number = 1000;
     private static const CALL_CODES:Array = [CallEvent.JOIN_CHANNEL_RESULT, CallEvent.LEAVE_CHANNEL_RESULT,
         CallEvent.PUBLISH_CHANGED_NOTIFY, CallEvent.REMOTE_USER_ON_LINE_NOTIFY, CallEvent.REMOTE_USER_OFF_LINE_NOTIFY,
@@ -38,6 +41,7 @@ public class CallCheck implements SelfTestPart {
     private var settings:SelfTestSettings;
     private var rtc:Mirelta;
     private var users:Array = [];
+    private var volumeRound:Array = [];
     private var tallies:Object = {};
     private var timelines:Object = {};
     private var kinds:EventKinds = new EventKinds();
@@ -186,40 +190,48 @@ public class CallCheck implements SelfTestPart {
         kinds.saw(event.code);
         switch (event.type) {
             case StatsEvent.RTC_STATS:
-                kinds.fields(event.code, event.stat1 == 600 && event.stat5 == 600 * settings.users &&
-                    inRange(event.stat7, 8, 12) && inRange(event.stat8, 30, 40) && event.stat9 % REPORT_INTERVAL_MS == 0,
-                    event.level + " read as " + [event.stat1, event.stat5, event.stat7, event.stat8, event.stat9].join(" "));
+                // Sent and received kbit/s, system and application CPU, the call's length.
+                kinds.fields(event.code, event.stat1 == 600 && event.stat2 == 600 * settings.users &&
+                    inRange(event.stat7, 30, 40) && inRange(event.stat8, 8, 12) && event.stat9 % REPORT_INTERVAL_MS == 0,
+                    event.level + " read as " + [event.stat1, event.stat2, event.stat7, event.stat8, event.stat9].join(" "));
                 reports.saw(event.code, event);
                 break;
             case StatsEvent.LOCAL_VIDEO_STATS:
-                kinds.fields(event.code, event.signedStat == settings.fps && event.stat2 == 540 &&
-                    event.stat3 == settings.width && event.stat4 == settings.height,
+                // The camera track, kbit/s sent, frames sent and encoded per second.
+                kinds.fields(event.code, event.signedStat == CAMERA_TRACK && event.stat2 == 540 &&
+                    event.stat3 == settings.fps && event.stat4 == settings.fps,
                     event.level + " read as " + [event.signedStat, event.stat2, event.stat3, event.stat4].join(" "));
                 reports.saw(event.code);
                 break;
             case StatsEvent.REMOTE_VIDEO_STATS:
-                kinds.fields(event.code, users.indexOf(event.userId) >= 0 && event.signedStat == settings.width &&
-                    event.stat2 == settings.height && event.stat3 == settings.fps && event.stat4 == settings.fps,
+                // The camera track, the size, frames decoded and drawn per second.
+                kinds.fields(event.code, users.indexOf(event.userId) >= 0 && event.signedStat == CAMERA_TRACK &&
+                    event.stat2 == settings.width && event.stat3 == settings.height && event.stat4 == settings.fps,
                     event.level + " read as " + [q(event.userId), event.signedStat, event.stat2, event.stat3, event.stat4].join(" "));
                 reports.saw(event.code + " " + event.userId);
                 break;
         }
     }
 
+    // One user per report, each of a round's users and then the local one;
+    // the round is checked once it is whole.
     private function onVolume(event:VolumeEvent):void {
         kinds.saw(event.code);
-        var entries:Array = event.entries;
+        for each (var entry:VolumeEntry in event.entries) volumeRound.push(entry);
+        if (event.entries.length != 1) volumeRound.push(null);
+        reports.saw(event.code);
+        if (volumeRound.length < users.length + 1) return;
         var ids:Array = [];
         var speaking:int = 0;
-        var shared:Boolean = true;
-        for each (var entry:VolumeEntry in entries) {
-            ids.push(entry.userId);
-            if (entry.value2 == 1) speaking++;
-            shared = shared && entry.sharedValue == entries.length;
+        var typed:Boolean = true;
+        for each (var one:VolumeEntry in volumeRound) {
+            ids.push(one == null ? "(not one user)" : one.userId);
+            if (one != null && one.value2 == 1) speaking++;
+            typed = typed && one != null && one.sharedValue == VOLUME_SOURCE;
         }
-        kinds.fields(event.code, ids.join(",") == users.concat([LOCAL_USER]).join(",") && speaking == 1 && shared,
-            event.level + " read as users " + ids.join(",") + ", " + speaking + " speaking");
-        reports.saw(event.code);
+        volumeRound.length = 0;
+        kinds.fields(event.code, ids.join(",") == users.concat([LOCAL_USER]).join(",") && speaking == 1 && typed,
+            event.level + " ended a round of users " + ids.join(",") + ", " + speaking + " speaking");
     }
 
     private function onVideo(event:VideoEvent):void {

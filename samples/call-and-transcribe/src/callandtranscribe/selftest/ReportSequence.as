@@ -3,8 +3,8 @@ import mirelta.StatsEvent;
 
 /**
  * The engine's periodic reports come from one thread, each round in the same
- * order: overall, local video, each user's video, volumes, each user's
- * network quality; and the overall report's call length grows by the
+ * order: overall, local video, each user's video, the volume of each user
+ * and then of the local user (one report each), each user's network quality; and the overall report's call length grows by the
  * interval each round. A report out of this order was reordered; a round
  * missing, or a length skipped, was lost.
  */
@@ -21,7 +21,7 @@ public class ReportSequence {
         expected = ["RTCStats", "RTCLocalVideoStats"];
         var user:String;
         for each (user in users) expected.push("RTCRemoteVideoStats " + user);
-        expected.push("AudioVolumeCallback");
+        for (var v:int = 0; v <= users.length; v++) expected.push("AudioVolumeCallback");
         for each (user in users) expected.push("NetworkQualityChanged " + user);
     }
 

@@ -4,8 +4,9 @@ import quillora.TranscriptionEvent;
 /**
  * The order a transcription's events must keep: started first, then each
  * sentence begun, changed and ended under the next index with times that
- * never go back, then completed, then closed. Anything else was lost or
- * reordered on its way.
+ * never go back, then completed, then (maybe) closed: the completion is the
+ * end, and the SDK's own "Close" may follow it or not. Anything else was
+ * lost or reordered on its way.
  */
 public class SentenceOrder {
     /** [index, beginMs, endMs, result, confidence] per sentence ended. */
@@ -49,7 +50,8 @@ public class SentenceOrder {
             if (taskId == null) taskId = event.taskId;
             fits = fits && event.taskId == taskId && taskId != "";
         }
-        if (code == TranscriptionEvent.SENTENCE_BEGIN || code == TranscriptionEvent.TRANSCRIPTION_RESULT_CHANGED) {
+        // An intermediate result carries no time (-1) from the SDK.
+        if (code == TranscriptionEvent.SENTENCE_BEGIN) {
             fits = fits && event.sentenceTime >= lastTime;
             lastTime = event.sentenceTime;
         }
@@ -57,7 +59,8 @@ public class SentenceOrder {
         state = stateAfter(code);
     }
 
-    public function get closed():Boolean { return state == "closed"; }
+    /** Whether the transcription's end (its completion) has arrived. */
+    public function get closed():Boolean { return state == "completed" || state == "closed"; }
 
     private static function stateAfter(code:String):String {
         switch (code) {

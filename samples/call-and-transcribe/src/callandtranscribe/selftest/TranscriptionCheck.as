@@ -88,7 +88,7 @@ public class TranscriptionCheck implements SelfTestPart {
                 sendReady();
                 var result:int = stream.end();
                 if (result < 0 && refused == null) refused = "the last chunk: " + result;
-                // The documented end: the events still on their way arrive, up to "Close".
+                // The documented end: the events still on their way arrive, up to the completion.
                 speech.finish();
             }
         }

@@ -54,12 +54,13 @@ public class TranscriptionStream {
     }
 
     /**
-     * Sends the held chunk as the last one and gives the request back.
-     * @return the service's answer to the last chunk, 0 when no audio came.
+     * Sends the held chunk as the last one (as the first when it is the only
+     * one: the library then ends the stream) and gives the request back.
+     * @return the service's answer to that chunk, 0 when no audio came.
      */
     public function end():int {
         if (!_open) return Quillora.NO_REQUEST;
-        var result:int = held == null ? 0 : transmit(held, Quillora.LAST_CHUNK);
+        var result:int = held == null ? 0 : transmit(held, sentAny ? Quillora.LAST_CHUNK : Quillora.FIRST_CHUNK);
         cancel();
         return result;
     }
