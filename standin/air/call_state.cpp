@@ -202,6 +202,20 @@ void runAsCall(const std::function<void()>& body) {
     body();
 }
 
+Holds holds() {
+    Holds h;
+    {
+        std::lock_guard<std::mutex> lock(detail::state().mutex);
+        h.objects = detail::state().handles.size();
+        for (const auto& thread : detail::state().threads) {
+            if (thread.second.held != nullptr) h.acquired++;
+            if (thread.second.lent) h.lent++;
+        }
+    }
+    detail::eventHolds(h);
+    return h;
+}
+
 FREObject handleFor(const Ref& value) {
     if (!value) return nullptr;
     detail::Gate gate("airsim::handleFor");  // the name its violation lines carry

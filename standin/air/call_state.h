@@ -15,6 +15,9 @@ namespace airstandin::detail {
 // A fresh token for a handle or a context; never handed out twice.
 uintptr_t newToken();
 
+// The contexts and kept events of holds(), from the events' own state.
+void eventHolds(Holds& h);
+
 struct ThreadCalls;
 
 // Admission of one runtime call: holds the state lock for the call's

@@ -48,6 +48,14 @@ std::vector<StatusEvent> takeEvents() {
     return taken;
 }
 
+namespace detail {
+void eventHolds(Holds& h) {
+    std::lock_guard<std::mutex> lock(eventState().mutex);
+    h.contexts = eventState().contexts.size();
+    h.events = eventState().events.size();
+}
+}  // namespace detail
+
 void setEventSink(EventSink sink) {
     std::lock_guard<std::mutex> lock(eventState().mutex);
     eventState().sink = std::move(sink);

@@ -10,6 +10,11 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
+#include <utility>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace bridge {
 namespace {
@@ -109,6 +114,40 @@ napi_value kinds(napi_env env, napi_callback_info info) {
     });
 }
 
+napi_value numbers(napi_env env, std::initializer_list<std::pair<const char*, double>> fields) {
+    napi_value object;
+    check(env, napi_create_object(env, &object));
+    for (const auto& field : fields) check(env, napi_set_named_property(env, object, field.first, fromNumber(env, field.second)));
+    return object;
+}
+
+// What the runtime and the bridge hold now, for telling what a call left behind.
+napi_value holds(napi_env env, napi_callback_info) {
+    return guarded(env, [&] {
+        const airstandin::Holds h = airstandin::holds();
+        return numbers(env, {{"objects", double(h.objects)}, {"acquired", double(h.acquired)}, {"lent", double(h.lent)},
+                             {"runtimeContexts", double(h.contexts)}, {"keptEvents", double(h.events)},
+                             {"contextsMade", double(extensions::contextsMade())},
+                             {"contextsLive", double(extensions::contextsLive())},
+                             {"eventsOnTheirWay", double(events::raised() - events::delivered())}});
+    });
+}
+
+// The allocator's own figures for the whole process (the extensions, the
+// stand-ins, node's buffers): bytes in use, in the heap and mapped alone,
+// and what the heap keeps free. All 0 off glibc.
+napi_value heap(napi_env env, napi_callback_info) {
+    return guarded(env, [&] {
+#if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 33))
+        const struct mallinfo2 m = mallinfo2();
+        return numbers(env, {{"inUse", double(m.uordblks + m.hblkhd)}, {"heap", double(m.arena)},
+                             {"mapped", double(m.hblkhd)}, {"free", double(m.fordblks)}});
+#else
+        return numbers(env, {{"inUse", 0}, {"heap", 0}, {"mapped", 0}, {"free", 0}});
+#endif
+    });
+}
+
 void atExit(void*) {
     // Events raised while finalizing have no one left to go to.
     events::stop();
@@ -138,6 +177,8 @@ napi_value init(napi_env env, napi_value exports) {
             {"violations", violations},
             {"clearViolations", clearViolations},
             {"kinds", kinds},
+            {"holds", holds},
+            {"heap", heap},
         });
         exportOutputCapture(env, exports);
         check(env, napi_set_named_property(env, exports, "rtc", rtcControls(env)));

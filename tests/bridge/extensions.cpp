@@ -89,6 +89,14 @@ void dispose(uint32_t number) {
     found->second.extension->finalizeContext(*found->second.context);
 }
 
+size_t contextsMade() { return contexts.size(); }
+
+size_t contextsLive() {
+    size_t n = 0;
+    for (const auto& entry : contexts) n += entry.second.context->live() ? 1 : 0;
+    return n;
+}
+
 void finalizeAll() {
     for (auto& [number, context] : contexts) dispose(number);
     for (auto& [id, ext] : byId) {

@@ -33,6 +33,10 @@ std::vector<std::string> functionNames(uint32_t context);
 
 void dispose(uint32_t context);
 
+// Contexts made so far, and those of them not yet disposed.
+size_t contextsMade();
+size_t contextsLive();
+
 // Every live context finalized, then every initialized extension.
 void finalizeAll();
 

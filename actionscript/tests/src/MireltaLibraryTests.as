@@ -48,6 +48,9 @@ public class MireltaLibraryTests {
         framesWithTheirExtraValue();
         bitmapsAsTheRuntimeStoresThem();
         everyFrameForm();
+        bitmapsTheHelperKeeps();
+        referenceBitmapExample();
+        framesGivenBack();
         textsNextToSeparators();
         engineStatuses();
         eventMetadata();
@@ -168,6 +171,188 @@ public class MireltaLibraryTests {
             var same:Boolean = drawn.getPixel32(0, 0) == corner;
             into.push(drawn.width + "x" + drawn.height + " " + I420Frames.lumaOf(corner, lumas) + (same ? "" : " (uneven)"));
         });
+    }
+
+    // Drawn with no bitmap given, as "video" handlers do that keep none: the
+    // helper makes one only when the size changes and lets go of it when the
+    // user goes offline, the bitmap is disposed, or on destroy and dispose.
+    // Each row: what happens, then what the draws answered ("b<n> WxH luma":
+    // the n-th bitmap the helper handed out; "none" for null).
+    private function bitmapsTheHelperKeeps():void {
+        var m:Mirelta;
+        var handed:Array = [];
+        var lumas:Array = [40, 80, 120, 160, 200];
+        var mine:BitmapData;
+        var frame:Function = function (user:String, kind:int, width:int, height:int, luma:int):void {
+            var sample:Object = I420Frames.grey(width, height, luma);
+            Engine.deliver(user == "me" ? "onCaptureVideoSample" : "onRemoteVideoSample", user == "me" ? [kind, sample] : [user, kind, sample]);
+        };
+        var draw:Function = function (user:String, kind:int, into:BitmapData = null):String {
+            var b:BitmapData = m.videoFrames.draw(user, kind, into);
+            if (b == null) return "none";
+            var name:String = b === mine ? "mine" : "b" + (handed.indexOf(b) >= 0 ? handed.indexOf(b) + 1 : handed.push(b));
+            return name + " " + b.width + "x" + b.height + " " + I420Frames.lumaOf(b.getPixel32(b.width - 1, b.height - 1), lumas);
+        };
+        var rows:Array = [
+            ["the first frame", function ():Array { frame("u1", 0, 4, 2, 40); return [draw("u1", 0)]; }, "b1 4x2 40"],
+            ["frames of the same size, one bitmap", function ():Array {
+                frame("u1", 0, 4, 2, 80); var a:String = draw("u1", 0);
+                frame("u1", 0, 4, 2, 120); return [a, draw("u1", 0)]; }, "b1 4x2 80, b1 4x2 120"],
+            ["another user, another kind, the local user: one each", function ():Array {
+                frame("u2", 0, 4, 2, 40); frame("u1", 1, 4, 2, 80); frame("me", 0, 4, 2, 120);
+                return [draw("u2", 0), draw("u1", 1), draw("me", 0), draw("u2", 0)]; }, "b2 4x2 40, b3 4x2 80, b4 4x2 120, none"],
+            ["nothing kept, then an empty frame: nothing drawn, the bitmap stays", function ():Array {
+                var none:String = draw("u1", 0);
+                frame("u1", 0, 0, 2, 40); var empty:String = draw("u1", 0);
+                frame("u1", 0, 4, 2, 160); return [none, empty, draw("u1", 0)]; }, "none, none, b1 4x2 160"],
+            ["the size changes: a new bitmap, kept from then on", function ():Array {
+                frame("u1", 0, 6, 4, 200); var a:String = draw("u1", 0);
+                frame("u1", 0, 6, 4, 40); return [a, draw("u1", 0)]; }, "b5 6x4 200, b5 6x4 40"],
+            ["a bitmap of another size given: drawn into the helper's", function ():Array {
+                frame("u1", 0, 6, 4, 80); return [draw("u1", 0, new BitmapData(4, 2, false, 0))]; }, "b5 6x4 80"],
+            ["the bitmap returned, disposed by the caller: a new one", function ():Array {
+                BitmapData(handed[4]).dispose();
+                frame("u1", 0, 6, 4, 120); return [draw("u1", 0)]; }, "b6 6x4 120"],
+            ["the caller's own bitmap drawn into: the helper lets its own go", function ():Array {
+                mine = new BitmapData(6, 4, false, 0);
+                frame("u1", 0, 6, 4, 160); var a:String = draw("u1", 0, mine);
+                frame("u1", 0, 6, 4, 200); return [a, draw("u1", 0)]; }, "mine 6x4 160, b7 6x4 200"],
+            ["the user goes offline (the event is delivered later)", function ():Array {
+                Engine.deliver("onRemoteUserOffLineNotify", ["u2"]); return []; }, ""],
+            ["back online: a new bitmap for that user, the others' stay", function ():Array {
+                frame("u2", 0, 4, 2, 40); frame("u1", 1, 4, 2, 80);
+                return [draw("u2", 0), draw("u1", 1)]; }, "b8 4x2 40, b3 4x2 80"],
+            ["destroy and a new engine: new bitmaps", function ():Array {
+                m.destroy(); m.sharedInstance("me");
+                frame("u1", 0, 6, 4, 120); frame("me", 0, 4, 2, 160);
+                return [draw("u1", 0), draw("me", 0)]; }, "b9 6x4 120, b10 4x2 160"]
+        ];
+        var steps:Array = [function ():void {
+            Engine.reset();
+            Quiet.run(function ():void { m = new Mirelta(); m.sharedInstance("me"); });
+        }];
+        for each (var row:Array in rows) steps.push(function (row:Array):Function {
+            return function ():void {
+                var answered:Array;
+                Quiet.run(function ():void { answered = row[1](); });
+                Check.same(answered.join(", "), row[2], row[0]);
+            };
+        }(row));
+        steps.push(function ():void {
+            Quiet.run(function ():void { m.dispose(); });
+            Check.same(handed.length, 10, "bitmaps made for 26 frames drawn");
+        });
+        Run.test("the frame helper keeps one bitmap per user and kind, and lets go of it", steps);
+    }
+
+    // The reference's example of getVideoData with a BitmapData, as written
+    // there, on every road a "video" handler meets. Each row: the frames
+    // delivered before ([width, height, luma] each), the bitmap passed, what
+    // the example answered ("given", "new WxH luma" or "none"), and what a
+    // live bitmap of the frame's size draws next (what stayed kept).
+    private function referenceBitmapExample():void {
+        var lumas:Array = [40, 120, 200];
+        var rows:Array = [
+            ["a frame of the bitmap's size", [[4, 2, 40]], [4, 2], "given 4x2 40", "none"],
+            ["a frame of another size: a new bitmap", [[6, 4, 120]], [4, 2], "new 6x4 120", "none"],
+            ["nothing kept", [], [4, 2], "none", "none"],
+            ["an empty frame, used up", [[0, 2, 40]], [4, 2], "none", "none"],
+            ["an empty frame, then one to draw", [[4, 0, 40], [4, 2, 200]], [4, 2], "none", "4x2 200"],
+            ["a disposed bitmap: the frame stays kept", [[4, 2, 120]], "disposed", "none", "4x2 120"],
+            ["two frames: the older drawn, the newer kept", [[4, 2, 40], [6, 4, 200]], [4, 2], "given 4x2 40", "6x4 200"]
+        ];
+        var context:ExtensionContext;
+        var steps:Array = [function ():void {
+            Engine.reset();
+            Quiet.run(function ():void {
+                context = ExtensionContext.createExtensionContext("Mirelta", "");
+                context.call("sharedInstance", "me");
+            });
+        }];
+        for each (var row:Array in rows) steps.push(function (row:Array):Function {
+            return function ():void {
+                Quiet.run(function ():void {
+                    for each (var f:Array in row[1]) Engine.deliver("onRemoteVideoSample", ["u1", 0, I420Frames.grey(f[0], f[1], f[2])]);
+                });
+                var given:BitmapData = new BitmapData(4, 2, false, 0);
+                if (row[2] == "disposed") given.dispose();
+                var answered:String;
+                try {
+                    var b:BitmapData = ReferenceBitmapExample.drawFrame(context, given, "u1", 0);
+                    answered = b == null ? "none" : (b === given ? "given " : "new ") + b.width + "x" + b.height + " " +
+                        I420Frames.lumaOf(b.getPixel32(b.width - 1, b.height - 1), lumas);
+                } catch (e:Error) {
+                    answered = "threw " + e;
+                }
+                Check.same(answered, row[3], row[0]);
+                // What is left: drawn into a bitmap of its size, as the size tells.
+                var size:Object = {};
+                var left:String = "none";
+                context.call("getVideoData", new BitmapData(1, 1, false, 0), "u1", 0, size);
+                if (size.width > 0 && size.height > 0) {
+                    var after:BitmapData = new BitmapData(size.width, size.height, false, 0);
+                    context.call("getVideoData", after, "u1", 0, size);
+                    left = after.width + "x" + after.height + " " + I420Frames.lumaOf(after.getPixel32(0, 0), lumas);
+                }
+                Check.same(left, row[4], row[0] + ": what stays kept");
+            };
+        }(row));
+        steps.push(function ():void {
+            Quiet.run(function ():void {
+                context.call("destroy");
+                context.dispose();
+            });
+        });
+        Run.test("the reference's BitmapData example, as written, on every road a handler meets", steps);
+    }
+
+    // What the extension keeps for a user's frames (the frames, the spare
+    // buffers) goes back to the allocator when the user goes offline, and
+    // what it keeps for the local camera on destroy; what the runtime gave
+    // out for the fetches goes back when each call returns.
+    private function framesGivenBack():void {
+        var context:ExtensionContext;
+        var sample:Object = I420Frames.grey(1280, 720, 120);   // one sample, sent again and again
+        var bitmap:BitmapData = new BitmapData(1280, 720, false, 0);
+        var base:Number, withEveryone:Number;
+        var frameBytes:Number = 1280 * 720 * 3 / 2;
+        var mb:Function = function (n:Number):String { return (n / 1048576).toFixed(1) + " MB"; };
+        Run.test("the memory of kept frames goes back when their users go offline and on destroy", [
+            function ():void {
+                Engine.reset();
+                Quiet.run(function ():void {
+                    context = ExtensionContext.createExtensionContext("Mirelta", "");
+                    context.call("sharedInstance", "me");
+                });
+                base = Bridge.heap().inUse;
+                Quiet.run(function ():void {
+                    for (var i:int = 0; i < 6; i++) {
+                        for each (var user:String in ["u1", "u2"]) Engine.deliver("onRemoteVideoSample", [user, 0, sample]);
+                        Engine.deliver("onCaptureVideoSample", [0, sample]);
+                        context.call("getVideoData", bitmap, "u1", 0);
+                    }
+                });
+                var held:Object = Bridge.holds();
+                Check.same([held.objects, held.acquired, held.lent].join(","), "0,0,0", "runtime objects, acquisitions and lent pixels once the calls returned");
+                withEveryone = Bridge.heap().inUse - base;
+                Check.isTrue(withEveryone >= 4 * frameBytes, "u2's and the local camera's two frames kept: " + mb(withEveryone));
+                Engine.deliver("onRemoteUserOffLineNotify", ["u1"]);
+                Engine.deliver("onRemoteUserOffLineNotify", ["u2"]);
+            },
+            function ():void {
+                var left:Number = Bridge.heap().inUse - base;
+                // u2's two frames gone (u1's were fetched); the local camera's
+                // two stay, with at most four spare buffers while it sends.
+                Check.isTrue(left <= withEveryone - 2 * frameBytes && left <= 6 * frameBytes + 65536,
+                    "the remote users' frames gone: " + mb(left) + " left of " + mb(withEveryone));
+                Quiet.run(function ():void { context.call("destroy"); });
+                left = Bridge.heap().inUse - base;
+                Check.isTrue(left < frameBytes / 2, "nothing left after destroy: " + mb(left));
+                Quiet.run(function ():void { context.dispose(); });
+                var held:Object = Bridge.holds();
+                Check.same([held.contextsLive, held.runtimeContexts].join(","), "0,0", "contexts once disposed");
+            }
+        ]);
     }
 
     private function framesWithTheirSize():void {

@@ -54,6 +54,7 @@ public class MireltaTests {
             Declared.checkKinds(FieldTables.kinds());
         }]);
         frameHelper();
+        framesArrivingMeanwhile();
         Run.start("Mirelta");
     }
 
@@ -478,6 +479,34 @@ public class MireltaTests {
             quietly(function ():void { m.dispose(); });
         });
         Run.test("the frame helper draws every kept frame with its own size", steps);
+    }
+
+    // The engine's thread stores a frame between the helper's look into its
+    // bitmap and its look at the frame's size: drawn into the bitmap it has,
+    // not into a new one. Each row: the bitmap given ("given", or none: the
+    // helper's own), then what was drawn into and the fetches it took.
+    private function framesArrivingMeanwhile():void {
+        Run.test("a frame that arrives while the helper looks is drawn into the bitmap it has", [function ():void {
+            var side:ArrivingFrame = new ArrivingFrame(4, 2);
+            NativeSide.register("Mirelta", side);
+            var m:Mirelta = new Mirelta();
+            side.store();
+            var own:BitmapData = m.videoFrames.draw("u1", 0);   // the helper's own, made for the first frame
+            var rows:Array = [
+                ["the helper's own", "u1", null, "the helper's own, 3 fetches"],
+                ["the bitmap given", "u2", new BitmapData(4, 2, false, 0), "given, 3 fetches"],
+                ["the bitmap given, the helper's own beside it", "u1", new BitmapData(4, 2, false, 0), "the helper's own, 2 fetches"]
+            ];
+            for each (var row:Array in rows) {
+                side.arrivesAfter = side.fetches + 1;
+                var before:int = side.fetches;
+                var drawn:BitmapData = m.videoFrames.draw(row[1], 0, row[2]);
+                var into:String = drawn == null ? "none" : drawn === row[2] ? "given" : drawn === own ? "the helper's own" : "a new bitmap";
+                Check.same(into + ", " + (side.fetches - before) + " fetches", row[3], row[0]);
+            }
+            m.dispose();
+            NativeSide.unregister("Mirelta");
+        }]);
     }
 
     // One round: frames for every user and kind -1 to 3, one to three

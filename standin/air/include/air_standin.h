@@ -146,6 +146,18 @@ AIRSTANDIN_API std::vector<StatusEvent> takeEvents();   // returns and clears
 AIRSTANDIN_API std::vector<std::string> violations();
 AIRSTANDIN_API void clearViolations();
 
+// What the runtime holds for the extensions at this moment: FREObjects
+// given out to calls still running, ByteArrays and BitmapDatas acquired,
+// copies of bitmap pixels lent, contexts, status events kept (no sink).
+struct Holds {
+    size_t objects = 0;
+    size_t acquired = 0;
+    size_t lent = 0;
+    size_t contexts = 0;
+    size_t events = 0;
+};
+AIRSTANDIN_API Holds holds();
+
 // Forgets events, violations and contexts.
 AIRSTANDIN_API void reset();
 

@@ -131,6 +131,7 @@ public class Mirelta extends EventDispatcher {
         }
         last.removeEventListener(StatusEvent.STATUS, onStatus);
         context = null;
+        frames.forget();
         SharedContext.release(EXTENSION_ID);
     }
 
@@ -149,9 +150,11 @@ public class Mirelta extends EventDispatcher {
         return asBoolean(live.call("sharedInstance", localUserId));
     }
 
-    /** Destroys the engine; the kept video frames are gone. May be called at any time. */
+    /** Destroys the engine; the kept video frames are gone, and the frame helper lets go of its bitmaps. May be called at any time. */
     public function destroy():Boolean {
-        return asBoolean(live.call("destroy"));
+        var destroyed:Boolean = asBoolean(live.call("destroy"));
+        frames.forget();
+        return destroyed;
     }
 
     /** Asks the SDK to upload its log. */
@@ -470,7 +473,10 @@ public class Mirelta extends EventDispatcher {
     internal static const NO_ENGINE:String = "Mirelta: no engine; call sharedInstance first";
 
     private function onStatus(status:StatusEvent):void {
-        dispatchEvent(StatusEvents.toEvent(status.code, status.level));
+        var event:MireltaEvent = StatusEvents.toEvent(status.code, status.level);
+        // The extension dropped the user's frames; the helper's bitmaps go too.
+        if (event.type == CallEvent.REMOTE_USER_OFF_LINE_NOTIFY && event is CallEvent) frames.forget(CallEvent(event).userId);
+        dispatchEvent(event);
     }
 
     // What call returns is read by its kind, never coerced blindly: a value

@@ -15,10 +15,15 @@ import flash.utils.ByteArray;
  * <code>Mirelta.videoFrames</code>.
  *
  * <p>Frames are converted by the extension straight into the bitmap's
- * pixels: into the bitmap given when its size fits, else into a new opaque
- * <code>BitmapData</code> of the frame's size, which is returned (the one
- * given is left to the caller). Pass the bitmap returned again and a frame
- * costs one conversion and no allocation.</p>
+ * pixels: into the bitmap given when its size fits, else into the bitmap
+ * the helper made last for this user and kind when that fits, else into a
+ * new opaque <code>BitmapData</code> of the frame's size, which the helper
+ * keeps for the next draw and returns (the one given is left to the
+ * caller). So a new bitmap is made only when the size changes, whether or
+ * not the bitmap returned is passed back. The helper lets go of the bitmap
+ * it keeps for a user when the user goes offline, of every one on
+ * <code>destroy()</code> and <code>dispose()</code>, and of one the caller
+ * disposed; it never disposes a bitmap itself.</p>
  */
 public class VideoFrames {
     private var owner:Mirelta;
@@ -27,6 +32,9 @@ public class VideoFrames {
     // Draws nothing (no frame is 1 x 1): asks the frame's size.
     private var probe:BitmapData;
     private var bytes:ByteArray;
+    // The bitmap made last for each user and kind ("kind:user"): at most
+    // one a user and kind, so what the helper holds stays bounded.
+    private var made:Object = {};
     private var _drawnWidth:int = 0;
     private var _drawnHeight:int = 0;
     private var _drawnExtra:int = 0;
@@ -46,22 +54,56 @@ public class VideoFrames {
     /**
      * Draws the oldest kept frame of this user and kind.
      * @param into a bitmap to draw into when its size fits.
-     * @return the bitmap drawn into (<code>into</code> or a new one), or null
-     * when nothing was kept or the frame is empty (0 pixels wide or high).
+     * @return the bitmap drawn into (<code>into</code>, the one the helper
+     * keeps for this user and kind, or a new one), or null when nothing was
+     * kept or the frame is empty (0 pixels wide or high).
      * @throws flash.errors.IllegalOperationError after <code>Mirelta.dispose()</code>.
      */
     public function draw(userId:String, videoKind:int, into:BitmapData = null):BitmapData {
         if (owner.disposed) throw new IllegalOperationError(Mirelta.DISPOSED);
-        if (into != null && fetch(into, userId, videoKind) && fits(into)) return into;
-        if (into == null || told.width < 0) {
-            // No bitmap, or one that could not be drawn into (disposed):
-            // a bitmap no frame fits asks the frame's size, which stays kept.
+        var key:String = videoKind + ":" + userId;
+        var kept:BitmapData = made[key];
+        var tries:int = 0;
+        for (; tries < 2; tries++) {
+            var drawn:BitmapData = drawIntoEither(into, kept, userId, videoKind);
+            if (drawn != null) {
+                // The caller draws into bitmaps of its own: the helper's is not needed.
+                if (drawn === into && kept != null && kept !== into) delete made[key];
+                return drawn;
+            }
+            if (told.width >= 0) break;   // the frame's size is known: neither bitmap has it
+            // Neither took a frame: a bitmap no frame fits asks whether one is kept.
             if (probe == null) probe = new BitmapData(1, 1, false, 0);
             if (!fetch(probe, userId, videoKind)) return null;
+            if (told.width <= 0 || told.height <= 0) return null;   // an empty frame, used up
+            if (into == null && kept == null) break;   // no bitmap to try again
+            // One is: it came from the engine's thread meanwhile (so try
+            // again), or the bitmaps tried are disposed.
         }
         if (told.width <= 0 || told.height <= 0) return null;   // an empty frame, used up
-        var made:BitmapData = new BitmapData(told.width, told.height, false, 0);
-        return fetch(made, userId, videoKind) && fits(made) ? made : null;
+        if (tries == 2 && kept != null) delete made[key];   // disposed
+        var fresh:BitmapData = new BitmapData(told.width, told.height, false, 0);
+        made[key] = fresh;
+        return fetch(fresh, userId, videoKind) && fits(fresh) ? fresh : null;
+    }
+
+    // Into the bitmap given, else into the helper's own (unless the frame
+    // is known to be empty); the one drawn into, or null with what the
+    // extension told in `told` (width -1 when no frame was delivered).
+    private function drawIntoEither(into:BitmapData, kept:BitmapData, userId:String, videoKind:int):BitmapData {
+        told.width = -1;
+        if (into != null && fetch(into, userId, videoKind) && fits(into)) return into;
+        if (kept == null || kept === into || told.width == 0 || told.height == 0) return null;
+        return fetch(kept, userId, videoKind) && fits(kept) ? kept : null;
+    }
+
+    /** @private Lets go of the bitmaps kept for this user (every user when null). */
+    internal function forget(userId:String = null):void {
+        if (userId == null) {
+            made = {};
+            return;
+        }
+        for (var kind:int = 0; kind <= 2; kind++) delete made[kind + ":" + userId];
     }
 
     /**

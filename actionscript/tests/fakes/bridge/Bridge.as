@@ -135,6 +135,14 @@ public class Bridge {
         setTimeout(poll, 0);
     }
 
+    /**
+     * What the runtime and the bridge hold now: {objects, acquired, lent,
+     * runtimeContexts, keptEvents, contextsMade, contextsLive, eventsOnTheirWay}.
+     */
+    public static function holds():Object { return addon.holds(); }
+    /** The allocator's figures for the process: {inUse, heap, mapped, free}, in bytes. */
+    public static function heap():Object { return addon.heap(); }
+
     /** The runtime's broken rules so far, one line each. */
     public static function violations():Array { return addon.violations(); }
     public static function clearViolations():void { addon.clearViolations(); }

@@ -7,7 +7,8 @@ import flash.utils.ByteArray;
  * out as the runtime may lay it out, rows of lineStride32 values (the width
  * or more) stored top to bottom or bottom to top, as a test sets for the
  * bitmaps it makes next. The bridge hands a native function this storage
- * itself. The runtime's errors for bad sizes and short input.
+ * itself. The runtime's errors for bad sizes, short input and the size of
+ * a disposed bitmap.
  */
 public class BitmapData {
     use namespace bridge_internal;
@@ -21,7 +22,7 @@ public class BitmapData {
     private var disposed:Boolean = false;
     private var pixels:Uint32Array;
     public function BitmapData(width:int, height:int, transparent:Boolean = true, fillColor:uint = 0xFFFFFFFF) {
-        if (width <= 0 || height <= 0) throw new RangeError("Error #2015: Invalid BitmapData.");
+        if (width <= 0 || height <= 0) throw new ArgumentError("Error #2015: Invalid BitmapData.", 2015);
         _width = width;
         _height = height;
         _transparent = transparent;
@@ -30,8 +31,9 @@ public class BitmapData {
         pixels = new Uint32Array(stride * height);
         pixels.fill(opaque(fillColor));
     }
-    public function get width():int { return _width; }
-    public function get height():int { return _height; }
+    // A disposed bitmap's size is no longer there to read.
+    public function get width():int { return valid()._width; }
+    public function get height():int { return valid()._height; }
     public function get transparent():Boolean { return _transparent; }
     public function get rect():Rectangle { return new Rectangle(0, 0, _width, _height); }
     public function setPixels(rect:Rectangle, inputByteArray:ByteArray):void {
@@ -74,6 +76,10 @@ public class BitmapData {
             for (var x:int = _width; x < stride; x++) out.push(pixels[row * stride + x]);
         }
         return out;
+    }
+    private function valid():BitmapData {
+        if (disposed) throw new ArgumentError("Error #2015: Invalid BitmapData.", 2015);
+        return this;
     }
     private function at(x:int, y:int):int { return (invertedY ? _height - 1 - y : y) * stride + x; }
     private function opaque(p:uint):uint { return _transparent ? p : uint((p | 0xFF000000) >>> 0); }

@@ -122,6 +122,11 @@ public class CallCheck implements SelfTestPart {
         report.check("the engine is destroyed", rtc.destroy(), "destroy");
         rtc.dispose();
         rtc = null;
+        // The frames drawn are no longer shown: their bitmaps' memory goes back.
+        for each (var tally:FrameTally in tallies) {
+            if (tally.bitmap != null) tally.bitmap.dispose();
+            tally.bitmap = null;
+        }
     }
 
     private function everyoneOffline():Boolean {

@@ -18,7 +18,7 @@ public class BitmapData {
     private var words:Uint32Array;
     private var bytes:Uint8Array;
     public function BitmapData(width:int, height:int, transparent:Boolean = true, fillColor:uint = 0xFFFFFFFF) {
-        if (width <= 0 || height <= 0) throw new RangeError("Error #2015: Invalid BitmapData.");
+        if (width <= 0 || height <= 0) throw new ArgumentError("Error #2015: Invalid BitmapData.", 2015);
         _width = width;
         _height = height;
         _transparent = transparent;
