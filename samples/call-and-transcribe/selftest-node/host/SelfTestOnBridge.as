@@ -19,6 +19,11 @@ public class SelfTestOnBridge {
     // Memory is judged after the first minute (a third of shorter runs).
     private static const WARM_UP_MS:Number = 60000;
     private static const LIVE_SLOPE:Number = 1048576;
+    // What is alive is judged by its floor, the least of each run of this
+    // many samples: frames and bitmaps on their way at the moment of a
+    // sample lift single samples by megabytes and come back; a leak lifts
+    // the floor.
+    private static const FLOOR_OF:int = 4;
     private static const RESIDENT_SLOPE:Number = 1048576;
     // The resident figure swings by frame buffers: judged over 10 minutes or more.
     private static const RESIDENT_JUDGED_MS:Number = 600000;
@@ -189,9 +194,9 @@ public class SelfTestOnBridge {
         if (judged.length < 5) {
             console.log("memory: too few samples after the warm-up, not judged");
         } else {
-            var alive:Array = fit(judged, -1);
+            var alive:Array = fit(floors(judged), -1);
             var resident:Array = fit(settled, 1);
-            console.log("memory's slope: alive " + mbPerMinute(alive[0]) + " (± " + mbPerMinute(alive[1]) + ") after " +
+            console.log("memory's slope: alive (its floor) " + mbPerMinute(alive[0]) + " (± " + mbPerMinute(alive[1]) + ") after " +
                 seconds(warmUp) + ", resident " + mbPerMinute(resident[0]) + " (± " + mbPerMinute(resident[1]) + ") after " +
                 seconds(end / 3));
             // A climb the samples' own scatter could make is no climb.
@@ -232,6 +237,21 @@ public class SelfTestOnBridge {
         }
         var out:Array = [];
         for (var i:int = 0; i < minutes.length; i++) if (minutes[i] != null) out.push("minute " + (i + 1) + " " + mb(mean(minutes[i])));
+        return out;
+    }
+
+    // The sample with the least alive of each run of FLOOR_OF samples (of
+    // fewer in short runs, so that there are five runs at least).
+    private static function floors(samples:Array):Array {
+        var out:Array = [];
+        var run:int = Math.max(1, Math.min(FLOOR_OF, Math.floor(samples.length / 5)));
+        for (var i:int = 0; i < samples.length; i += run) {
+            var least:Array = samples[i];
+            for (var j:int = i + 1; j < Math.min(i + run, samples.length); j++) {
+                if (live(samples[j]) < live(least)) least = samples[j];
+            }
+            out.push(least);
+        }
         return out;
     }
 
