@@ -38,11 +38,10 @@ AliRtcLogLevel mappedLogLevel(int32_t level) {
 
 }  // namespace
 
-MIRELTA_COMMAND(initRTCSdk) {
+FREObject initRTCSdk(const fre::Call& call) {
     // Straight into the switch: an argument that does not convert leaves it
     // as it was.
-    uint32_t debug = RtcGlobals.debugLog.load();
-    if (call[0] != nullptr) FREGetObjectAsBool(call[0], &debug);
+    const uint32_t debug = fre::readBoolWord(call[0], RtcGlobals.debugLog.load());
     RtcGlobals.debugLog.store(debug);
     const bool h5Mode = call.boolean(1);
 
@@ -52,11 +51,11 @@ MIRELTA_COMMAND(initRTCSdk) {
     return constantTrue();
 }
 
-MIRELTA_COMMAND(getH5CompatibleMode) {
+FREObject getH5CompatibleMode(const fre::Call&) {
     return boolResult(AliRtcEngine::getH5CompatibleMode());
 }
 
-MIRELTA_COMMAND(sharedInstance) {
+FREObject sharedInstance(const fre::Call& call) {
     auto listener = std::make_unique<ANEAliRtcEventListener>();
     listener->context = RtcGlobals.context;
     // Up to its first zero byte, like every engine text: the payloads that
@@ -96,7 +95,7 @@ MIRELTA_COMMAND(sharedInstance) {
     return constantTrue();
 }
 
-MIRELTA_COMMAND(destroy) {
+FREObject destroy(const fre::Call&) {
     // Cleared first, so that a live-streaming result arriving meanwhile
     // finds no engine rather than one being destroyed.
     AliRtcEngine* engine = RtcGlobals.engine.exchange(nullptr);
@@ -121,28 +120,26 @@ MIRELTA_COMMAND(destroy) {
     return constantTrue();
 }
 
-MIRELTA_COMMAND(uploadLog) {
+FREObject uploadLog(const fre::Call&) {
     AliRtcEngine::uploadLog();
     return constantTrue();
 }
 
-MIRELTA_COMMAND(setLogDirPath) {
+FREObject setLogDirPath(const fre::Call& call) {
     const std::string path = call.string(0);
     if (debugOn()) printLine("\n%s-%s  =  %s", kPrefix, "setLogDirPath", path.c_str());
     return successFlag(AliRtcEngine::setLogDirPath(AliRtc::String(path.c_str())));
 }
 
-LogLevelArgs LogLevelArgs::read(const fre::Call& call) {
+FREObject setLogLevel(const fre::Call& call) {
     const int32_t level = call.int32(0);
     if (debugOn()) printLine("\n%s-%s  = %i", kPrefix, "setLogLevel", level);
-    return {level};
-}
-
-FREObject setLogLevel(const LogLevelArgs& args, AliRtcEngine& engine) {
-    engine.setLogLevel(mappedLogLevel(args.level));
+    AliRtcEngine* engine = engineOrComplain();
+    if (engine == nullptr) return notInitFalse();
+    engine->setLogLevel(mappedLogLevel(level));
     return constantTrue();
 }
 
-MIRELTA_COMMAND(getSdkVersion) {
+FREObject getSdkVersion(const fre::Call&) {
     return textResult(AliRtcEngine::getSdkVersion());
 }

@@ -45,7 +45,7 @@ void liveStreamingResultCallback(void*, int32_t code) {
 
 }  // namespace
 
-MIRELTA_ENGINE_COMMAND(startLiveStreaming) {
+FREObject startLiveStreaming(const fre::Call& call, AliRtcEngine& engine) {
     const AliRtcAuthInfo info = buildJoinInfo(call);
     // No callback is handed over that could find the library gone.
     if (!libraryKeptForLateResults()) return fre::newBool(false);
@@ -53,10 +53,10 @@ MIRELTA_ENGINE_COMMAND(startLiveStreaming) {
     return constantTrue();
 }
 
-MIRELTA_ENGINE_COMMAND(setLiveStreamingViewConfig) {
+FREObject setLiveStreamingViewConfig(const fre::Call&, AliRtcEngine& engine) {
     return successFlag(engine.setLiveStreamingViewConfig(&liveStreamingView()));
 }
 
-MIRELTA_ENGINE_COMMAND(stopLiveStreaming) {
+FREObject stopLiveStreaming(const fre::Call&, AliRtcEngine& engine) {
     return successFlag(engine.stopLiveStreaming());
 }
