@@ -1,8 +1,9 @@
 // Diagnostics switch, engine creation and destruction, and the SDK's
 // process-wide settings.
 #include "commands/commands.h"
-#include "core/stripe_pool.h"
+#include "core/extension_pool.h"
 #include "events/listener.h"
+#include "glue/never_destroyed.h"
 #include "threading/module_reference.h"
 
 #include <memory>
@@ -26,9 +27,8 @@ std::vector<std::unique_ptr<ANEAliRtcEventListener>>& retiredListeners() {
 // runtime unload the library under them. Never destroyed, so that nothing
 // is released at process exit (on Windows, under the loader lock).
 ModuleReference& engineReference() {
-    alignas(ModuleReference) static unsigned char storage[sizeof(ModuleReference)];
-    static ModuleReference* const reference = new (storage) ModuleReference();
-    return *reference;
+    static fre::NeverDestroyed<ModuleReference> reference;
+    return reference.get();
 }
 
 // 0 to 6 name a level; any other turns logging off.

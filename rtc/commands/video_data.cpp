@@ -3,7 +3,7 @@
 // and tells an optional size Object the frame's width, height and extra
 // value. Always answers no object.
 #include "commands/commands.h"
-#include "core/stripe_pool.h"
+#include "core/extension_pool.h"
 #include "events/listener.h"
 #include "video/frame_layout.h"
 #include "video/striped_conversion.h"
