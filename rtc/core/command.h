@@ -29,7 +29,9 @@ inline AliRtcEngine* engineOrComplain() {
 // Not-initialised results; a command that fails partway answers its own too.
 inline FREObject notInitFalse() { return fre::newBool(false); }
 inline FREObject notInitNoObject() { return nullptr; }
-inline FREObject notInitCode() { return fre::newInt(-100); }
+// The code answered without an engine, below any the engine gives.
+constexpr int32_t kNotInitialisedCode = -100;
+inline FREObject notInitCode() { return fre::newInt(kNotInitialisedCode); }
 
 // Result kinds.
 inline FREObject constantTrue() { return fre::newBool(true); }
