@@ -28,6 +28,25 @@ FREObject runEntry(const char* name, const Body& command, Answer failure, FRECon
     return guardedEntry(name, [&] { return command(Call(ctx, data, argc, argv)); }, failure);
 }
 
+// A function of its own, answering `notInit` when it fails partway.
+struct Row {
+    Command body = nullptr;
+    Answer whenNotInit = nullptr;
+    constexpr Row notInit(Answer answer) const {
+        Row row = *this;
+        row.whenNotInit = answer;
+        return row;
+    }
+    constexpr Row named(const char*) const { return *this; }
+    FREObject operator()(const Call& call) const { return body(call); }
+};
+
+constexpr Row command(Command body) {
+    Row row;
+    row.body = body;
+    return row;
+}
+
 }  // namespace fre
 
 // An entry named `name` (a string literal) running `command` (an expression
@@ -40,5 +59,7 @@ FREObject runEntry(const char* name, const Body& command, Answer failure, FRECon
             }                                                                              \
     }
 
-// The common case: the function `name` taking the call, under its own name.
-#define FRE_COMMAND(name, failure) FRE_ENTRY(#name, name, failure)
+// A row of a table: the function `name` under its own name, run as `row`
+// says (an object made on the spot that can be given that name and holds
+// the answer of a failed call).
+#define FRE_ROW(name, row) FRE_ENTRY(#name, (row).named(#name), (row).whenNotInit)

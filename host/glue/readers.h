@@ -60,4 +60,20 @@ inline bool readBool(FREObject object) {
     return value != 0;
 }
 
+// Silent whatever the policy, and a missing argument is never passed on:
+// `fallback` unless the runtime wrote a value.
+inline int32_t readInt32Quietly(FREObject object, int32_t fallback) {
+    int32_t value = fallback;
+    if (object != nullptr) FREGetObjectAsInt32(object, &value);
+    return value;
+}
+
+// The word the runtime writes for a Boolean, as it wrote it; `current`
+// unless it wrote one. Silent, and a missing argument is never passed on.
+inline uint32_t readBoolWord(FREObject object, uint32_t current) {
+    uint32_t value = current;
+    if (object != nullptr) FREGetObjectAsBool(object, &value);
+    return value;
+}
+
 }  // namespace fre

@@ -6,15 +6,15 @@
 
 #include <string>
 
-MIRELTA_ENGINE_COMMAND(setAudioOnlyMode) {
+FREObject setAudioOnlyMode(const fre::Call& call, AliRtcEngine& engine) {
     return intResult(engine.setAudioOnlyMode(call.boolean(0)));
 }
 
-MIRELTA_ENGINE_COMMAND(isAudioOnly) {
+FREObject isAudioOnly(const fre::Call&, AliRtcEngine& engine) {
     return boolResult(engine.isAudioOnly());
 }
 
-MIRELTA_ENGINE_COMMAND(muteLocalMic) {
+FREObject muteLocalMic(const fre::Call& call, AliRtcEngine& engine) {
     const bool mute = call.boolean(0);
     // The modes the engine defines; its count (MAX) is none of them.
     const auto mode = sdkArgument("muteLocalMic", call.int32(1), AliRtcMuteLocalAudioModeDefault,
@@ -23,51 +23,51 @@ MIRELTA_ENGINE_COMMAND(muteLocalMic) {
     return successFlag(engine.muteLocalMic(mute, *mode));
 }
 
-MIRELTA_ENGINE_COMMAND(getAudioCaptures) {
+FREObject getAudioCaptures(const fre::Call&, AliRtcEngine& engine) {
     AliRtcDeviceList list;
     list.deviceCount = 0;  // an engine that writes no count lists nothing
     engine.getAudioCaptures(list);
     return nameListToArray(list);
 }
 
-MIRELTA_ENGINE_COMMAND(getCurrentAudioCapture) {
+FREObject getCurrentAudioCapture(const fre::Call&, AliRtcEngine& engine) {
     const AliRtc::String device = engine.getCurrentAudioCapture();
     return textResult(device.c_str());
 }
 
-MIRELTA_ENGINE_COMMAND(setCurrentAudioCapture) {
+FREObject setCurrentAudioCapture(const fre::Call& call, AliRtcEngine& engine) {
     const std::string name = call.string(0);
     engine.setCurrentAudioCapture(AliRtc::String(name.c_str()));
     return constantTrue();
 }
 
-MIRELTA_ENGINE_COMMAND(getAudioRenderers) {
+FREObject getAudioRenderers(const fre::Call&, AliRtcEngine& engine) {
     AliRtcDeviceList list;
     list.deviceCount = 0;  // an engine that writes no count lists nothing
     engine.getAudioRenderers(list);
     return nameListToArray(list);
 }
 
-MIRELTA_ENGINE_COMMAND(getCurrentAudioRenderer) {
+FREObject getCurrentAudioRenderer(const fre::Call&, AliRtcEngine& engine) {
     const AliRtc::String device = engine.getCurrentAudioRenderer();
     return textResult(device.c_str());
 }
 
-MIRELTA_ENGINE_COMMAND(setCurrentAudioRenderer) {
+FREObject setCurrentAudioRenderer(const fre::Call& call, AliRtcEngine& engine) {
     const std::string name = call.string(0);
     engine.setCurrentAudioRenderer(AliRtc::String(name.c_str()));
     return constantTrue();
 }
 
-MIRELTA_ENGINE_COMMAND(setRecordingVolume) {
+FREObject setRecordingVolume(const fre::Call& call, AliRtcEngine& engine) {
     return successFlag(engine.setRecordingVolume(call.int32(0)));
 }
 
-MIRELTA_ENGINE_COMMAND(setPlayoutVolume) {
+FREObject setPlayoutVolume(const fre::Call& call, AliRtcEngine& engine) {
     return successFlag(engine.setPlayoutVolume(call.int32(0)));
 }
 
-MIRELTA_ENGINE_COMMAND(setSubscribeAudioNumChannel) {
+FREObject setSubscribeAudioNumChannel(const fre::Call& call, AliRtcEngine& engine) {
     const auto channels = sdkArgument("setSubscribeAudioNumChannel", call.int32(0), AliRtcMonoAudio,
                                       AliRtcStereoAudio);
     if (!channels) return fre::newBool(false);
@@ -75,7 +75,7 @@ MIRELTA_ENGINE_COMMAND(setSubscribeAudioNumChannel) {
     return constantTrue();
 }
 
-MIRELTA_ENGINE_COMMAND(setSubscribeAudioSampleRate) {
+FREObject setSubscribeAudioSampleRate(const fre::Call& call, AliRtcEngine& engine) {
     const auto rate = sdkArgument("setSubscribeAudioSampleRate", call.int32(0), AliRtcAudioSampleRate_8000,
                                   AliRtcAudioSampleRate_48000);
     if (!rate) return fre::newBool(false);
@@ -83,7 +83,7 @@ MIRELTA_ENGINE_COMMAND(setSubscribeAudioSampleRate) {
     return constantTrue();
 }
 
-MIRELTA_ENGINE_COMMAND(setVolumeCallbackIntervalMs) {
+FREObject setVolumeCallbackIntervalMs(const fre::Call& call, AliRtcEngine& engine) {
     const int32_t interval = call.int32(0);
     const int32_t smooth = call.int32(1);
     const int32_t reportVad = call.int32(2);

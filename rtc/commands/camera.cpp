@@ -3,7 +3,7 @@
 #include "commands/commands.h"
 #include "commands/name_list.h"
 
-MIRELTA_ENGINE_COMMAND(setVideoProfile) {
+FREObject setVideoProfile(const fre::Call& call, AliRtcEngine& engine) {
     const int32_t profile = call.int32(0);
     const int32_t track = call.int32(1);
     // Printed whether or not diagnostics are on.
@@ -16,43 +16,43 @@ MIRELTA_ENGINE_COMMAND(setVideoProfile) {
     return constantTrue();
 }
 
-MIRELTA_ENGINE_COMMAND(setLocalViewConfig) {
+FREObject setLocalViewConfig(const fre::Call& call, AliRtcEngine& engine) {
     const AliVideoCanvas canvas;
     const auto track = trackArgument("setLocalViewConfig", call.int32(0));
     if (!track) return fre::newBool(false);
     return successFlag(engine.setLocalViewConfig(canvas, *track));
 }
 
-MIRELTA_ENGINE_COMMAND(muteLocalCamera) {
+FREObject muteLocalCamera(const fre::Call& call, AliRtcEngine& engine) {
     const bool mute = call.boolean(0);
     const auto track = trackArgument("muteLocalCamera", call.int32(1));
     if (!track) return fre::newBool(false);
     return successFlag(engine.muteLocalCamera(mute, *track));
 }
 
-MIRELTA_ENGINE_COMMAND(getCameraList) {
+FREObject getCameraList(const fre::Call&, AliRtcEngine& engine) {
     AliRtcDeviceList list;
     list.deviceCount = 0;  // an engine that writes no count lists nothing
     engine.getCameraList(list);
     return nameListToArray(list);
 }
 
-MIRELTA_ENGINE_COMMAND(getCurrentCamera) {
+FREObject getCurrentCamera(const fre::Call&, AliRtcEngine& engine) {
     const AliRtc::String camera = engine.getCurrentCamera();
     return textResult(camera.c_str());
 }
 
-MIRELTA_ENGINE_COMMAND(setCurrentCamera) {
+FREObject setCurrentCamera(const fre::Call& call, AliRtcEngine& engine) {
     const std::string name = call.string(0);
     engine.setCurrentCamera(AliRtc::String(name.c_str()));
     return constantTrue();
 }
 
-MIRELTA_ENGINE_COMMAND(isCameraOn) {
+FREObject isCameraOn(const fre::Call&, AliRtcEngine& engine) {
     return boolResult(engine.isCameraOn());
 }
 
-MIRELTA_ENGINE_COMMAND(setBeautyEffect) {
+FREObject setBeautyEffect(const fre::Call& call, AliRtcEngine& engine) {
     const bool enable = call.boolean(0);
     // The engine takes the levels as floats.
     const float first = static_cast<float>(call.number(1));
@@ -65,15 +65,16 @@ MIRELTA_ENGINE_COMMAND(setBeautyEffect) {
     return successFlag(engine.setBeautyEffect(enable, first, second));
 #else
     (void)enable;
+    (void)engine;
     noSuchOperation("setBeautyEffect");
     return fre::newBool(false);
 #endif
 }
 
-MIRELTA_ENGINE_COMMAND(startPreview) {
+FREObject startPreview(const fre::Call&, AliRtcEngine& engine) {
     return successFlag(engine.startPreview());
 }
 
-MIRELTA_ENGINE_COMMAND(stopPreview) {
+FREObject stopPreview(const fre::Call&, AliRtcEngine& engine) {
     return successFlag(engine.stopPreview());
 }

@@ -2,63 +2,55 @@
 #include "commands/commands.h"
 #include "commands/join_info.h"
 
-AutoPublishArgs AutoPublishArgs::read(const fre::Call& call) {
-    AutoPublishArgs args;
-    args.autoPublish = call.boolean(0);
-    args.autoSubscribe = call.boolean(1);
+FREObject setAutoPublishSubscribe(const fre::Call& call) {
+    const bool autoPublish = call.boolean(0);
+    const bool autoSubscribe = call.boolean(1);
     if (debugOn()) printLine("\n%s = %s", kPrefix, "setAutoPublishSubscribe");
-    return args;
+    AliRtcEngine* engine = engineOrComplain();
+    if (engine == nullptr) return notInitFalse();
+    return successFlag(engine->setAutoPublishSubscribe(autoPublish, autoSubscribe));
 }
 
-FREObject setAutoPublishSubscribe(const AutoPublishArgs& args, AliRtcEngine& engine) {
-    return successFlag(engine.setAutoPublishSubscribe(args.autoPublish, args.autoSubscribe));
-}
-
-MIRELTA_ENGINE_COMMAND(joinChannel) {
+FREObject joinChannel(const fre::Call& call, AliRtcEngine& engine) {
     const std::string name = call.string(0);
     const AliRtcAuthInfo info = buildJoinInfo(call);
     engine.joinChannel(info, AliRtc::String(name.c_str()), nullptr, nullptr);
     return constantTrue();
 }
 
-MIRELTA_ENGINE_COMMAND(leaveChannel) {
+FREObject leaveChannel(const fre::Call&, AliRtcEngine& engine) {
     engine.leaveChannel();
     return constantTrue();
 }
 
-MIRELTA_ENGINE_COMMAND(isInCall) {
+FREObject isInCall(const fre::Call&, AliRtcEngine& engine) {
     return boolResult(engine.isInCall());
 }
 
-ChannelProfileArgs ChannelProfileArgs::read(const fre::Call& call) {
-    const int32_t profile = call.int32(0);
-    if (debugOn()) printLine("\n%s-%s   model=%i", kPrefix, "setChannelProfile", profile);
-    return {profile};
-}
-
-FREObject setChannelProfile(const ChannelProfileArgs& args, AliRtcEngine& engine) {
-    const auto profile = sdkArgument("setChannelProfile", args.profile, AliRtcCommunication,
+FREObject setChannelProfile(const fre::Call& call) {
+    const int32_t value = call.int32(0);
+    if (debugOn()) printLine("\n%s-%s   model=%i", kPrefix, "setChannelProfile", value);
+    AliRtcEngine* engine = engineOrComplain();
+    if (engine == nullptr) return notInitCode();
+    const auto profile = sdkArgument("setChannelProfile", value, AliRtcCommunication,
                                      AliRtcInteractiveWithLowLatencyLive);
     // The engine's own refusal.
     if (!profile) return intResult(-1);
-    return intResult(engine.setChannelProfile(*profile));
+    return intResult(engine->setChannelProfile(*profile));
 }
 
-ClientRoleArgs ClientRoleArgs::read(const fre::Call& call) {
+FREObject setClientRole(const fre::Call& call) {
     const int32_t role = call.int32(0);
     if (debugOn()) printLine("\n%s-%s   role=%i", kPrefix, "setClientRole", role);
-    return {role};
-}
-
-FREObject setClientRole(const ClientRoleArgs& args, AliRtcEngine& engine) {
-    const int32_t role = args.role;
+    AliRtcEngine* engine = engineOrComplain();
+    if (engine == nullptr) return notInitCode();
     // Only the two roles the engine knows reach it; any other comes back as is.
     const auto known = sdkEnum(role, AliRtcClientRoleInteractive, AliRtcClientRoleLive);
-    const int32_t code = known ? engine.setClientRole(*known) : role;
+    const int32_t code = known ? engine->setClientRole(*known) : role;
     printLine("\n%s-%s = %i", kPrefix, "setClientRole code=", code);
     return intResult(code);
 }
 
-MIRELTA_ENGINE_COMMAND(isAutoPublish) {
+FREObject isAutoPublish(const fre::Call&, AliRtcEngine& engine) {
     return boolResult(engine.isAutoPublish());
 }

@@ -1,102 +1,88 @@
 // Every native function of the library, by feature group. Those that need
-// the engine receive it; those that read their arguments before the engine
-// is looked at are split in two, the reading and the rest.
+// the engine receive it (their row in core/function_table.cpp says so).
 #pragma once
 
 #include "core/command.h"
 
 // Engine lifecycle and diagnostics (commands/lifecycle.cpp)
-MIRELTA_COMMAND(initRTCSdk);
-MIRELTA_COMMAND(getH5CompatibleMode);
-MIRELTA_COMMAND(sharedInstance);
-MIRELTA_COMMAND(destroy);
-MIRELTA_COMMAND(uploadLog);
-MIRELTA_COMMAND(setLogDirPath);
-struct LogLevelArgs {
-    int32_t level;
-    static LogLevelArgs read(const fre::Call& call);
-};
-FREObject setLogLevel(const LogLevelArgs& args, AliRtcEngine& engine);
-MIRELTA_COMMAND(getSdkVersion);
+FREObject initRTCSdk(const fre::Call& call) REQUIRES(fre::runtimeThread);
+FREObject getH5CompatibleMode(const fre::Call& call) REQUIRES(fre::runtimeThread);
+FREObject sharedInstance(const fre::Call& call) REQUIRES(fre::runtimeThread);
+FREObject destroy(const fre::Call& call) REQUIRES(fre::runtimeThread);
+FREObject uploadLog(const fre::Call& call) REQUIRES(fre::runtimeThread);
+FREObject setLogDirPath(const fre::Call& call) REQUIRES(fre::runtimeThread);
+// Reads (and prints) its arguments before the engine is looked at.
+FREObject setLogLevel(const fre::Call& call) REQUIRES(fre::runtimeThread);
+FREObject getSdkVersion(const fre::Call& call) REQUIRES(fre::runtimeThread);
 
 // Channel join and roles (commands/channel.cpp)
-struct AutoPublishArgs {
-    bool autoPublish;
-    bool autoSubscribe;
-    static AutoPublishArgs read(const fre::Call& call);
-};
-FREObject setAutoPublishSubscribe(const AutoPublishArgs& args, AliRtcEngine& engine);
-MIRELTA_ENGINE_COMMAND(joinChannel);
-MIRELTA_ENGINE_COMMAND(leaveChannel);
-MIRELTA_ENGINE_COMMAND(isInCall);
-struct ChannelProfileArgs {
-    int32_t profile;
-    static ChannelProfileArgs read(const fre::Call& call);
-};
-FREObject setChannelProfile(const ChannelProfileArgs& args, AliRtcEngine& engine);
-struct ClientRoleArgs {
-    int32_t role;
-    static ClientRoleArgs read(const fre::Call& call);
-};
-FREObject setClientRole(const ClientRoleArgs& args, AliRtcEngine& engine);
-MIRELTA_ENGINE_COMMAND(isAutoPublish);
+// Reads (and prints) its arguments before the engine is looked at.
+FREObject setAutoPublishSubscribe(const fre::Call& call) REQUIRES(fre::runtimeThread);
+FREObject joinChannel(const fre::Call& call, AliRtcEngine& engine) REQUIRES(fre::runtimeThread);
+FREObject leaveChannel(const fre::Call& call, AliRtcEngine& engine) REQUIRES(fre::runtimeThread);
+FREObject isInCall(const fre::Call& call, AliRtcEngine& engine) REQUIRES(fre::runtimeThread);
+// Reads (and prints) its arguments before the engine is looked at.
+FREObject setChannelProfile(const fre::Call& call) REQUIRES(fre::runtimeThread);
+// Reads (and prints) its arguments before the engine is looked at.
+FREObject setClientRole(const fre::Call& call) REQUIRES(fre::runtimeThread);
+FREObject isAutoPublish(const fre::Call& call, AliRtcEngine& engine) REQUIRES(fre::runtimeThread);
 
 // Publishing and subscription (commands/publishing.cpp)
-MIRELTA_ENGINE_COMMAND(configLocalCameraPublish);
-MIRELTA_ENGINE_COMMAND(isLocalCameraPublishEnabled);
-MIRELTA_ENGINE_COMMAND(configLocalScreenPublish);
-MIRELTA_ENGINE_COMMAND(isLocalScreenPublishEnabled);
-MIRELTA_ENGINE_COMMAND(configLocalAudioPublish);
-MIRELTA_ENGINE_COMMAND(isLocalAudioPublishEnabled);
-MIRELTA_ENGINE_COMMAND(configLocalSimulcast);
-MIRELTA_ENGINE_COMMAND(isLocalSimulcastEnabled);
-MIRELTA_ENGINE_COMMAND(publish);
-MIRELTA_ENGINE_COMMAND(subscribeAudioData);
-MIRELTA_ENGINE_COMMAND(unsubscribeAudioData);
+FREObject configLocalCameraPublish(const fre::Call& call, AliRtcEngine& engine) REQUIRES(fre::runtimeThread);
+FREObject isLocalCameraPublishEnabled(const fre::Call& call, AliRtcEngine& engine) REQUIRES(fre::runtimeThread);
+FREObject configLocalScreenPublish(const fre::Call& call, AliRtcEngine& engine) REQUIRES(fre::runtimeThread);
+FREObject isLocalScreenPublishEnabled(const fre::Call& call, AliRtcEngine& engine) REQUIRES(fre::runtimeThread);
+FREObject configLocalAudioPublish(const fre::Call& call, AliRtcEngine& engine) REQUIRES(fre::runtimeThread);
+FREObject isLocalAudioPublishEnabled(const fre::Call& call, AliRtcEngine& engine) REQUIRES(fre::runtimeThread);
+FREObject configLocalSimulcast(const fre::Call& call, AliRtcEngine& engine) REQUIRES(fre::runtimeThread);
+FREObject isLocalSimulcastEnabled(const fre::Call& call, AliRtcEngine& engine) REQUIRES(fre::runtimeThread);
+FREObject publish(const fre::Call& call, AliRtcEngine& engine) REQUIRES(fre::runtimeThread);
+FREObject subscribeAudioData(const fre::Call& call, AliRtcEngine& engine) REQUIRES(fre::runtimeThread);
+FREObject unsubscribeAudioData(const fre::Call& call, AliRtcEngine& engine) REQUIRES(fre::runtimeThread);
 
 // Live streaming (commands/live_streaming.cpp)
-MIRELTA_ENGINE_COMMAND(startLiveStreaming);
-MIRELTA_ENGINE_COMMAND(setLiveStreamingViewConfig);
-MIRELTA_ENGINE_COMMAND(stopLiveStreaming);
+FREObject startLiveStreaming(const fre::Call& call, AliRtcEngine& engine) REQUIRES(fre::runtimeThread);
+FREObject setLiveStreamingViewConfig(const fre::Call& call, AliRtcEngine& engine) REQUIRES(fre::runtimeThread);
+FREObject stopLiveStreaming(const fre::Call& call, AliRtcEngine& engine) REQUIRES(fre::runtimeThread);
 
 // Camera, preview and local video (commands/camera.cpp)
-MIRELTA_ENGINE_COMMAND(setVideoProfile);
-MIRELTA_ENGINE_COMMAND(setLocalViewConfig);
-MIRELTA_ENGINE_COMMAND(muteLocalCamera);
-MIRELTA_ENGINE_COMMAND(getCameraList);
-MIRELTA_ENGINE_COMMAND(getCurrentCamera);
-MIRELTA_ENGINE_COMMAND(setCurrentCamera);
-MIRELTA_ENGINE_COMMAND(isCameraOn);
-MIRELTA_ENGINE_COMMAND(setBeautyEffect);
-MIRELTA_ENGINE_COMMAND(startPreview);
-MIRELTA_ENGINE_COMMAND(stopPreview);
+FREObject setVideoProfile(const fre::Call& call, AliRtcEngine& engine) REQUIRES(fre::runtimeThread);
+FREObject setLocalViewConfig(const fre::Call& call, AliRtcEngine& engine) REQUIRES(fre::runtimeThread);
+FREObject muteLocalCamera(const fre::Call& call, AliRtcEngine& engine) REQUIRES(fre::runtimeThread);
+FREObject getCameraList(const fre::Call& call, AliRtcEngine& engine) REQUIRES(fre::runtimeThread);
+FREObject getCurrentCamera(const fre::Call& call, AliRtcEngine& engine) REQUIRES(fre::runtimeThread);
+FREObject setCurrentCamera(const fre::Call& call, AliRtcEngine& engine) REQUIRES(fre::runtimeThread);
+FREObject isCameraOn(const fre::Call& call, AliRtcEngine& engine) REQUIRES(fre::runtimeThread);
+FREObject setBeautyEffect(const fre::Call& call, AliRtcEngine& engine) REQUIRES(fre::runtimeThread);
+FREObject startPreview(const fre::Call& call, AliRtcEngine& engine) REQUIRES(fre::runtimeThread);
+FREObject stopPreview(const fre::Call& call, AliRtcEngine& engine) REQUIRES(fre::runtimeThread);
 
 // Screen sharing (commands/screen_share.cpp)
-MIRELTA_ENGINE_COMMAND(getScreenShareSourceInfo);
-MIRELTA_ENGINE_COMMAND(getDesktopResolution);
-MIRELTA_ENGINE_COMMAND(setScreenShareSource);
-MIRELTA_ENGINE_COMMAND(getScreenShareSource);
+FREObject getScreenShareSourceInfo(const fre::Call& call, AliRtcEngine& engine) REQUIRES(fre::runtimeThread);
+FREObject getDesktopResolution(const fre::Call& call, AliRtcEngine& engine) REQUIRES(fre::runtimeThread);
+FREObject setScreenShareSource(const fre::Call& call, AliRtcEngine& engine) REQUIRES(fre::runtimeThread);
+FREObject getScreenShareSource(const fre::Call& call, AliRtcEngine& engine) REQUIRES(fre::runtimeThread);
 
 // Video frames (commands/video_data.cpp)
-MIRELTA_ENGINE_COMMAND(getVideoData);
+FREObject getVideoData(const fre::Call& call, AliRtcEngine& engine) REQUIRES(fre::runtimeThread);
 
 // Audio devices and volume (commands/audio.cpp)
-MIRELTA_ENGINE_COMMAND(setAudioOnlyMode);
-MIRELTA_ENGINE_COMMAND(isAudioOnly);
-MIRELTA_ENGINE_COMMAND(muteLocalMic);
-MIRELTA_ENGINE_COMMAND(getAudioCaptures);
-MIRELTA_ENGINE_COMMAND(getCurrentAudioCapture);
-MIRELTA_ENGINE_COMMAND(setCurrentAudioCapture);
-MIRELTA_ENGINE_COMMAND(getAudioRenderers);
-MIRELTA_ENGINE_COMMAND(getCurrentAudioRenderer);
-MIRELTA_ENGINE_COMMAND(setCurrentAudioRenderer);
-MIRELTA_ENGINE_COMMAND(setRecordingVolume);
-MIRELTA_ENGINE_COMMAND(setPlayoutVolume);
-MIRELTA_ENGINE_COMMAND(setSubscribeAudioNumChannel);
-MIRELTA_ENGINE_COMMAND(setSubscribeAudioSampleRate);
-MIRELTA_ENGINE_COMMAND(setVolumeCallbackIntervalMs);
+FREObject setAudioOnlyMode(const fre::Call& call, AliRtcEngine& engine) REQUIRES(fre::runtimeThread);
+FREObject isAudioOnly(const fre::Call& call, AliRtcEngine& engine) REQUIRES(fre::runtimeThread);
+FREObject muteLocalMic(const fre::Call& call, AliRtcEngine& engine) REQUIRES(fre::runtimeThread);
+FREObject getAudioCaptures(const fre::Call& call, AliRtcEngine& engine) REQUIRES(fre::runtimeThread);
+FREObject getCurrentAudioCapture(const fre::Call& call, AliRtcEngine& engine) REQUIRES(fre::runtimeThread);
+FREObject setCurrentAudioCapture(const fre::Call& call, AliRtcEngine& engine) REQUIRES(fre::runtimeThread);
+FREObject getAudioRenderers(const fre::Call& call, AliRtcEngine& engine) REQUIRES(fre::runtimeThread);
+FREObject getCurrentAudioRenderer(const fre::Call& call, AliRtcEngine& engine) REQUIRES(fre::runtimeThread);
+FREObject setCurrentAudioRenderer(const fre::Call& call, AliRtcEngine& engine) REQUIRES(fre::runtimeThread);
+FREObject setRecordingVolume(const fre::Call& call, AliRtcEngine& engine) REQUIRES(fre::runtimeThread);
+FREObject setPlayoutVolume(const fre::Call& call, AliRtcEngine& engine) REQUIRES(fre::runtimeThread);
+FREObject setSubscribeAudioNumChannel(const fre::Call& call, AliRtcEngine& engine) REQUIRES(fre::runtimeThread);
+FREObject setSubscribeAudioSampleRate(const fre::Call& call, AliRtcEngine& engine) REQUIRES(fre::runtimeThread);
+FREObject setVolumeCallbackIntervalMs(const fre::Call& call, AliRtcEngine& engine) REQUIRES(fre::runtimeThread);
 
 // Remote users (commands/remote_users.cpp)
-MIRELTA_ENGINE_COMMAND(getOnlineRemoteUsers);
-MIRELTA_ENGINE_COMMAND(getUserInfo);
-MIRELTA_ENGINE_COMMAND(isUserOnline);
+FREObject getOnlineRemoteUsers(const fre::Call& call, AliRtcEngine& engine) REQUIRES(fre::runtimeThread);
+FREObject getUserInfo(const fre::Call& call, AliRtcEngine& engine) REQUIRES(fre::runtimeThread);
+FREObject isUserOnline(const fre::Call& call, AliRtcEngine& engine) REQUIRES(fre::runtimeThread);

@@ -1,8 +1,9 @@
 // Diagnostics switch, engine creation and destruction, and the SDK's
 // process-wide settings.
 #include "commands/commands.h"
-#include "core/stripe_pool.h"
+#include "core/extension_pool.h"
 #include "events/listener.h"
+#include "glue/never_destroyed.h"
 #include "threading/module_reference.h"
 
 #include <memory>
@@ -26,9 +27,8 @@ std::vector<std::unique_ptr<ANEAliRtcEventListener>>& retiredListeners() {
 // runtime unload the library under them. Never destroyed, so that nothing
 // is released at process exit (on Windows, under the loader lock).
 ModuleReference& engineReference() {
-    alignas(ModuleReference) static unsigned char storage[sizeof(ModuleReference)];
-    static ModuleReference* const reference = new (storage) ModuleReference();
-    return *reference;
+    static fre::NeverDestroyed<ModuleReference> reference;
+    return reference.get();
 }
 
 // 0 to 6 name a level; any other turns logging off.
@@ -38,11 +38,10 @@ AliRtcLogLevel mappedLogLevel(int32_t level) {
 
 }  // namespace
 
-MIRELTA_COMMAND(initRTCSdk) {
+FREObject initRTCSdk(const fre::Call& call) {
     // Straight into the switch: an argument that does not convert leaves it
     // as it was.
-    uint32_t debug = RtcGlobals.debugLog.load();
-    if (call[0] != nullptr) FREGetObjectAsBool(call[0], &debug);
+    const uint32_t debug = fre::readBoolWord(call[0], RtcGlobals.debugLog.load());
     RtcGlobals.debugLog.store(debug);
     const bool h5Mode = call.boolean(1);
 
@@ -52,11 +51,11 @@ MIRELTA_COMMAND(initRTCSdk) {
     return constantTrue();
 }
 
-MIRELTA_COMMAND(getH5CompatibleMode) {
+FREObject getH5CompatibleMode(const fre::Call&) {
     return boolResult(AliRtcEngine::getH5CompatibleMode());
 }
 
-MIRELTA_COMMAND(sharedInstance) {
+FREObject sharedInstance(const fre::Call& call) {
     auto listener = std::make_unique<ANEAliRtcEventListener>();
     listener->context = RtcGlobals.context;
     // Up to its first zero byte, like every engine text: the payloads that
@@ -96,7 +95,7 @@ MIRELTA_COMMAND(sharedInstance) {
     return constantTrue();
 }
 
-MIRELTA_COMMAND(destroy) {
+FREObject destroy(const fre::Call&) {
     // Cleared first, so that a live-streaming result arriving meanwhile
     // finds no engine rather than one being destroyed.
     AliRtcEngine* engine = RtcGlobals.engine.exchange(nullptr);
@@ -121,28 +120,26 @@ MIRELTA_COMMAND(destroy) {
     return constantTrue();
 }
 
-MIRELTA_COMMAND(uploadLog) {
+FREObject uploadLog(const fre::Call&) {
     AliRtcEngine::uploadLog();
     return constantTrue();
 }
 
-MIRELTA_COMMAND(setLogDirPath) {
+FREObject setLogDirPath(const fre::Call& call) {
     const std::string path = call.string(0);
     if (debugOn()) printLine("\n%s-%s  =  %s", kPrefix, "setLogDirPath", path.c_str());
     return successFlag(AliRtcEngine::setLogDirPath(AliRtc::String(path.c_str())));
 }
 
-LogLevelArgs LogLevelArgs::read(const fre::Call& call) {
+FREObject setLogLevel(const fre::Call& call) {
     const int32_t level = call.int32(0);
     if (debugOn()) printLine("\n%s-%s  = %i", kPrefix, "setLogLevel", level);
-    return {level};
-}
-
-FREObject setLogLevel(const LogLevelArgs& args, AliRtcEngine& engine) {
-    engine.setLogLevel(mappedLogLevel(args.level));
+    AliRtcEngine* engine = engineOrComplain();
+    if (engine == nullptr) return notInitFalse();
+    engine->setLogLevel(mappedLogLevel(level));
     return constantTrue();
 }
 
-MIRELTA_COMMAND(getSdkVersion) {
+FREObject getSdkVersion(const fre::Call&) {
     return textResult(AliRtcEngine::getSdkVersion());
 }

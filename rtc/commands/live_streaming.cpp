@@ -1,9 +1,8 @@
 // Starting and stopping the engine's live stream, and its view.
 #include "commands/commands.h"
 #include "commands/join_info.h"
+#include "glue/never_destroyed.h"
 #include "threading/module_reference.h"
-
-#include <new>
 
 using mirelta::threading::ModuleReference;
 
@@ -14,18 +13,16 @@ namespace {
 // library stays loaded for the rest of the process. Never destroyed, so
 // that nothing is given back at process exit either.
 bool libraryKeptForLateResults() {
-    alignas(ModuleReference) static unsigned char storage[sizeof(ModuleReference)];
-    static ModuleReference* const reference = new (storage) ModuleReference();
-    return reference->held() || reference->acquire();
+    static fre::NeverDestroyed<ModuleReference> reference;
+    return reference.get().held() || reference.get().acquire();
 }
 
 // The view the engine is given: it may keep using it, so it lives as long
 // as the library, which is never unloaded under it (above), and is never
 // destroyed. One serves every call.
 AliVideoCanvas& liveStreamingView() {
-    alignas(AliVideoCanvas) static unsigned char storage[sizeof(AliVideoCanvas)];
-    static AliVideoCanvas* const canvas = new (storage) AliVideoCanvas();
-    return *canvas;
+    static fre::NeverDestroyed<AliVideoCanvas> canvas;
+    return canvas.get();
 }
 
 // The engine answers a start request here, on a thread of its own, possibly
@@ -45,7 +42,7 @@ void liveStreamingResultCallback(void*, int32_t code) {
 
 }  // namespace
 
-MIRELTA_ENGINE_COMMAND(startLiveStreaming) {
+FREObject startLiveStreaming(const fre::Call& call, AliRtcEngine& engine) {
     const AliRtcAuthInfo info = buildJoinInfo(call);
     // No callback is handed over that could find the library gone.
     if (!libraryKeptForLateResults()) return fre::newBool(false);
@@ -53,10 +50,10 @@ MIRELTA_ENGINE_COMMAND(startLiveStreaming) {
     return constantTrue();
 }
 
-MIRELTA_ENGINE_COMMAND(setLiveStreamingViewConfig) {
+FREObject setLiveStreamingViewConfig(const fre::Call&, AliRtcEngine& engine) {
     return successFlag(engine.setLiveStreamingViewConfig(&liveStreamingView()));
 }
 
-MIRELTA_ENGINE_COMMAND(stopLiveStreaming) {
+FREObject stopLiveStreaming(const fre::Call&, AliRtcEngine& engine) {
     return successFlag(engine.stopLiveStreaming());
 }

@@ -2,35 +2,35 @@
 // audio data delivery.
 #include "commands/commands.h"
 
-MIRELTA_ENGINE_COMMAND(configLocalCameraPublish) {
+FREObject configLocalCameraPublish(const fre::Call& call, AliRtcEngine& engine) {
     engine.configLocalCameraPublish(call.boolean(0));
     return constantTrue();
 }
 
-MIRELTA_ENGINE_COMMAND(isLocalCameraPublishEnabled) {
+FREObject isLocalCameraPublishEnabled(const fre::Call&, AliRtcEngine& engine) {
     return boolResult(engine.isLocalCameraPublishEnabled());
 }
 
-MIRELTA_ENGINE_COMMAND(configLocalScreenPublish) {
+FREObject configLocalScreenPublish(const fre::Call& call, AliRtcEngine& engine) {
     engine.configLocalScreenPublish(call.boolean(0));
     return constantTrue();
 }
 
-MIRELTA_ENGINE_COMMAND(isLocalScreenPublishEnabled) {
+FREObject isLocalScreenPublishEnabled(const fre::Call&, AliRtcEngine& engine) {
     return boolResult(engine.isLocalScreenPublishEnabled());
 }
 
 // The audio pair's lines have always ended in a tab; logs are read by it.
-MIRELTA_ENGINE_COMMAND(configLocalAudioPublish) {
+FREObject configLocalAudioPublish(const fre::Call& call, AliRtcEngine& engine) {
     engine.configLocalAudioPublish(call.boolean(0));
     return constantTrue();
 }
 
-MIRELTA_ENGINE_COMMAND(isLocalAudioPublishEnabled) {
+FREObject isLocalAudioPublishEnabled(const fre::Call&, AliRtcEngine& engine) {
     return boolResult(engine.isLocalAudioPublishEnabled());
 }
 
-MIRELTA_ENGINE_COMMAND(configLocalSimulcast) {
+FREObject configLocalSimulcast(const fre::Call& call, AliRtcEngine& engine) {
     const bool enable = call.boolean(0);
     const auto track = trackArgument("configLocalSimulcast", call.int32(1));
     if (!track) return fre::newBool(false);
@@ -39,11 +39,11 @@ MIRELTA_ENGINE_COMMAND(configLocalSimulcast) {
     return constantTrue();
 }
 
-MIRELTA_ENGINE_COMMAND(isLocalSimulcastEnabled) {
+FREObject isLocalSimulcastEnabled(const fre::Call&, AliRtcEngine& engine) {
     return boolResult(engine.isLocalSimulcastEnabled());
 }
 
-MIRELTA_ENGINE_COMMAND(publish) {
+FREObject publish(const fre::Call&, AliRtcEngine& engine) {
     engine.publish(nullptr, nullptr);
     return constantTrue();
 }
@@ -56,14 +56,14 @@ std::optional<AliRtcAudioSource> audioSourceArgument(const char* command, int32_
 
 }  // namespace
 
-MIRELTA_ENGINE_COMMAND(subscribeAudioData) {
+FREObject subscribeAudioData(const fre::Call& call, AliRtcEngine& engine) {
     const auto source = audioSourceArgument("subscribeAudioData", call.int32(0));
     if (!source) return fre::newBool(false);
     engine.subscribeAudioData(*source);
     return constantTrue();
 }
 
-MIRELTA_ENGINE_COMMAND(unsubscribeAudioData) {
+FREObject unsubscribeAudioData(const fre::Call& call, AliRtcEngine& engine) {
     const auto source = audioSourceArgument("unsubscribeAudioData", call.int32(0));
     if (!source) return fre::newBool(false);
     engine.unsubscribeAudioData(*source);

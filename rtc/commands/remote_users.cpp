@@ -4,7 +4,7 @@
 
 #include <string>
 
-MIRELTA_ENGINE_COMMAND(getOnlineRemoteUsers) {
+FREObject getOnlineRemoteUsers(const fre::Call&, AliRtcEngine& engine) {
     AliRtc::StringArray users;
     engine.getOnlineRemoteUsers(users);
     const int count = users.size();
@@ -18,7 +18,7 @@ MIRELTA_ENGINE_COMMAND(getOnlineRemoteUsers) {
     return array;
 }
 
-MIRELTA_ENGINE_COMMAND(getUserInfo) {
+FREObject getUserInfo(const fre::Call& call, AliRtcEngine& engine) {
     const std::string userId = call.string(0);
     AliRtc::Dictionary info;
     if (engine.getUserInfo(AliRtc::String(userId.c_str()), info) != 0) return nullptr;
@@ -28,7 +28,7 @@ MIRELTA_ENGINE_COMMAND(getUserInfo) {
     return constantTrue();
 }
 
-MIRELTA_ENGINE_COMMAND(isUserOnline) {
+FREObject isUserOnline(const fre::Call& call, AliRtcEngine& engine) {
     const std::string userId = call.string(0);
     return boolResult(engine.isUserOnline(AliRtc::String(userId.c_str())));
 }

@@ -5,7 +5,7 @@
 
 #include <string>
 
-MIRELTA_ENGINE_COMMAND(getScreenShareSourceInfo) {
+FREObject getScreenShareSourceInfo(const fre::Call& call, AliRtcEngine& engine) {
     const auto sourceType = sdkArgument("getScreenShareSourceInfo", call.int32(0), AliRtcScreenShareDesktop,
                                         AliRtcScreenShareWindow);
     AliRtcScreenSourceList list;
@@ -29,7 +29,7 @@ MIRELTA_ENGINE_COMMAND(getScreenShareSourceInfo) {
     return array;
 }
 
-MIRELTA_ENGINE_COMMAND(getDesktopResolution) {
+FREObject getDesktopResolution(const fre::Call& call, AliRtcEngine& engine) {
     const std::string first = call.string(0);
     const std::string second = call.string(1);
     // An engine that writes neither gives 0 x 0, not whatever the stack held.
@@ -47,7 +47,7 @@ MIRELTA_ENGINE_COMMAND(getDesktopResolution) {
     return resolution;
 }
 
-MIRELTA_ENGINE_COMMAND(setScreenShareSource) {
+FREObject setScreenShareSource(const fre::Call& call, AliRtcEngine& engine) {
     const auto sourceType = sdkArgument("setScreenShareSource", call.int32(0), AliRtcScreenShareDesktop,
                                         AliRtcScreenShareWindow);
     AliRtcScreenSource source;
@@ -61,7 +61,7 @@ MIRELTA_ENGINE_COMMAND(setScreenShareSource) {
     return successFlag(engine.setScreenShareSource(source));
 }
 
-MIRELTA_ENGINE_COMMAND(getScreenShareSource) {
+FREObject getScreenShareSource(const fre::Call&, AliRtcEngine& engine) {
     const AliRtcScreenSource source = engine.getScreenShareSource();
     FREObject result = fre::newObject();
     fre::setProperty(result, "sourceId", fre::newString(source.sourceId.c_str()));

@@ -3,7 +3,7 @@
 // and tells an optional size Object the frame's width, height and extra
 // value. Always answers no object.
 #include "commands/commands.h"
-#include "core/stripe_pool.h"
+#include "core/extension_pool.h"
 #include "events/listener.h"
 #include "video/frame_layout.h"
 #include "video/striped_conversion.h"
@@ -99,15 +99,14 @@ void tellFrame(FREObject sizeObject, const FrameFacts& facts) {
 
 }  // namespace
 
-MIRELTA_ENGINE_COMMAND(getVideoData) {
+FREObject getVideoData(const fre::Call& call, AliRtcEngine&) {
     ANEAliRtcEventListener* listener = RtcGlobals.listener;
     if (listener == nullptr) return nullptr;
 
     const FREObject target = call[0];
     const std::string userId = call.string(1);
     // No line for a kind that does not convert: it counts as 0.
-    int32_t videoKind = 0;
-    if (call[2] != nullptr) FREGetObjectAsInt32(call[2], &videoKind);
+    const int32_t videoKind = fre::readInt32Quietly(call[2], 0);
 
     if (fre::isBitmapData(target)) {
         // Told even when the bitmap's size is not the frame's, so that the

@@ -14,14 +14,6 @@
 #include <cstdint>
 #include <optional>
 
-// A command of its own, and one that needs the engine.
-// Both run on the runtime's thread, which their entry has checked.
-#define MIRELTA_COMMAND(name) \
-    FREObject name([[maybe_unused]] const fre::Call& call) REQUIRES(fre::runtimeThread)
-#define MIRELTA_ENGINE_COMMAND(name)                                                                \
-    FREObject name([[maybe_unused]] const fre::Call& call, [[maybe_unused]] AliRtcEngine& engine) \
-        REQUIRES(fre::runtimeThread)
-
 // Entry line, printed while diagnostics are on.
 inline void entryLine(const char* name) {
     if (debugOn()) fre::printMessage(name);
@@ -37,7 +29,9 @@ inline AliRtcEngine* engineOrComplain() {
 // Not-initialised results; a command that fails partway answers its own too.
 inline FREObject notInitFalse() { return fre::newBool(false); }
 inline FREObject notInitNoObject() { return nullptr; }
-inline FREObject notInitCode() { return fre::newInt(-100); }
+// The code answered without an engine, below any the engine gives.
+constexpr int32_t kNotInitialisedCode = -100;
+inline FREObject notInitCode() { return fre::newInt(kNotInitialisedCode); }
 
 // Result kinds.
 inline FREObject constantTrue() { return fre::newBool(true); }
@@ -60,46 +54,61 @@ inline std::optional<AliRtcVideoTrack> trackArgument(const char* command, int32_
     return sdkArgument(command, value, AliRtcVideoTrackNo, AliRtcVideoTrackBoth);
 }
 
-// What the table runs. `line` is the entry line, or null for none.
-struct PlainCommand {
-    fre::Command body;
-    const char* line;
-    FREObject operator()(const fre::Call& call) const {
-        if (line != nullptr) entryLine(line);
-        return body(call);
-    }
-};
+// Engine commands receive the engine, which their row has looked up.
+using EngineBody = FREObject (*)(const fre::Call& call, AliRtcEngine& engine);
 
-struct EngineCommand {
-    FREObject (*body)(const fre::Call&, AliRtcEngine&);
-    const char* line;
-    fre::Answer notInit;
+// A row of the function table: what runs, whether it needs the engine, its
+// entry line and its not-initialised answer (that of a command that needs
+// the engine when there is none, and of any command that fails partway).
+// Made by needsNoEngine or needsEngine and named by the steps below.
+struct CommandRow {
+    fre::Command plain = nullptr;
+    EngineBody withEngine = nullptr;
+    // Printed first while diagnostics are on; null for none.
+    const char* entry = nullptr;
+    bool entryIsName = false;
+    fre::Answer whenNotInit = nullptr;
+
+    // The entry line is the function's name.
+    constexpr CommandRow printsName() const {
+        CommandRow row = *this;
+        row.entryIsName = true;
+        return row;
+    }
+    constexpr CommandRow printsLine(const char* line) const {
+        CommandRow row = *this;
+        row.entry = line;
+        return row;
+    }
+    constexpr CommandRow notInit(fre::Answer answer) const {
+        CommandRow row = *this;
+        row.whenNotInit = answer;
+        return row;
+    }
+    // The table gives each row its function's name.
+    constexpr CommandRow named(const char* name) const {
+        CommandRow row = *this;
+        if (row.entryIsName) row.entry = name;
+        return row;
+    }
+
     FREObject operator()(const fre::Call& call) const {
-        if (line != nullptr) entryLine(line);
+        if (entry != nullptr) entryLine(entry);
+        if (plain != nullptr) return plain(call);
         AliRtcEngine* engine = engineOrComplain();
-        if (engine == nullptr) return notInit();
-        return body(call, *engine);
+        if (engine == nullptr) return whenNotInit();
+        return withEngine(call, *engine);
     }
 };
 
-// One that reads (and prints) its arguments before the engine is looked
-// at: `read` makes what `body` then runs with.
-template <typename Reads>
-struct EngineCommandAfterReads {
-    Reads (*read)(const fre::Call&);
-    FREObject (*body)(const Reads&, AliRtcEngine&);
-    fre::Answer notInit;
-    FREObject operator()(const fre::Call& call) const {
-        const Reads reads = read(call);
-        AliRtcEngine* engine = engineOrComplain();
-        if (engine == nullptr) return notInit();
-        return body(reads, *engine);
-    }
-};
+constexpr CommandRow needsNoEngine(fre::Command body) {
+    CommandRow row;
+    row.plain = body;
+    return row;
+}
 
-template <typename Reads>
-constexpr EngineCommandAfterReads<Reads> afterReads(Reads (*read)(const fre::Call&),
-                                                    FREObject (*body)(const Reads&, AliRtcEngine&),
-                                                    fre::Answer notInit) {
-    return {read, body, notInit};
+constexpr CommandRow needsEngine(EngineBody body) {
+    CommandRow row;
+    row.withEngine = body;
+    return row;
 }

@@ -2,16 +2,11 @@
 // unloads the extension and when it makes or ends a context.
 #include "core/extension.h"
 #include "core/function_table.h"
+#include "core/extension_pool.h"
 #include "core/globals.h"
-#include "core/stripe_pool.h"
-#include "glue/function_table.h"
 #include "fre.h"
-
-#if defined(_WIN32)
-#define MIRELTA_EXPORT extern "C" __declspec(dllexport)
-#else
-#define MIRELTA_EXPORT extern "C" __attribute__((visibility("default")))
-#endif
+#include "glue/export.h"
+#include "glue/function_table.h"
 
 namespace {
 
@@ -37,7 +32,7 @@ void FRE_CALL MireltaContextFinalizer(FREContext) {
 
 }  // namespace
 
-MIRELTA_EXPORT void FRE_CALL MireltaExtInitializer(void**, FREContextInitializer* ctxInitializerToSet,
+FRE_EXPORT void FRE_CALL MireltaExtInitializer(void**, FREContextInitializer* ctxInitializerToSet,
                                                    FREContextFinalizer* ctxFinalizerToSet) {
     guardedEntry("MireltaExtInitializer", [&] {
         fre::runtimeThread.check("MireltaExtInitializer");
@@ -46,7 +41,7 @@ MIRELTA_EXPORT void FRE_CALL MireltaExtInitializer(void**, FREContextInitializer
     });
 }
 
-MIRELTA_EXPORT void FRE_CALL MireltaExtFinalizer(void*) {
+FRE_EXPORT void FRE_CALL MireltaExtFinalizer(void*) {
     // The library may be unloaded once this returns. The workers end here;
     // an engine never destroyed keeps the library loaded (threading/module_reference.h).
     guardedEntry("MireltaExtFinalizer", [] {

@@ -4,7 +4,7 @@
 
 #include "core/extension.h"
 #include "events/payload.h"
-#include "events/status_event.h"
+#include "glue/status_event.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ ANEAliRtcEventListener::~ANEAliRtcEventListener() = default;
 void ANEAliRtcEventListener::clearFrameStore() noexcept { frameStore.clear(); }
 
 void ANEAliRtcEventListener::raise(const char* code, const std::string& payload) const {
-    raiseStatusEvent(context, code, payload);
+    fre::raiseStatusEvent(context, code, payload);
 }
 
 void ANEAliRtcEventListener::onJoinChannelResult(int result) {

@@ -5,45 +5,14 @@ std::string engineText(const AliRtc::String& text) {
     return bytes != nullptr ? std::string(bytes) : std::string();
 }
 
-void Payload::beginField() {
-    if (!empty_) text_ += separator_;
-    empty_ = false;
-}
+Payload& Payload::addInt(int32_t value) { return addText(std::to_string(value)); }
 
-Payload& Payload::addInt(int32_t value) {
-    beginField();
-    text_ += std::to_string(value);
-    return *this;
-}
+Payload& Payload::addUint(uint32_t value) { return addText(std::to_string(value)); }
 
-Payload& Payload::addUint(uint32_t value) {
-    beginField();
-    text_ += std::to_string(value);
-    return *this;
-}
+Payload& Payload::addInt64(int64_t value) { return addText(std::to_string(value)); }
 
-Payload& Payload::addInt64(int64_t value) {
-    beginField();
-    text_ += std::to_string(value);
-    return *this;
-}
+Payload& Payload::addUint64(uint64_t value) { return addText(std::to_string(value)); }
 
-Payload& Payload::addUint64(uint64_t value) {
-    beginField();
-    text_ += std::to_string(value);
-    return *this;
-}
-
-Payload& Payload::addBool(bool value) {
-    beginField();
-    text_ += value ? '1' : '0';
-    return *this;
-}
-
-Payload& Payload::addText(const std::string& text) {
-    beginField();
-    text_ += text;
-    return *this;
-}
+Payload& Payload::addBool(bool value) { return addText(value ? "1" : "0"); }
 
 Payload& Payload::addText(const AliRtc::String& text) { return addText(engineText(text)); }

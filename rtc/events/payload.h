@@ -3,16 +3,18 @@
 #pragma once
 
 #include "alirtc_sdk.h"
+#include "glue/fields.h"
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 // The bytes of an engine text up to its first NUL; empty for a null text.
 std::string engineText(const AliRtc::String& text);
 
 class Payload {
 public:
-    explicit Payload(const std::string& separator) : separator_(separator) {}
+    explicit Payload(std::string separator) : fields_(std::move(separator)) {}
 
     Payload& addInt(int32_t value);
     Payload& addUint(uint32_t value);
@@ -24,16 +26,15 @@ public:
     Payload& addEnum(Enum value) {
         return addInt(static_cast<int32_t>(value));
     }
-    Payload& addText(const std::string& text);
+    Payload& addText(const std::string& text) {
+        fields_.add(text);
+        return *this;
+    }
     Payload& addText(const char* text) { return addText(std::string(text)); }
     Payload& addText(const AliRtc::String& text);
 
-    const std::string& text() const { return text_; }
+    const std::string& text() const { return fields_.text(); }
 
 private:
-    void beginField();
-
-    const std::string& separator_;
-    std::string text_;
-    bool empty_ = true;
+    fre::Fields fields_;
 };

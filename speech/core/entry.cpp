@@ -3,13 +3,8 @@
 #include "core/extension.h"
 #include "core/function_table.h"
 #include "fre.h"
+#include "glue/export.h"
 #include "glue/function_table.h"
-
-#if defined(_WIN32)
-#define QUILLORA_EXPORT extern "C" __declspec(dllexport)
-#else
-#define QUILLORA_EXPORT extern "C" __attribute__((visibility("default")))
-#endif
 
 namespace {
 
@@ -37,7 +32,7 @@ void FRE_CALL QuilloraContextFinalizer(FREContext) {
 }  // namespace
 
 // No extension data: its out-parameter is left as the runtime set it.
-QUILLORA_EXPORT void FRE_CALL QuilloraExtInitializer(void**,
+FRE_EXPORT void FRE_CALL QuilloraExtInitializer(void**,
                                                      FREContextInitializer* ctxInitializerToSet,
                                                      FREContextFinalizer* ctxFinalizerToSet) {
     guardedEntry("QuilloraExtInitializer", [&] {
@@ -48,7 +43,7 @@ QUILLORA_EXPORT void FRE_CALL QuilloraExtInitializer(void**,
 }
 
 // A runtime that loads the library again may call from a thread of its own.
-QUILLORA_EXPORT void FRE_CALL QuilloraExtFinalizer(void*) {
+FRE_EXPORT void FRE_CALL QuilloraExtFinalizer(void*) {
     fre::runtimeThread.check("QuilloraExtFinalizer");
     fre::runtimeThread.detach();
 }

@@ -13,11 +13,11 @@ FREObject failedSend() { return fre::newInt(kSendFailed); }
 // A function that fails partway (out of memory, an SDK exception) answers
 // `failure`.
 const FRENamedFunction kFunctions[] = {
-    FRE_COMMAND(isSupported, failedFalse),
-    FRE_COMMAND(setDebug, failedFalse),
-    FRE_COMMAND(createNlsTranscriberSyncRequest, failedFalse),
-    FRE_COMMAND(sendSyncAudio, failedSend),
-    FRE_COMMAND(disposeTranscriberSyncRequest, failedFalse),
+    FRE_ROW(isSupported, fre::command(isSupported).notInit(failedFalse)),
+    FRE_ROW(setDebug, fre::command(setDebug).notInit(failedFalse)),
+    FRE_ROW(createNlsTranscriberSyncRequest, fre::command(createNlsTranscriberSyncRequest).notInit(failedFalse)),
+    FRE_ROW(sendSyncAudio, fre::command(sendSyncAudio).notInit(failedSend)),
+    FRE_ROW(disposeTranscriberSyncRequest, fre::command(disposeTranscriberSyncRequest).notInit(failedFalse)),
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "core/globals.h"
 #include "events/event_translation.h"
+#include "glue/status_event.h"
 
 #include <cstdio>
 
@@ -23,6 +24,5 @@ void raiseRecognitionEvent(FREContext ctx, AlibabaNls::NlsEvent& event) {
     if (translated->linesAlways || SpeechGlobals.debugOn) {
         for (const std::string& line : translated->lines) printBannerLine(line);
     }
-    FREDispatchStatusEventAsync(ctx, reinterpret_cast<const uint8_t*>(translated->code),
-                                reinterpret_cast<const uint8_t*>(translated->level.c_str()));
+    fre::raiseStatusEvent(ctx, translated->code, translated->level);
 }

@@ -4,15 +4,13 @@
 // the extension's own allocations fail; the runtime and SDK stand-ins keep
 // their memory. The forms that cannot throw never fail.
 #include "failing_new_control.h"
+#include "glue/export.h"
 
 #include <atomic>
 #include <cstdlib>
 #include <new>
 
-#if defined(_WIN32)
-#define FAILING_NEW_EXPORT extern "C" __declspec(dllexport)
-#else
-#define FAILING_NEW_EXPORT extern "C" __attribute__((visibility("default")))
+#if !defined(_WIN32)
 #include <dlfcn.h>
 namespace __gnu_cxx {
 void __freeres() noexcept;
@@ -92,9 +90,9 @@ void operator delete[](void* memory, std::size_t) noexcept { release(memory, tru
 void operator delete(void* memory, const std::nothrow_t&) noexcept { release(memory, false); }
 void operator delete[](void* memory, const std::nothrow_t&) noexcept { release(memory, true); }
 
-FAILING_NEW_EXPORT void failingNewFailFrom(uint64_t nth) {
+FRE_EXPORT void failingNewFailFrom(uint64_t nth) {
     counted.store(0);
     failFrom.store(nth);
 }
 
-FAILING_NEW_EXPORT uint64_t failingNewCounted() { return counted.load(); }
+FRE_EXPORT uint64_t failingNewCounted() { return counted.load(); }

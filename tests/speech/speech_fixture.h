@@ -3,6 +3,7 @@
 #pragma once
 
 #include "quillora_fixture.h"
+#include "speech/commands/send_failures.h"
 
 #include <string>
 #include <vector>
@@ -23,8 +24,8 @@ using ::testing::ElementsAreArray;
 using ::testing::IsEmpty;
 
 // The library's own failure answers of sendSyncAudio.
-constexpr int32_t kNoRequest = -90001;
-constexpr int32_t kBadAudio = -90002;
+constexpr int32_t kNoRequest = kSendNoRequest;
+constexpr int32_t kBadAudio = kSendBadAudio;
 
 class SpeechTest : public aneloader::QuilloraTest {
 protected:

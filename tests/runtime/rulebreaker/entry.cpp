@@ -1,14 +1,9 @@
 // Entry points of the rule-breaking test extension. The finalizers print a
 // line each so that the loader's order of finalizing shows.
 #include "breaks.h"
+#include "glue/export.h"
 
 #include <cstdio>
-
-#if defined(_WIN32)
-#define RULEBREAKER_EXPORT extern "C" __declspec(dllexport)
-#else
-#define RULEBREAKER_EXPORT extern "C" __attribute__((visibility("default")))
-#endif
 
 namespace {
 
@@ -31,13 +26,13 @@ void FRE_CALL contextFinalizer(FREContext ctx) {
 
 }  // namespace
 
-RULEBREAKER_EXPORT void FRE_CALL RulebreakerExtInitializer(void** extData, FREContextInitializer* ctxInit,
+FRE_EXPORT void FRE_CALL RulebreakerExtInitializer(void** extData, FREContextInitializer* ctxInit,
                                                            FREContextFinalizer* ctxFinal) {
     *extData = &extensionData;
     *ctxInit = &contextInitializer;
     *ctxFinal = &contextFinalizer;
 }
 
-RULEBREAKER_EXPORT void FRE_CALL RulebreakerExtFinalizer(void* extData) {
+FRE_EXPORT void FRE_CALL RulebreakerExtFinalizer(void* extData) {
     std::printf("extension finalizer: data %s\n", extData == &extensionData ? "ours" : "foreign");
 }
