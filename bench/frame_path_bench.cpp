@@ -40,8 +40,8 @@
 #include "alirtc_standin.h"
 #include "ane_loader.h"
 #include "threading/stripe_pool.h"
-#include "video/frame_store.h"
 #include "video/frame_layout.h"
+#include "video/frame_store.h"
 #include "video/striped_conversion.h"
 
 #include <benchmark/benchmark.h>
@@ -52,11 +52,11 @@
 #if defined(_WIN32)
 #include <windows.h>
 #else
-#include <csignal>
-#include <ctime>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <csignal>
+#include <ctime>
 #endif
 
 #include <algorithm>
@@ -114,8 +114,7 @@ void convert(const std::vector<uint8_t>& i420, const Resolution& r, uint8_t* arg
     const uint8_t* y = i420.data();
     const uint8_t* u = y + size_t(r.width) * size_t(r.height);
     const uint8_t* v = y + size_t(r.width) * size_t(r.height) * 5 / 4;
-    libyuv::I420ToARGB(y, r.width, u, r.width / 2, v, r.width / 2, argb, r.width * 4, r.width,
-                       r.height);
+    libyuv::I420ToARGB(y, r.width, u, r.width / 2, v, r.width / 2, argb, r.width * 4, r.width, r.height);
 }
 
 std::unique_ptr<aneloader::Extension> gMirelta;
@@ -129,8 +128,10 @@ void setOnePieceVariable(bool onePiece) {
 #if defined(_WIN32)
     _putenv_s(StripePool::kOnePieceVariable, onePiece ? "1" : "");
 #else
-    if (onePiece) setenv(StripePool::kOnePieceVariable, "1", 1);
-    else unsetenv(StripePool::kOnePieceVariable);
+    if (onePiece)
+        setenv(StripePool::kOnePieceVariable, "1", 1);
+    else
+        unsetenv(StripePool::kOnePieceVariable);
 #endif
     gOnePieceNow = onePiece;
 }
@@ -140,7 +141,7 @@ void startMirelta() {
     alirtcstandin::reset();
     alirtcstandin::setSimulatedCall(false);  // the benchmark delivers every frame itself
     gMirelta = std::make_unique<aneloader::Extension>(aneloader::libraryPath("Mirelta"),
-                                                    "MireltaExtInitializer", "MireltaExtFinalizer");
+                                                      "MireltaExtInitializer", "MireltaExtFinalizer");
     aneloader::StdoutCapture quiet;
     gMirelta->initialize();
     gMirelta->call("initRTCSdk", {aneloader::Bool(false), aneloader::Bool(false)});
@@ -166,7 +167,8 @@ void convertInOnePiece(bool onePiece) {
 }
 
 void deliverFrame(const AliRtc::String& uid, int32_t kind, AliRtcVideoDataSample& sample) {
-    alirtcstandin::deliver([&](AliRtcEventListener& l) { l.onRemoteVideoSample(uid, AliRtcVideoSource(kind), &sample); });
+    alirtcstandin::deliver(
+        [&](AliRtcEventListener& l) { l.onRemoteVideoSample(uid, AliRtcVideoSource(kind), &sample); });
 }
 
 // ActionScript keeps one ByteArray for its video.
@@ -207,8 +209,10 @@ void nothing() {}
 double cpuSeconds(bool wholeProcess) {
 #if defined(_WIN32)
     FILETIME created, exited, kernel, user;
-    if (wholeProcess) GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user);
-    else GetThreadTimes(GetCurrentThread(), &created, &exited, &kernel, &user);
+    if (wholeProcess)
+        GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user);
+    else
+        GetThreadTimes(GetCurrentThread(), &created, &exited, &kernel, &user);
     const auto ticks = [](const FILETIME& t) { return (uint64_t(t.dwHighDateTime) << 32) | t.dwLowDateTime; };
     return double(ticks(kernel) + ticks(user)) * 1e-7;
 #else
@@ -274,7 +278,8 @@ void bareConversionAndCopy(benchmark::State& state, Resolution r) {
 // an earlier benchmark's.
 // Converted in stripes unless `onePiece`.
 struct Stream {
-    explicit Stream(const Resolution& r, bool onePiece = false) : i420(makeI420(r)), sample(sampleOf(i420, r)) {
+    explicit Stream(const Resolution& r, bool onePiece = false)
+        : i420(makeI420(r)), sample(sampleOf(i420, r)) {
         convertInOnePiece(onePiece);
         drainKept();
     }
@@ -484,8 +489,7 @@ private:
         STARTUPINFOA startup{};
         startup.cb = sizeof startup;
         PROCESS_INFORMATION info{};
-        if (!CreateProcessA(path, &line[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                            &info)) {
+        if (!CreateProcessA(path, &line[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &info)) {
             return;
         }
         CloseHandle(info.hThread);
@@ -552,26 +556,49 @@ const Ratio kRatios[] = {
     {"runtime thread, one piece / conversion", "onepiece_runtime_thread", "conversion", {}, ""},
     {"runtime thread / runtime thread in one piece", "runtime_thread", "onepiece_runtime_thread",
      kNoWorseThanOnePiece, ""},
-    {"fetch CPU, all threads / conversion CPU", "fetch_cpu", "conversion_cpu", kOverTheFloor,
-     "floor_work", "warm_floor_work"},
-    {"floor: a new frame split among the pool's threads, wall / conversion", "floor_wall", "conversion", {},
+    {"fetch CPU, all threads / conversion CPU", "fetch_cpu", "conversion_cpu", kOverTheFloor, "floor_work",
+     "warm_floor_work"},
+    {"floor: a new frame split among the pool's threads, wall / conversion",
+     "floor_wall",
+     "conversion",
+     {},
      ""},
-    {"floor: a new frame split among the pool's threads, stripes' times / conversion", "floor_work",
-     "conversion", {}, ""},
-    {"floor: a frame in every cache split among the pool's threads, wall / conversion", "warm_floor_wall",
-     "conversion", {}, ""},
+    {"floor: a new frame split among the pool's threads, stripes' times / conversion",
+     "floor_work",
+     "conversion",
+     {},
+     ""},
+    {"floor: a frame in every cache split among the pool's threads, wall / conversion",
+     "warm_floor_wall",
+     "conversion",
+     {},
+     ""},
     {"floor: a frame in every cache split among the pool's threads, stripes' times / conversion",
-     "warm_floor_work", "conversion", {}, ""},
+     "warm_floor_work",
+     "conversion",
+     {},
+     ""},
     {"floor: split between 2 spinning threads, wall / conversion", "split2_wall", "conversion", {}, ""},
-    {"floor: split between 2 spinning threads, stripes' times / conversion", "split2_work", "conversion", {}, ""},
+    {"floor: split between 2 spinning threads, stripes' times / conversion",
+     "split2_work",
+     "conversion",
+     {},
+     ""},
     {"floor: split among 4 spinning threads, wall / conversion", "split4_wall", "conversion", {}, ""},
-    {"floor: split among 4 spinning threads, stripes' times / conversion", "split4_work", "conversion", {}, ""},
-    {"frame path / (conversion + copy)", "frame_path", "conversion+copy", {{"720p", 0.75}, {"1080p", 0.75}}, ""},
+    {"floor: split among 4 spinning threads, stripes' times / conversion",
+     "split4_work",
+     "conversion",
+     {},
+     ""},
+    {"frame path / (conversion + copy)",
+     "frame_path",
+     "conversion+copy",
+     {{"720p", 0.75}, {"1080p", 0.75}},
+     ""},
     {"busy: runtime thread / conversion", "busy/runtime_thread", "busy/conversion", {}, ""},
     {"busy: runtime thread / runtime thread in one piece", "busy/runtime_thread",
      "busy/onepiece_runtime_thread", kNoWorseThanOnePiece, ""},
-    {"busy: fetch CPU, all threads / conversion CPU", "busy/fetch_cpu",
-     "busy/conversion_cpu", {}, ""},
+    {"busy: fetch CPU, all threads / conversion CPU", "busy/fetch_cpu", "busy/conversion_cpu", {}, ""},
 };
 
 // Prints each ratio per size with its floor and bound (where one is set),
@@ -596,8 +623,10 @@ void reportRatios(const std::map<std::string, double>& medians) {
             const double floor = ratio.floor.empty() ? 0.0 : median(ratio.floor) / baseline;
             if (bound != ratio.bounds.end() && floor >= 0) {
                 const double limit = floor + bound->second;
-                if (!ratio.floor.empty()) std::printf(" (floor %.2f, bound %.2f", floor, limit);
-                else std::printf(" (bound %.2f", limit);
+                if (!ratio.floor.empty())
+                    std::printf(" (floor %.2f, bound %.2f", floor, limit);
+                else
+                    std::printf(" (bound %.2f", limit);
                 std::printf(value <= limit ? ", held)" : ", missed)");
                 held = held && value <= limit;
                 ++checked;
@@ -645,24 +674,25 @@ void reportStoreMemory(const Resolution& r) {
             ++fetched;
         }
     }
-    const uint64_t spareBound = std::min<uint64_t>(SpareBuffers::kMaxCount * uint64_t(layout.pictureSize),
-                                                   SpareBuffers::kMaxBytes);
-    const uint64_t bound = uint64_t(kUsers) * kKinds * FrameStore::kKeptPerQueue * layout.pictureSize +
-                           spareBound;
-    std::printf("memory %s (frame store): %d users x %d kinds, %d frames stored, %d fetched: "
-                "peak %zu frames held (%llu bytes) + %zu spare buffers (%llu bytes) = %llu bytes; "
-                "bound %d I420 frames + spares = %llu bytes%s\n",
-                r.name, kUsers, kKinds, stored, fetched, peak.frames,
-                static_cast<unsigned long long>(peak.frameBytes), peak.spares,
-                static_cast<unsigned long long>(peak.spareBytes),
-                static_cast<unsigned long long>(peakTotal), kUsers * kKinds * 2,
-                static_cast<unsigned long long>(bound), peakTotal <= bound ? "" : ", OVER");
+    const uint64_t spareBound =
+        std::min<uint64_t>(SpareBuffers::kMaxCount * uint64_t(layout.pictureSize), SpareBuffers::kMaxBytes);
+    const uint64_t bound =
+        uint64_t(kUsers) * kKinds * FrameStore::kKeptPerQueue * layout.pictureSize + spareBound;
+    std::printf(
+        "memory %s (frame store): %d users x %d kinds, %d frames stored, %d fetched: "
+        "peak %zu frames held (%llu bytes) + %zu spare buffers (%llu bytes) = %llu bytes; "
+        "bound %d I420 frames + spares = %llu bytes%s\n",
+        r.name, kUsers, kKinds, stored, fetched, peak.frames,
+        static_cast<unsigned long long>(peak.frameBytes), peak.spares,
+        static_cast<unsigned long long>(peak.spareBytes), static_cast<unsigned long long>(peakTotal),
+        kUsers * kKinds * 2, static_cast<unsigned long long>(bound), peakTotal <= bound ? "" : ", OVER");
     for (int user = 0; user < kUsers; ++user) store.dropUser("user" + std::to_string(user));
     const FrameStore::Usage after = store.usage();
-    std::printf("memory %s (frame store) after every user left: %zu entries, %zu frames, "
-                "%zu spare buffers (%llu bytes)\n",
-                r.name, after.entries, after.frames, after.spares,
-                static_cast<unsigned long long>(after.frameBytes + after.spareBytes));
+    std::printf(
+        "memory %s (frame store) after every user left: %zu entries, %zu frames, "
+        "%zu spare buffers (%llu bytes)\n",
+        r.name, after.entries, after.frames, after.spares,
+        static_cast<unsigned long long>(after.frameBytes + after.spareBytes));
 }
 
 #ifdef __GLIBC__
@@ -719,12 +749,12 @@ void reportLibraryMemory(const Resolution& r) {
         growth = libraryHeapGrowth(r);
     }
     stopMirelta();
-    std::printf("memory %s (through the library): peak heap growth %lld bytes = %.1f I420 frames; "
-                "after every user went offline %lld bytes\n",
-                r.name, growth.peak, double(growth.peak) / double(i420Size(r)), growth.after);
+    std::printf(
+        "memory %s (through the library): peak heap growth %lld bytes = %.1f I420 frames; "
+        "after every user went offline %lld bytes\n",
+        r.name, growth.peak, double(growth.peak) / double(i420Size(r)), growth.after);
 }
 #endif
-
 
 // ---- The drawn frame: from a kept frame to pixels in a bitmap ----------
 // Per frame, on the runtime thread: getVideoData into a BitmapData of the
@@ -748,7 +778,8 @@ void reportDrawnFrame() {
         if (bound == kDrawnFrameBounds.end()) continue;
         Stream stream(r);
         const airstandin::Ref user = aneloader::Str("u7"), kind = aneloader::Int(0);
-        const airstandin::Ref bitmap = airstandin::Value::newBitmapData(uint32_t(r.width), uint32_t(r.height), false, 0);
+        const airstandin::Ref bitmap =
+            airstandin::Value::newBitmapData(uint32_t(r.width), uint32_t(r.height), false, 0);
         bitmap->bitmap.lentDirectly = true;  // as the runtime lends it: no checking copies
         const airstandin::Ref bytes = aneloader::Bytes();
         std::vector<uint32_t>& storage = bitmap->bitmap.storage;
@@ -764,15 +795,17 @@ void reportDrawnFrame() {
             drawn.push_back(timed([&] { gMirelta->call("getVideoData", {bitmap, user, kind}); }));
             copied.push_back(timed([&] {
                 gMirelta->call("getVideoData", {bytes, user, kind});
-                std::memcpy(storage.data(), bytes->bytes.data(), std::min(bytes->bytes.size(), storage.size() * 4));
+                std::memcpy(storage.data(), bytes->bytes.data(),
+                            std::min(bytes->bytes.size(), storage.size() * 4));
                 benchmark::ClobberMemory();
             }));
         }
         drainKept();
         const bool same = bitmap->bitmap.imageBytes() == bytes->bytes;
         const double value = medianOf(drawn) / medianOf(copied);
-        std::printf("ratio drawn frame: bitmap road / (getVideoData + copy) %s: %.2f (bound %.2f%s)%s\n", r.name,
-                    value, bound->second, value <= bound->second ? "" : ", OVER", same ? "" : ", PIXELS DIFFER");
+        std::printf("ratio drawn frame: bitmap road / (getVideoData + copy) %s: %.2f (bound %.2f%s)%s\n",
+                    r.name, value, bound->second, value <= bound->second ? "" : ", OVER",
+                    same ? "" : ", PIXELS DIFFER");
         held = held && same && value <= bound->second;
     }
     std::printf(held ? "every drawn-frame bound held\n" : "a drawn-frame bound was not held\n");
@@ -823,14 +856,16 @@ void reportBusyThenIdle(const char* program) {
         {
             Stream stream(r, true);
             Fetcher fetcher;
-            for (int frame = 0; frame < kIdleFrames - kBackOffFrames; ++frame) onePiece.push_back(paced(stream, fetcher));
+            for (int frame = 0; frame < kIdleFrames - kBackOffFrames; ++frame)
+                onePiece.push_back(paced(stream, fetcher));
             drainKept();
         }
         const double value = medianOf(after) / medianOf(onePiece);
-        std::printf("ratio busy, then idle: runtime thread / runtime thread in one piece %s: %.2f past the first "
-                    "%d frames (bound 1.05%s), %.2f within them; one piece %.0f us\n",
-                    r.name, value, kBackOffFrames, value <= 1.05 ? ", held" : ", missed",
-                    medianOf(before) / medianOf(onePiece), medianOf(onePiece) * 1e6);
+        std::printf(
+            "ratio busy, then idle: runtime thread / runtime thread in one piece %s: %.2f past the first "
+            "%d frames (bound 1.05%s), %.2f within them; one piece %.0f us\n",
+            r.name, value, kBackOffFrames, value <= 1.05 ? ", held" : ", missed",
+            medianOf(before) / medianOf(onePiece), medianOf(onePiece) * 1e6);
     }
 }
 // ---- end of busy, then idle ---------------------------------------------
@@ -859,19 +894,27 @@ int main(int argc, char** argv) {
 
     using Body = void (*)(benchmark::State&, Resolution);
     const std::pair<const char*, Body> kBenchmarks[] = {
-        {"conversion", bareConversion},    {"copy", bareCopy},
-        {"conversion+copy", bareConversionAndCopy}, {"engine_thread", engineThread},
-        {"runtime_thread", runtimeThread<false>}, {"onepiece_runtime_thread", runtimeThread<true>},
+        {"conversion", bareConversion},
+        {"copy", bareCopy},
+        {"conversion+copy", bareConversionAndCopy},
+        {"engine_thread", engineThread},
+        {"runtime_thread", runtimeThread<false>},
+        {"onepiece_runtime_thread", runtimeThread<true>},
         {"frame_path", framePath},
         {"fetch_cpu", fetchCpu},
         {"conversion_cpu", bareConversionCpu},
-        {"split2_wall", spinningSplit<2, false>}, {"split2_work", spinningSplit<2, true>},
-        {"split4_wall", spinningSplit<4, false>}, {"split4_work", spinningSplit<4, true>},
-        {"floor_wall", spinningSplit<0, false, true>}, {"floor_work", spinningSplit<0, true, true>},
-        {"warm_floor_wall", spinningSplit<0, false>}, {"warm_floor_work", spinningSplit<0, true>},
+        {"split2_wall", spinningSplit<2, false>},
+        {"split2_work", spinningSplit<2, true>},
+        {"split4_wall", spinningSplit<4, false>},
+        {"split4_work", spinningSplit<4, true>},
+        {"floor_wall", spinningSplit<0, false, true>},
+        {"floor_work", spinningSplit<0, true, true>},
+        {"warm_floor_wall", spinningSplit<0, false>},
+        {"warm_floor_work", spinningSplit<0, true>},
     };
     const std::pair<const char*, Body> kBusyBenchmarks[] = {
-        {"busy/conversion", bareConversion}, {"busy/runtime_thread", runtimeThread<false>},
+        {"busy/conversion", bareConversion},
+        {"busy/runtime_thread", runtimeThread<false>},
         {"busy/onepiece_runtime_thread", runtimeThread<true>},
         {"busy/fetch_cpu", fetchCpu},
         {"busy/conversion_cpu", bareConversionCpu},

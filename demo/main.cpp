@@ -54,9 +54,10 @@ int compareWithOnePiece(const RtcDemoOptions& rtc, int pairs) {
         for (double share : shares) sum += share;
         return sum / double(shares.size());
     };
-    std::printf("\n== runtime thread's share fetching, %d runs each, taking turns: %s in stripes, %s in one "
-                "piece; on average %.1f %% against %.1f %%\n",
-                pairs, range(striped).c_str(), range(onePiece).c_str(), 100 * mean(striped), 100 * mean(onePiece));
+    std::printf(
+        "\n== runtime thread's share fetching, %d runs each, taking turns: %s in stripes, %s in one "
+        "piece; on average %.1f %% against %.1f %%\n",
+        pairs, range(striped).c_str(), range(onePiece).c_str(), 100 * mean(striped), 100 * mean(onePiece));
     return status;
 }
 
@@ -77,27 +78,36 @@ int main(int argc, char** argv) {
             }
             return argv[++i];
         };
-        if (arg == "--users") rtc.remoteUsers = std::atoi(next());
+        if (arg == "--users")
+            rtc.remoteUsers = std::atoi(next());
         else if (arg == "--size") {
             if (std::sscanf(next(), "%dx%d", &rtc.width, &rtc.height) != 2) {
                 usage();
                 return 2;
             }
-        } else if (arg == "--fps") rtc.fps = std::atoi(next());
-        else if (arg == "--seconds") rtc.seconds = std::atoi(next());
-        else if (arg == "--out") rtc.outDir = next();
-        else if (arg == "--video-events") rtc.printVideoEvents = true;
-        else if (arg == "--wav") speech.wavPath = next();
-        else if (arg == "--silence") speech.maxSentenceSilenceMs = std::atoi(next());
-        else if (arg == "--only") only = next();
-        else if (arg == "--against-one-piece") againstOnePiece = std::atoi(next());
+        } else if (arg == "--fps")
+            rtc.fps = std::atoi(next());
+        else if (arg == "--seconds")
+            rtc.seconds = std::atoi(next());
+        else if (arg == "--out")
+            rtc.outDir = next();
+        else if (arg == "--video-events")
+            rtc.printVideoEvents = true;
+        else if (arg == "--wav")
+            speech.wavPath = next();
+        else if (arg == "--silence")
+            speech.maxSentenceSilenceMs = std::atoi(next());
+        else if (arg == "--only")
+            only = next();
+        else if (arg == "--against-one-piece")
+            againstOnePiece = std::atoi(next());
         else {
             usage();
             return arg == "--help" ? 0 : 2;
         }
     }
-    if (rtc.remoteUsers < 1 || rtc.remoteUsers > 8 || rtc.width < 2 || rtc.height < 2 ||
-        rtc.fps < 1 || rtc.seconds < 1) {
+    if (rtc.remoteUsers < 1 || rtc.remoteUsers > 8 || rtc.width < 2 || rtc.height < 2 || rtc.fps < 1 ||
+        rtc.seconds < 1) {
         std::fprintf(stderr, "ane-demo: users 1..8, size at least 2x2, fps and seconds at least 1\n");
         return 2;
     }

@@ -10,8 +10,8 @@
 #include <atomic>
 #include <cctype>
 #include <chrono>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <thread>
@@ -57,8 +57,10 @@ void setOnePieceFrames(bool onePiece) {
 #if defined(_WIN32)
     _putenv_s(kOnePieceVariable, onePiece ? "1" : "");
 #else
-    if (onePiece) setenv(kOnePieceVariable, "1", 1);
-    else unsetenv(kOnePieceVariable);
+    if (onePiece)
+        setenv(kOnePieceVariable, "1", 1);
+    else
+        unsetenv(kOnePieceVariable);
 #endif
 }
 
@@ -82,9 +84,9 @@ int runRtcDemo(const RtcDemoOptions& options, double* fetchShare) {
     mirelta.call("setChannelProfile", {Int(1)});
     mirelta.call("setClientRole", {Int(1)});
     mirelta.call("setAutoPublishSubscribe", {Bool(true), Bool(true)});
-    mirelta.call("joinChannel", {Str("demo-user-name"), Str("demo-channel"), Str("demo-app"),
-                                 Str(localUser), Str("demo-nonce"), Str("demo-token"),
-                                 Int(3600), Str("gslb-a.example,gslb-b.example")});
+    mirelta.call("joinChannel",
+                 {Str("demo-user-name"), Str("demo-channel"), Str("demo-app"), Str(localUser),
+                  Str("demo-nonce"), Str("demo-token"), Int(3600), Str("gslb-a.example,gslb-b.example")});
     std::printf("\n");
     std::fflush(stdout);
 
@@ -159,8 +161,7 @@ int runRtcDemo(const RtcDemoOptions& options, double* fetchShare) {
             if (!writeArgbPng(png, t.last, t.width, t.height)) png = "(could not write " + png + ")";
         }
         std::printf("%-12s %-7s %10llu %8llu %8llu  %s\n", key.first.c_str(), kindName(key.second),
-                    static_cast<unsigned long long>(t.announced),
-                    static_cast<unsigned long long>(t.fetched),
+                    static_cast<unsigned long long>(t.announced), static_cast<unsigned long long>(t.fetched),
                     static_cast<unsigned long long>(t.announced - t.fetched), png.c_str());
         totalFetched += t.fetched;
     }

@@ -27,12 +27,11 @@ int runSpeechDemo(const SpeechDemoOptions& options) {
     nlsstandin::setVoiceActivitySimulation(true);
 
     quillora.call("setDebug", {Bool(false)});
-    Ref created = quillora.call(
-        "createNlsTranscriberSyncRequest",
-        {Str(options.appKey), Str(options.token), Str("pcm"), Int(audio.sampleRate), Bool(true),
-         Bool(true), Bool(true), Str(""), Str(""), Int(options.maxSentenceSilenceMs)});
-    std::printf("\ncreateNlsTranscriberSyncRequest -> %s\n",
-                created && created->boolean ? "true" : "false");
+    Ref created =
+        quillora.call("createNlsTranscriberSyncRequest",
+                      {Str(options.appKey), Str(options.token), Str("pcm"), Int(audio.sampleRate), Bool(true),
+                       Bool(true), Bool(true), Str(""), Str(""), Int(options.maxSentenceSilenceMs)});
+    std::printf("\ncreateNlsTranscriberSyncRequest -> %s\n", created && created->boolean ? "true" : "false");
 
     const size_t chunkSamples = static_cast<size_t>(audio.sampleRate) * options.chunkMs / 1000;
     size_t chunks = 0;
@@ -44,17 +43,20 @@ int runSpeechDemo(const SpeechDemoOptions& options) {
         std::vector<uint8_t> bytes(count * 2);
         std::memcpy(bytes.data(), audio.samples.data() + at, bytes.size());
         // The SDK's positions: 0 the first chunk, 1 a middle one, 2 the last.
-        Ref result = quillora.call("sendSyncAudio", {Bytes(std::move(bytes)),
-                                                     Int(static_cast<int32_t>(count * 2)),
-                                                     Int(first ? 0 : last ? 2 : 1), Bool(false)});
+        Ref result =
+            quillora.call("sendSyncAudio", {Bytes(std::move(bytes)), Int(static_cast<int32_t>(count * 2)),
+                                            Int(first  ? 0
+                                                : last ? 2
+                                                       : 1),
+                                            Bool(false)});
         ++chunks;
         if (!result || result->kind != airstandin::Kind::Int || result->intValue < 0) ++failures;
         for (const auto& event : airstandin::takeEvents()) printEvent("Quillora", event);
         std::fflush(stdout);
     }
     quillora.call("disposeTranscriberSyncRequest");
-    std::printf("\n== Quillora summary: %zu chunks of %d ms sent, %d failed\n", chunks,
-                options.chunkMs, failures);
+    std::printf("\n== Quillora summary: %zu chunks of %d ms sent, %d failed\n", chunks, options.chunkMs,
+                failures);
     std::fflush(stdout);
     return failures == 0 ? 0 : 1;
 }

@@ -71,8 +71,7 @@ typedef struct {
     uint32_t* bits32;
 } FREBitmapData2;
 
-typedef FREObject(FRE_CALL* FREFunction)(FREContext ctx, void* functionData, uint32_t argc,
-                                         FREObject argv[]);
+typedef FREObject(FRE_CALL* FREFunction)(FREContext ctx, void* functionData, uint32_t argc, FREObject argv[]);
 
 typedef struct {
     const uint8_t* name;
@@ -84,8 +83,7 @@ typedef void(FRE_CALL* FREContextInitializer)(void* extData, const uint8_t* ctxT
                                               uint32_t* numFunctionsToSet,
                                               const FRENamedFunction** functionsToSet);
 typedef void(FRE_CALL* FREContextFinalizer)(FREContext ctx);
-typedef void(FRE_CALL* FREInitializer)(void** extDataToSet,
-                                       FREContextInitializer* ctxInitializerToSet,
+typedef void(FRE_CALL* FREInitializer)(void** extDataToSet, FREContextInitializer* ctxInitializerToSet,
                                        FREContextFinalizer* ctxFinalizerToSet);
 typedef void(FRE_CALL* FREFinalizer)(void* extData);
 
@@ -96,29 +94,23 @@ FRE_IMPORT FREResult FRE_CALL FREGetObjectType(FREObject object, FREObjectType* 
 FRE_IMPORT FREResult FRE_CALL FREGetObjectAsBool(FREObject object, uint32_t* value);
 FRE_IMPORT FREResult FRE_CALL FREGetObjectAsInt32(FREObject object, int32_t* value);
 FRE_IMPORT FREResult FRE_CALL FREGetObjectAsDouble(FREObject object, double* value);
-FRE_IMPORT FREResult FRE_CALL FREGetObjectAsUTF8(FREObject object, uint32_t* length,
-                                                 const uint8_t** value);
+FRE_IMPORT FREResult FRE_CALL FREGetObjectAsUTF8(FREObject object, uint32_t* length, const uint8_t** value);
 
 /* Constructors. The UTF-8 length counts the terminating zero byte. */
 FRE_IMPORT FREResult FRE_CALL FRENewObjectFromBool(uint32_t value, FREObject* object);
 FRE_IMPORT FREResult FRE_CALL FRENewObjectFromInt32(int32_t value, FREObject* object);
 FRE_IMPORT FREResult FRE_CALL FRENewObjectFromUint32(uint32_t value, FREObject* object);
-FRE_IMPORT FREResult FRE_CALL FRENewObjectFromUTF8(uint32_t length, const uint8_t* value,
-                                                   FREObject* object);
-FRE_IMPORT FREResult FRE_CALL FRENewObject(const uint8_t* className, uint32_t argc,
-                                           FREObject argv[], FREObject* object,
-                                           FREObject* thrownException);
+FRE_IMPORT FREResult FRE_CALL FRENewObjectFromUTF8(uint32_t length, const uint8_t* value, FREObject* object);
+FRE_IMPORT FREResult FRE_CALL FRENewObject(const uint8_t* className, uint32_t argc, FREObject argv[],
+                                           FREObject* object, FREObject* thrownException);
 
 /* Arrays and objects. */
 FRE_IMPORT FREResult FRE_CALL FRESetArrayLength(FREObject arrayOrVector, uint32_t length);
-FRE_IMPORT FREResult FRE_CALL FRESetArrayElementAt(FREObject arrayOrVector, uint32_t index,
-                                                   FREObject value);
+FRE_IMPORT FREResult FRE_CALL FRESetArrayElementAt(FREObject arrayOrVector, uint32_t index, FREObject value);
 FRE_IMPORT FREResult FRE_CALL FRESetObjectProperty(FREObject object, const uint8_t* propertyName,
-                                                   FREObject propertyValue,
-                                                   FREObject* thrownException);
+                                                   FREObject propertyValue, FREObject* thrownException);
 FRE_IMPORT FREResult FRE_CALL FREGetObjectProperty(FREObject object, const uint8_t* propertyName,
-                                                   FREObject* propertyValue,
-                                                   FREObject* thrownException);
+                                                   FREObject* propertyValue, FREObject* thrownException);
 
 /* ByteArray access; nothing but a byte copy between the two. */
 FRE_IMPORT FREResult FRE_CALL FREAcquireByteArray(FREObject object, FREByteArray* byteArrayToSet);

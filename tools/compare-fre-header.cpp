@@ -111,8 +111,8 @@ struct sdk<ours::FREBitmapData2> {
 
 }  // namespace compare
 
-#define ANE_SAME_TYPE(name)                                                               \
-    static_assert(compare::same<compare::sdk_t<ours::name>, ::name>::value,               \
+#define ANE_SAME_TYPE(name)                                                 \
+    static_assert(compare::same<compare::sdk_t<ours::name>, ::name>::value, \
                   #name " is another type in FlashRuntimeExtensions.h than in host/fre.h")
 ANE_SAME_TYPE(FREObject);
 ANE_SAME_TYPE(FREContext);
@@ -123,8 +123,8 @@ ANE_SAME_TYPE(FREInitializer);
 ANE_SAME_TYPE(FREFinalizer);
 
 static_assert(sizeof(ours::FREResult) == sizeof(::FREResult), "FREResult has another size");
-#define ANE_SAME_VALUE(name)                                                              \
-    static_assert(static_cast<long long>(ours::name) == static_cast<long long>(::name),  \
+#define ANE_SAME_VALUE(name)                                                            \
+    static_assert(static_cast<long long>(ours::name) == static_cast<long long>(::name), \
                   #name " has another value in FlashRuntimeExtensions.h than in host/fre.h")
 ANE_SAME_VALUE(FRE_OK);
 ANE_SAME_VALUE(FRE_NO_SUCH_NAME);
@@ -149,15 +149,14 @@ ANE_SAME_VALUE(FRE_TYPE_BOOLEAN);
 ANE_SAME_VALUE(FRE_TYPE_NULL);
 ANE_SAME_VALUE(FREObjectType_ENUMPADDING);
 
-#define ANE_SAME_RECORD(record)                                                           \
-    static_assert(sizeof(ours::record) == sizeof(::record) &&                            \
-                      alignof(ours::record) == alignof(::record),                        \
+#define ANE_SAME_RECORD(record)                                                                           \
+    static_assert(sizeof(ours::record) == sizeof(::record) && alignof(ours::record) == alignof(::record), \
                   #record " has another size or alignment in FlashRuntimeExtensions.h")
-#define ANE_SAME_FIELD(record, field)                                                     \
-    static_assert(offsetof(ours::record, field) == offsetof(::record, field) &&           \
-                      compare::same<compare::sdk_t<decltype(ours::record::field)>,        \
-                                    decltype(::record::field)>::value,                    \
-                  #record "::" #field " has another type or place in FlashRuntimeExtensions.h")
+#define ANE_SAME_FIELD(record, field)                                                                       \
+    static_assert(                                                                                          \
+        offsetof(ours::record, field) == offsetof(::record, field) &&                                       \
+            compare::same<compare::sdk_t<decltype(ours::record::field)>, decltype(::record::field)>::value, \
+        #record "::" #field " has another type or place in FlashRuntimeExtensions.h")
 ANE_SAME_RECORD(FREByteArray);
 ANE_SAME_FIELD(FREByteArray, length);
 ANE_SAME_FIELD(FREByteArray, bytes);
@@ -182,10 +181,9 @@ ANE_SAME_FIELD(FREBitmapData2, bits32);
 #ifdef __has_warning
 #pragma clang diagnostic ignored "-Winconsistent-dllimport"
 #endif
-#define ANE_SAME_FUNCTION(name)                                                           \
-    static_assert(compare::same<compare::sdk_t<decltype(ours::ours_##name)>,              \
-                                decltype(::name)>::value,                                 \
-                  #name " is declared otherwise in FlashRuntimeExtensions.h than in host/fre.h"); \
+#define ANE_SAME_FUNCTION(name)                                                                        \
+    static_assert(compare::same<compare::sdk_t<decltype(ours::ours_##name)>, decltype(::name)>::value, \
+                  #name " is declared otherwise in FlashRuntimeExtensions.h than in host/fre.h");      \
     extern "C" compare::sdk_t<decltype(ours::ours_##name)> name
 ANE_SAME_FUNCTION(FREGetObjectAsBool);
 ANE_SAME_FUNCTION(FREGetObjectAsInt32);

@@ -7,7 +7,9 @@
 
 namespace {
 struct StartsAndJoins {
-    StartsAndJoins() { std::thread([] {}).join(); }
+    StartsAndJoins() {
+        std::thread([] {}).join();
+    }
 } startsAndJoins;
 }  // namespace
 

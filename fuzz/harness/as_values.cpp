@@ -6,15 +6,27 @@
 namespace fuzzing {
 namespace {
 
-constexpr int32_t kEdgeInts[] = {0, 1, -1, 2, 3, 5, 7, 9, 100, 1000, 16000, 65535, 65536,
+constexpr int32_t kEdgeInts[] = {0,
+                                 1,
+                                 -1,
+                                 2,
+                                 3,
+                                 5,
+                                 7,
+                                 9,
+                                 100,
+                                 1000,
+                                 16000,
+                                 65535,
+                                 65536,
                                  std::numeric_limits<int32_t>::min(),
                                  std::numeric_limits<int32_t>::max(),
                                  std::numeric_limits<int32_t>::min() + 1,
                                  std::numeric_limits<int32_t>::max() - 1};
 
-const char* const kEdgeTexts[] = {"",  "||", ",",  ",,", "a,b,,c,", "u1", "0", "me",
-                                  "\xff\xfe", "\xc3", "\xe4\xbd", "\xed\xa0\x80",
-                                  "\xc4\xe3\xba\xc3", "\x80\xa4\x20", "%s%n%x"};
+const char* const kEdgeTexts[] = {
+    "",         "||",   ",",        ",,",           "a,b,,c,",          "u1",           "0",     "me",
+    "\xff\xfe", "\xc3", "\xe4\xbd", "\xed\xa0\x80", "\xc4\xe3\xba\xc3", "\x80\xa4\x20", "%s%n%x"};
 
 double anyNumber(FuzzedDataProvider& in) {
     switch (in.ConsumeIntegralInRange(0, 7)) {

@@ -22,7 +22,8 @@ void deliverGradient(const std::string& user, int32_t kind, int32_t width, int32
     const size_t lumaSize = size_t(width) * size_t(height);
     std::vector<uint8_t> i420(lumaSize + 2 * (size_t((width + 1) / 2) * size_t((height + 1) / 2)), 128);
     for (int32_t row = 0; row < height; ++row) {
-        std::fill_n(i420.begin() + ptrdiff_t(row) * width, width, uint8_t(16 + (row * 200) / (height > 1 ? height - 1 : 1)));
+        std::fill_n(i420.begin() + ptrdiff_t(row) * width, width,
+                    uint8_t(16 + (row * 200) / (height > 1 ? height - 1 : 1)));
     }
     AliRtcVideoDataSample sample{};
     sample.format = AliRtcVideoFormatI420;
@@ -34,20 +35,25 @@ void deliverGradient(const std::string& user, int32_t kind, int32_t width, int32
     sample.width = width;
     sample.height = height;
     const AliRtc::String uid(user.c_str());
-    alirtcstandin::deliver([&](AliRtcEventListener& l) { l.onRemoteVideoSample(uid, AliRtcVideoSource(kind), &sample); });
+    alirtcstandin::deliver(
+        [&](AliRtcEventListener& l) { l.onRemoteVideoSample(uid, AliRtcVideoSource(kind), &sample); });
 }
 
-uint32_t brightness(uint32_t pixel) { return (pixel & 0xff) + ((pixel >> 8) & 0xff) + ((pixel >> 16) & 0xff); }
+uint32_t brightness(uint32_t pixel) {
+    return (pixel & 0xff) + ((pixel >> 8) & 0xff) + ((pixel >> 16) & 0xff);
+}
 
 // What a setter of the size Object does once a property was set.
-void reenterFrom(FuzzedExtension& mirelta, const Ref& size, const Ref& bitmap, int what, const std::string& user,
-                 int32_t kind) {
+void reenterFrom(FuzzedExtension& mirelta, const Ref& size, const Ref& bitmap, int what,
+                 const std::string& user, int32_t kind) {
     size->afterSet = [&mirelta, bitmap, what, user, kind, done = false](const std::string&) mutable {
         if (done) return;
         done = true;  // once: a setter that calls getVideoData again sets it again
         switch (what) {
             case 0: mirelta.call("destroy"); break;
-            case 1: mirelta.call("getVideoData", {bitmap, Value::fromString(user), Value::fromInt(kind)}); break;
+            case 1:
+                mirelta.call("getVideoData", {bitmap, Value::fromString(user), Value::fromInt(kind)});
+                break;
             case 2: mirelta.call("sharedInstance", {Value::fromString("again")}); break;
             default: bitmap->bitmap.disposed = true; break;
         }
@@ -59,7 +65,8 @@ void reenterFrom(FuzzedExtension& mirelta, const Ref& size, const Ref& bitmap, i
 void drawIntoAnyBitmap(FuzzedExtension& mirelta, FuzzedDataProvider& in) {
     const std::string user = in.ConsumeBool() ? std::string("u") : anyText(in, 4);
     const int32_t kind = in.ConsumeIntegralInRange(-1, 3);
-    const int32_t frameWidth = in.ConsumeIntegralInRange(0, 40), frameHeight = in.ConsumeIntegralInRange(0, 40);
+    const int32_t frameWidth = in.ConsumeIntegralInRange(0, 40),
+                  frameHeight = in.ConsumeIntegralInRange(0, 40);
     const int frames = in.ConsumeIntegralInRange(0, 2);
     for (int i = 0; i < frames; ++i) deliverGradient(user, kind, frameWidth, frameHeight);
 
@@ -81,7 +88,8 @@ void drawIntoAnyBitmap(FuzzedExtension& mirelta, FuzzedDataProvider& in) {
             size = Value::newObject();
             size->properties.emplace_back("width", Value::fromInt(-1));
             size->properties.emplace_back("height", Value::fromInt(-1));
-            if (in.ConsumeBool()) reenterFrom(mirelta, size, bitmap, in.ConsumeIntegralInRange(0, 3), user, kind);
+            if (in.ConsumeBool())
+                reenterFrom(mirelta, size, bitmap, in.ConsumeIntegralInRange(0, 3), user, kind);
             break;
     }
     const bool wasDisposed = bitmap->bitmap.disposed;
@@ -95,7 +103,8 @@ void drawIntoAnyBitmap(FuzzedExtension& mirelta, FuzzedDataProvider& in) {
     const airstandin::Bitmap& b = bitmap->bitmap;
     for (uint32_t row = 0; row < height; ++row) {
         for (uint32_t x = width; x < b.lineStride32; ++x) {
-            if (b.storage[size_t(row) * b.lineStride32 + x] != kFill) finding("getVideoData wrote into a bitmap's padding");
+            if (b.storage[size_t(row) * b.lineStride32 + x] != kFill)
+                finding("getVideoData wrote into a bitmap's padding");
         }
     }
     if (width == 0 || height == 0) return;
@@ -109,8 +118,10 @@ void drawIntoAnyBitmap(FuzzedExtension& mirelta, FuzzedDataProvider& in) {
                 if (pixel != kFill) finding("getVideoData drew part of a bitmap");
                 continue;
             }
-            if (pixel >> 24 != 0xff) finding("getVideoData left a pixel of a drawn bitmap that is not opaque");
-            if (x == 0 && brightness(pixel) + 3 < above) finding("getVideoData drew a frame's rows out of order");
+            if (pixel >> 24 != 0xff)
+                finding("getVideoData left a pixel of a drawn bitmap that is not opaque");
+            if (x == 0 && brightness(pixel) + 3 < above)
+                finding("getVideoData drew a frame's rows out of order");
             if (x == 0) above = brightness(pixel);
         }
     }

@@ -19,13 +19,31 @@
 
 namespace {
 
-const std::set<std::string> kEventCodes = {
-    "JoinChannelResult", "LeaveChannelResult", "PublishChangedNotify", "RemoteUserOnLineNotify",
-    "RemoteUserOffLineNotify", "RemoteTrackAvailableNotify", "SubscribeChangedNotify",
-    "NetworkQualityChanged", "Bye", "OccurWarning", "OccurError", "ExternalDeviceStateChange",
-    "ConnectionLost", "TryToReconnect", "ConnectionRecovery", "UpdateRoleNotify", "RTCStats",
-    "RTCLocalVideoStats", "RTCRemoteVideoStats", "PerformanceLow", "PermormanceRecovery",
-    "AudioVolumeCallback", "LastmileDetectResultWithQuality", "MediaRecordEvent", "video"};
+const std::set<std::string> kEventCodes = {"JoinChannelResult",
+                                           "LeaveChannelResult",
+                                           "PublishChangedNotify",
+                                           "RemoteUserOnLineNotify",
+                                           "RemoteUserOffLineNotify",
+                                           "RemoteTrackAvailableNotify",
+                                           "SubscribeChangedNotify",
+                                           "NetworkQualityChanged",
+                                           "Bye",
+                                           "OccurWarning",
+                                           "OccurError",
+                                           "ExternalDeviceStateChange",
+                                           "ConnectionLost",
+                                           "TryToReconnect",
+                                           "ConnectionRecovery",
+                                           "UpdateRoleNotify",
+                                           "RTCStats",
+                                           "RTCLocalVideoStats",
+                                           "RTCRemoteVideoStats",
+                                           "PerformanceLow",
+                                           "PermormanceRecovery",
+                                           "AudioVolumeCallback",
+                                           "LastmileDetectResultWithQuality",
+                                           "MediaRecordEvent",
+                                           "video"};
 
 constexpr size_t kMaxSteps = 48;
 constexpr size_t kMaxArguments = 10;
@@ -36,7 +54,8 @@ fuzzing::FuzzedExtension* mirelta = nullptr;
 void checkDelivered(const airstandin::Ref& target, const std::vector<uint8_t>& before) {
     if (!target || target->kind != airstandin::Kind::ByteArray || target->bytes == before) return;
     const std::vector<uint8_t>& argb = target->bytes;
-    if (argb.size() % 4 != 0) fuzzing::finding("getVideoData delivered " + std::to_string(argb.size()) + " bytes");
+    if (argb.size() % 4 != 0)
+        fuzzing::finding("getVideoData delivered " + std::to_string(argb.size()) + " bytes");
     for (size_t i = 3; i < argb.size(); i += 4) {
         if (argb[i] != 0xff) fuzzing::finding("getVideoData delivered a pixel whose alpha is not 255");
     }
@@ -68,9 +87,11 @@ void setEngineAnswers(FuzzedDataProvider& in) {
     }
     if (in.ConsumeBool()) alirtcstandin::setOnlineUsers({fuzzing::anyText(in, 12), fuzzing::anyText(in, 12)});
     if (in.ConsumeBool()) alirtcstandin::setUserInfo({{fuzzing::anyText(in, 8), fuzzing::anyText(in, 12)}});
-    if (in.ConsumeBool()) alirtcstandin::setDesktopResolution(in.ConsumeBool(), fuzzing::anyInt(in), fuzzing::anyInt(in));
+    if (in.ConsumeBool())
+        alirtcstandin::setDesktopResolution(in.ConsumeBool(), fuzzing::anyInt(in), fuzzing::anyInt(in));
     if (in.ConsumeBool()) {
-        alirtcstandin::setScreenShareSource(fuzzing::anyInt(in), fuzzing::anyText(in, 12), fuzzing::anyText(in, 12));
+        alirtcstandin::setScreenShareSource(fuzzing::anyInt(in), fuzzing::anyText(in, 12),
+                                            fuzzing::anyText(in, 12));
     }
     if (in.ConsumeBool()) alirtcstandin::setTextResult("getCurrentCamera", fuzzing::anyText(in, 12));
     if (in.ConsumeBool()) alirtcstandin::setSdkVersion(fuzzing::anyText(in, 12));

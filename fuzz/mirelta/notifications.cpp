@@ -142,17 +142,18 @@ void deliverAnyNotification(FuzzedDataProvider& in) {
             AnyFrame frame(in);
             const int32_t kind = in.ConsumeBool() ? in.ConsumeIntegralInRange(-1, 3) : a;
             alirtcstandin::deliver([&](AliRtcEventListener& l) {
-                if (operation == 28) l.onCaptureVideoSample(AliRtcVideoSource(kind), &frame.sample);
-                else l.onRemoteVideoSample(uid, AliRtcVideoSource(kind), &frame.sample);
+                if (operation == 28)
+                    l.onCaptureVideoSample(AliRtcVideoSource(kind), &frame.sample);
+                else
+                    l.onRemoteVideoSample(uid, AliRtcVideoSource(kind), &frame.sample);
             });
             return;
         }
         case 26: {
 #ifdef ALIRTC_STANDIN_FURTHER_OPERATIONS
             const VolumeReport report(in);
-            alirtcstandin::deliver([&](AliRtcEventListener& l) {
-                l.onAudioVolumeCallback(a, report.data(), report.count);
-            });
+            alirtcstandin::deliver(
+                [&](AliRtcEventListener& l) { l.onAudioVolumeCallback(a, report.data(), report.count); });
 #else
             alirtcstandin::deliver([&](AliRtcEventListener& l) {
                 l.onAudioVolumeCallback(anyOf<AliRtcAudioSource>(a, 4), b, uid, c);
@@ -160,11 +161,8 @@ void deliverAnyNotification(FuzzedDataProvider& in) {
 #endif
             return;
         }
-        case 37:
-            alirtcstandin::fireLiveStreamingResult(a);
-            return;
-        default:
-            break;
+        case 37: alirtcstandin::fireLiveStreamingResult(a); return;
+        default: break;
     }
     alirtcstandin::deliver([&](AliRtcEventListener& l) {
         switch (operation) {
@@ -173,30 +171,54 @@ void deliverAnyNotification(FuzzedDataProvider& in) {
             case 2: l.onPublishChangedNotify(a, flag); break;
             case 3: l.onRemoteUserOnLineNotify(uid); break;
             case 4: l.onRemoteUserOffLineNotify(uid); break;
-            case 5: l.onRemoteTrackAvailableNotify(uid, anyOf<AliRtcAudioTrack>(a, 2), anyOf<AliRtcVideoTrack>(b, 4)); break;
-            case 6: l.onSubscribeChangedNotify(uid, anyOf<AliRtcAudioTrack>(a, 2), anyOf<AliRtcVideoTrack>(b, 4)); break;
-            case 7: l.onNetworkQualityChanged(uid, anyOf<AliRtcNetworkQuality>(a, 7), anyOf<AliRtcNetworkQuality>(b, 7)); break;
+            case 5:
+                l.onRemoteTrackAvailableNotify(uid, anyOf<AliRtcAudioTrack>(a, 2),
+                                               anyOf<AliRtcVideoTrack>(b, 4));
+                break;
+            case 6:
+                l.onSubscribeChangedNotify(uid, anyOf<AliRtcAudioTrack>(a, 2), anyOf<AliRtcVideoTrack>(b, 4));
+                break;
+            case 7:
+                l.onNetworkQualityChanged(uid, anyOf<AliRtcNetworkQuality>(a, 7),
+                                          anyOf<AliRtcNetworkQuality>(b, 7));
+                break;
             case 8: l.onBye(a); break;
             case 9: l.onOccurWarning(a); break;
             case 10: l.onOccurError(a); break;
             case 11: l.onFirstRemoteVideoFrameDrawn(uid, anyOf<AliRtcVideoTrack>(a, 4)); break;
             case 12: l.onExternalDeviceStateChange(uid, anyOf<AliRtcExternalDeviceState>(a, 2)); break;
             case 13: l.onFirstPacketSent(anyOf<AliRtcAudioTrack>(a, 2), anyOf<AliRtcVideoTrack>(b, 4)); break;
-            case 14: l.onFirstPacketReceived(anyOf<AliRtcAudioTrack>(a, 2), anyOf<AliRtcVideoTrack>(b, 4)); break;
+            case 14:
+                l.onFirstPacketReceived(anyOf<AliRtcAudioTrack>(a, 2), anyOf<AliRtcVideoTrack>(b, 4));
+                break;
             case 15: l.onConnectionLost(); break;
             case 16: l.onTryToReconnect(); break;
             case 17: l.onConnectionRecovery(); break;
-            case 18: l.onUpdateRoleNotify(anyOf<AliRtcClientRole>(a, 2), anyOf<AliRtcClientRole>(b, 2)); break;
+            case 18:
+                l.onUpdateRoleNotify(anyOf<AliRtcClientRole>(a, 2), anyOf<AliRtcClientRole>(b, 2));
+                break;
             case 19: {
-                const AliRtcStats stats{a, b, c, int64_t(uint64_t(uint32_t(a)) << 32), -int64_t(b), c,
-                                           uint32_t(a), uint32_t(b), uint64_t(int64_t(c))};
+                const AliRtcStats stats{a,
+                                        b,
+                                        c,
+                                        int64_t(uint64_t(uint32_t(a)) << 32),
+                                        -int64_t(b),
+                                        c,
+                                        uint32_t(a),
+                                        uint32_t(b),
+                                        uint64_t(int64_t(c))};
                 l.onRTCStats(stats);
                 break;
             }
-            case 20: l.onRTCLocalVideoStats({anyOf<AliRtcVideoTrack>(a, 4), uint32_t(b), uint32_t(c), uint32_t(a)}); break;
+            case 20:
+                l.onRTCLocalVideoStats(
+                    {anyOf<AliRtcVideoTrack>(a, 4), uint32_t(b), uint32_t(c), uint32_t(a)});
+                break;
             case 21: {
-                const AliRtcRemoteVideoStats stats{uid, anyOf<AliRtcVideoTrack>(a, 4), uint32_t(b), uint32_t(c),
-                                                   uint32_t(a), uint32_t(b), uint32_t(c)};
+                const AliRtcRemoteVideoStats stats{uid,         anyOf<AliRtcVideoTrack>(a, 4),
+                                                   uint32_t(b), uint32_t(c),
+                                                   uint32_t(a), uint32_t(b),
+                                                   uint32_t(c)};
                 l.onRTCRemoteVideoStats(stats);
                 break;
             }

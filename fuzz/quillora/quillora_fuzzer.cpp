@@ -16,10 +16,9 @@
 
 namespace {
 
-const std::set<std::string> kEventCodes = {"TaskFailed",       "TranscriptionStarted",
-                                           "SentenceBegin",    "TranscriptionResultChanged",
-                                           "SentenceEnd",      "TranscriptionCompleted",
-                                           "Close"};
+const std::set<std::string> kEventCodes = {
+    "TaskFailed",  "TranscriptionStarted",   "SentenceBegin", "TranscriptionResultChanged",
+    "SentenceEnd", "TranscriptionCompleted", "Close"};
 
 constexpr size_t kMaxSteps = 32;
 constexpr size_t kMaxArguments = 12;
@@ -28,8 +27,8 @@ fuzzing::FuzzedExtension* quillora = nullptr;
 
 double anyConfidence(FuzzedDataProvider& in) {
     if (in.ConsumeBool()) return in.ConsumeFloatingPoint<double>();
-    const double edges[] = {0.0, -0.0, 1.0, 0.5, 1e300, -1e-300, 1.0 / 3.0, __builtin_nan(""),
-                            __builtin_inf(), -__builtin_inf()};
+    const double edges[] = {
+        0.0, -0.0, 1.0, 0.5, 1e300, -1e-300, 1.0 / 3.0, __builtin_nan(""), __builtin_inf(), -__builtin_inf()};
     return edges[in.ConsumeIntegralInRange<size_t>(0, std::size(edges) - 1)];
 }
 
@@ -40,8 +39,8 @@ void queueAnyEvents(FuzzedDataProvider& in) {
         const int type = in.ConsumeBool() ? in.ConsumeIntegralInRange(-1, 15) : fuzzing::anyInt(in);
         const std::string taskId = fuzzing::anyText(in, 16);
         const std::string result = fuzzing::anyText(in, 96);
-        events.emplace_back(type, taskId.c_str(), result.c_str(), fuzzing::anyInt(in),
-                            fuzzing::anyInt(in), fuzzing::anyInt(in), anyConfidence(in));
+        events.emplace_back(type, taskId.c_str(), result.c_str(), fuzzing::anyInt(in), fuzzing::anyInt(in),
+                            fuzzing::anyInt(in), anyConfidence(in));
     }
     nlsstandin::queueEvents(std::move(events));
 }
@@ -55,10 +54,10 @@ void callAnyFunction(FuzzedDataProvider& in) {
 void sendChunk(FuzzedDataProvider& in) {
     std::vector<uint8_t> audio = in.ConsumeBytes<uint8_t>(in.ConsumeIntegralInRange<size_t>(0, 640));
     const int32_t byteCount = in.ConsumeBool() ? int32_t(audio.size()) : fuzzing::anyInt(in);
-    quillora->call("sendSyncAudio", {airstandin::Value::newByteArray(std::move(audio)),
-                                     airstandin::Value::fromInt(byteCount),
-                                     airstandin::Value::fromInt(in.ConsumeIntegralInRange(-1, 3)),
-                                     airstandin::Value::fromBool(in.ConsumeBool())});
+    quillora->call("sendSyncAudio",
+                   {airstandin::Value::newByteArray(std::move(audio)), airstandin::Value::fromInt(byteCount),
+                    airstandin::Value::fromInt(in.ConsumeIntegralInRange(-1, 3)),
+                    airstandin::Value::fromBool(in.ConsumeBool())});
 }
 
 void endInput() {

@@ -58,8 +58,8 @@ inline void printMessage(const char* message) {
 
 // "\n<prefix><separator><message><separator><detail>"
 inline void printMessage(const char* message, const char* detail) {
-    printLine("\n%s%s%s%s%s", thisExtension.prefix, thisExtension.separator, message,
-              thisExtension.separator, detail);
+    printLine("\n%s%s%s%s%s", thisExtension.prefix, thisExtension.separator, message, thisExtension.separator,
+              detail);
 }
 
 // "\n<prefix><separator><entry> failed: <what>": an entry that failed

@@ -25,7 +25,8 @@ template <typename Body>
 FREObject runEntry(const char* name, const Body& command, Answer failure, FREContext ctx, void* data,
                    uint32_t argc, FREObject argv[]) noexcept {
     runtimeThread.check(name);
-    return guardedEntry(name, [&] { return command(Call(ctx, data, argc, argv)); }, failure);
+    return guardedEntry(
+        name, [&] { return command(Call(ctx, data, argc, argv)); }, failure);
 }
 
 // A function of its own, answering `notInit` when it fails partway.

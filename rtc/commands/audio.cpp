@@ -10,9 +10,7 @@ FREObject setAudioOnlyMode(const fre::Call& call, AliRtcEngine& engine) {
     return intResult(engine.setAudioOnlyMode(call.boolean(0)));
 }
 
-FREObject isAudioOnly(const fre::Call&, AliRtcEngine& engine) {
-    return boolResult(engine.isAudioOnly());
-}
+FREObject isAudioOnly(const fre::Call&, AliRtcEngine& engine) { return boolResult(engine.isAudioOnly()); }
 
 FREObject muteLocalMic(const fre::Call& call, AliRtcEngine& engine) {
     const bool mute = call.boolean(0);
@@ -68,8 +66,8 @@ FREObject setPlayoutVolume(const fre::Call& call, AliRtcEngine& engine) {
 }
 
 FREObject setSubscribeAudioNumChannel(const fre::Call& call, AliRtcEngine& engine) {
-    const auto channels = sdkArgument("setSubscribeAudioNumChannel", call.int32(0), AliRtcMonoAudio,
-                                      AliRtcStereoAudio);
+    const auto channels =
+        sdkArgument("setSubscribeAudioNumChannel", call.int32(0), AliRtcMonoAudio, AliRtcStereoAudio);
     if (!channels) return fre::newBool(false);
     engine.setSubscribeAudioNumChannel(*channels);
     return constantTrue();

@@ -48,9 +48,7 @@ FREObject setCurrentCamera(const fre::Call& call, AliRtcEngine& engine) {
     return constantTrue();
 }
 
-FREObject isCameraOn(const fre::Call&, AliRtcEngine& engine) {
-    return boolResult(engine.isCameraOn());
-}
+FREObject isCameraOn(const fre::Call&, AliRtcEngine& engine) { return boolResult(engine.isCameraOn()); }
 
 FREObject setBeautyEffect(const fre::Call& call, AliRtcEngine& engine) {
     const bool enable = call.boolean(0);
@@ -71,10 +69,6 @@ FREObject setBeautyEffect(const fre::Call& call, AliRtcEngine& engine) {
 #endif
 }
 
-FREObject startPreview(const fre::Call&, AliRtcEngine& engine) {
-    return successFlag(engine.startPreview());
-}
+FREObject startPreview(const fre::Call&, AliRtcEngine& engine) { return successFlag(engine.startPreview()); }
 
-FREObject stopPreview(const fre::Call&, AliRtcEngine& engine) {
-    return successFlag(engine.stopPreview());
-}
+FREObject stopPreview(const fre::Call&, AliRtcEngine& engine) { return successFlag(engine.stopPreview()); }

@@ -23,17 +23,15 @@ FREObject leaveChannel(const fre::Call&, AliRtcEngine& engine) {
     return constantTrue();
 }
 
-FREObject isInCall(const fre::Call&, AliRtcEngine& engine) {
-    return boolResult(engine.isInCall());
-}
+FREObject isInCall(const fre::Call&, AliRtcEngine& engine) { return boolResult(engine.isInCall()); }
 
 FREObject setChannelProfile(const fre::Call& call) {
     const int32_t value = call.int32(0);
     if (debugOn()) printLine("\n%s-%s   model=%i", kPrefix, "setChannelProfile", value);
     AliRtcEngine* engine = engineOrComplain();
     if (engine == nullptr) return notInitCode();
-    const auto profile = sdkArgument("setChannelProfile", value, AliRtcCommunication,
-                                     AliRtcInteractiveWithLowLatencyLive);
+    const auto profile =
+        sdkArgument("setChannelProfile", value, AliRtcCommunication, AliRtcInteractiveWithLowLatencyLive);
     // The engine's own refusal.
     if (!profile) return intResult(-1);
     return intResult(engine->setChannelProfile(*profile));
@@ -51,6 +49,4 @@ FREObject setClientRole(const fre::Call& call) {
     return intResult(code);
 }
 
-FREObject isAutoPublish(const fre::Call&, AliRtcEngine& engine) {
-    return boolResult(engine.isAutoPublish());
-}
+FREObject isAutoPublish(const fre::Call&, AliRtcEngine& engine) { return boolResult(engine.isAutoPublish()); }

@@ -29,11 +29,14 @@ FREObject isAutoPublish(const fre::Call& call, AliRtcEngine& engine) REQUIRES(fr
 
 // Publishing and subscription (commands/publishing.cpp)
 FREObject configLocalCameraPublish(const fre::Call& call, AliRtcEngine& engine) REQUIRES(fre::runtimeThread);
-FREObject isLocalCameraPublishEnabled(const fre::Call& call, AliRtcEngine& engine) REQUIRES(fre::runtimeThread);
+FREObject isLocalCameraPublishEnabled(const fre::Call& call, AliRtcEngine& engine)
+    REQUIRES(fre::runtimeThread);
 FREObject configLocalScreenPublish(const fre::Call& call, AliRtcEngine& engine) REQUIRES(fre::runtimeThread);
-FREObject isLocalScreenPublishEnabled(const fre::Call& call, AliRtcEngine& engine) REQUIRES(fre::runtimeThread);
+FREObject isLocalScreenPublishEnabled(const fre::Call& call, AliRtcEngine& engine)
+    REQUIRES(fre::runtimeThread);
 FREObject configLocalAudioPublish(const fre::Call& call, AliRtcEngine& engine) REQUIRES(fre::runtimeThread);
-FREObject isLocalAudioPublishEnabled(const fre::Call& call, AliRtcEngine& engine) REQUIRES(fre::runtimeThread);
+FREObject isLocalAudioPublishEnabled(const fre::Call& call, AliRtcEngine& engine)
+    REQUIRES(fre::runtimeThread);
 FREObject configLocalSimulcast(const fre::Call& call, AliRtcEngine& engine) REQUIRES(fre::runtimeThread);
 FREObject isLocalSimulcastEnabled(const fre::Call& call, AliRtcEngine& engine) REQUIRES(fre::runtimeThread);
 FREObject publish(const fre::Call& call, AliRtcEngine& engine) REQUIRES(fre::runtimeThread);
@@ -42,7 +45,8 @@ FREObject unsubscribeAudioData(const fre::Call& call, AliRtcEngine& engine) REQU
 
 // Live streaming (commands/live_streaming.cpp)
 FREObject startLiveStreaming(const fre::Call& call, AliRtcEngine& engine) REQUIRES(fre::runtimeThread);
-FREObject setLiveStreamingViewConfig(const fre::Call& call, AliRtcEngine& engine) REQUIRES(fre::runtimeThread);
+FREObject setLiveStreamingViewConfig(const fre::Call& call, AliRtcEngine& engine)
+    REQUIRES(fre::runtimeThread);
 FREObject stopLiveStreaming(const fre::Call& call, AliRtcEngine& engine) REQUIRES(fre::runtimeThread);
 
 // Camera, preview and local video (commands/camera.cpp)
@@ -78,9 +82,12 @@ FREObject getCurrentAudioRenderer(const fre::Call& call, AliRtcEngine& engine) R
 FREObject setCurrentAudioRenderer(const fre::Call& call, AliRtcEngine& engine) REQUIRES(fre::runtimeThread);
 FREObject setRecordingVolume(const fre::Call& call, AliRtcEngine& engine) REQUIRES(fre::runtimeThread);
 FREObject setPlayoutVolume(const fre::Call& call, AliRtcEngine& engine) REQUIRES(fre::runtimeThread);
-FREObject setSubscribeAudioNumChannel(const fre::Call& call, AliRtcEngine& engine) REQUIRES(fre::runtimeThread);
-FREObject setSubscribeAudioSampleRate(const fre::Call& call, AliRtcEngine& engine) REQUIRES(fre::runtimeThread);
-FREObject setVolumeCallbackIntervalMs(const fre::Call& call, AliRtcEngine& engine) REQUIRES(fre::runtimeThread);
+FREObject setSubscribeAudioNumChannel(const fre::Call& call, AliRtcEngine& engine)
+    REQUIRES(fre::runtimeThread);
+FREObject setSubscribeAudioSampleRate(const fre::Call& call, AliRtcEngine& engine)
+    REQUIRES(fre::runtimeThread);
+FREObject setVolumeCallbackIntervalMs(const fre::Call& call, AliRtcEngine& engine)
+    REQUIRES(fre::runtimeThread);
 
 // Remote users (commands/remote_users.cpp)
 FREObject getOnlineRemoteUsers(const fre::Call& call, AliRtcEngine& engine) REQUIRES(fre::runtimeThread);

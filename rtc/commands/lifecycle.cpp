@@ -51,9 +51,7 @@ FREObject initRTCSdk(const fre::Call& call) {
     return constantTrue();
 }
 
-FREObject getH5CompatibleMode(const fre::Call&) {
-    return boolResult(AliRtcEngine::getH5CompatibleMode());
-}
+FREObject getH5CompatibleMode(const fre::Call&) { return boolResult(AliRtcEngine::getH5CompatibleMode()); }
 
 FREObject sharedInstance(const fre::Call& call) {
     auto listener = std::make_unique<ANEAliRtcEventListener>();
@@ -140,6 +138,4 @@ FREObject setLogLevel(const fre::Call& call) {
     return constantTrue();
 }
 
-FREObject getSdkVersion(const fre::Call&) {
-    return textResult(AliRtcEngine::getSdkVersion());
-}
+FREObject getSdkVersion(const fre::Call&) { return textResult(AliRtcEngine::getSdkVersion()); }

@@ -48,8 +48,8 @@ FREObject getDesktopResolution(const fre::Call& call, AliRtcEngine& engine) {
 }
 
 FREObject setScreenShareSource(const fre::Call& call, AliRtcEngine& engine) {
-    const auto sourceType = sdkArgument("setScreenShareSource", call.int32(0), AliRtcScreenShareDesktop,
-                                        AliRtcScreenShareWindow);
+    const auto sourceType =
+        sdkArgument("setScreenShareSource", call.int32(0), AliRtcScreenShareDesktop, AliRtcScreenShareWindow);
     AliRtcScreenSource source;
     source.sourceId = call.string(1).c_str();
     source.sourceTitle = call.string(2).c_str();

@@ -11,9 +11,9 @@
 #include <climits>
 
 using mirelta::video::ArgbRows;
+using mirelta::video::convertToArgbStriped;
 using mirelta::video::FrameFacts;
 using mirelta::video::VideoFrame;
-using mirelta::video::convertToArgbStriped;
 
 namespace {
 
@@ -37,13 +37,15 @@ bool convertInto(FREObject byteArray, const VideoFrame& frame, const ANEAliRtcEv
 // A frame that left the store goes back to the listener there is now: a
 // call that ran ActionScript may have destroyed the one it came from.
 void giveBack(VideoFrame frame) {
-    if (ANEAliRtcEventListener* listener = RtcGlobals.listener) listener->frameStore.recycle(std::move(frame));
+    if (ANEAliRtcEventListener* listener = RtcGlobals.listener)
+        listener->frameStore.recycle(std::move(frame));
 }
 
 // The bitmap's rows as the conversion writes them; none when the storage is
 // not one the conversion can step through.
 std::optional<ArgbRows> rowsOf(const FREBitmapData2& bitmap) {
-    if (bitmap.bits32 == nullptr || bitmap.height == 0 || bitmap.lineStride32 < bitmap.width || bitmap.lineStride32 > INT_MAX / 4) {
+    if (bitmap.bits32 == nullptr || bitmap.height == 0 || bitmap.lineStride32 < bitmap.width ||
+        bitmap.lineStride32 > INT_MAX / 4) {
         return std::nullopt;
     }
     const ptrdiff_t stride = ptrdiff_t(bitmap.lineStride32) * 4;
@@ -60,8 +62,8 @@ std::optional<ArgbRows> rowsOf(const FREBitmapData2& bitmap) {
 // opaque, and an opaque pixel is the same premultiplied or not, so neither
 // isPremultiplied nor hasAlpha changes what is written. Answers what the
 // oldest frame was, when there was one.
-std::optional<FrameFacts> drawInto(FREObject bitmap, ANEAliRtcEventListener& listener, const std::string& userId,
-                                   int32_t videoKind) {
+std::optional<FrameFacts> drawInto(FREObject bitmap, ANEAliRtcEventListener& listener,
+                                   const std::string& userId, int32_t videoKind) {
     std::optional<FrameFacts> oldest;
     fre::BitmapAccess access(bitmap);
     // A disposed bitmap cannot be acquired: nothing is drawn or told.
@@ -69,7 +71,8 @@ std::optional<FrameFacts> drawInto(FREObject bitmap, ANEAliRtcEventListener& lis
     const FREBitmapData2& d = access.data();
     const std::optional<ArgbRows> rows = rowsOf(d);
     if (!rows) return oldest;
-    std::optional<VideoFrame> frame = listener.frameStore.takeFitting(userId, videoKind, d.width, d.height, oldest);
+    std::optional<VideoFrame> frame =
+        listener.frameStore.takeFitting(userId, videoKind, d.width, d.height, oldest);
     if (!frame) return oldest;
     if (frame->layout.byteLength > 0) {
         convertToArgbStriped(frame->picture.bytes.get(), frame->layout, *rows, stripePool());

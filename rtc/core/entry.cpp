@@ -1,8 +1,8 @@
 // The library's entry points, called by the runtime when it loads and
 // unloads the extension and when it makes or ends a context.
 #include "core/extension.h"
-#include "core/function_table.h"
 #include "core/extension_pool.h"
+#include "core/function_table.h"
 #include "core/globals.h"
 #include "fre.h"
 #include "glue/export.h"
@@ -10,8 +10,7 @@
 
 namespace {
 
-void FRE_CALL MireltaContextInitializer(void*, const uint8_t*, FREContext ctx,
-                                        uint32_t* numFunctionsToSet,
+void FRE_CALL MireltaContextInitializer(void*, const uint8_t*, FREContext ctx, uint32_t* numFunctionsToSet,
                                         const FRENamedFunction** functionsToSet) {
     guardedEntry("MireltaContextInitializer", [&] {
         fre::runtimeThread.check("MireltaContextInitializer");
@@ -33,7 +32,7 @@ void FRE_CALL MireltaContextFinalizer(FREContext) {
 }  // namespace
 
 FRE_EXPORT void FRE_CALL MireltaExtInitializer(void**, FREContextInitializer* ctxInitializerToSet,
-                                                   FREContextFinalizer* ctxFinalizerToSet) {
+                                               FREContextFinalizer* ctxFinalizerToSet) {
     guardedEntry("MireltaExtInitializer", [&] {
         fre::runtimeThread.check("MireltaExtInitializer");
         *ctxInitializerToSet = &MireltaContextInitializer;

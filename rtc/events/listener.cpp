@@ -38,8 +38,7 @@ void ANEAliRtcEventListener::onLeaveChannelResult(int result) {
 void ANEAliRtcEventListener::onPublishChangedNotify(int result, bool isPublished) {
     guardedEntry("onPublishChangedNotify", [&] {
         printLine("\n onPublishChangedNotify-%i", result);
-        raise("PublishChangedNotify",
-              Payload(separator).addInt(result).addBool(isPublished).text());
+        raise("PublishChangedNotify", Payload(separator).addInt(result).addBool(isPublished).text());
     });
 }
 
@@ -72,8 +71,7 @@ void ANEAliRtcEventListener::onRemoteTrackAvailableNotify(const AliRtc::String& 
     });
 }
 
-void ANEAliRtcEventListener::onSubscribeChangedNotify(const AliRtc::String& uid,
-                                                      AliRtcAudioTrack audioTrack,
+void ANEAliRtcEventListener::onSubscribeChangedNotify(const AliRtc::String& uid, AliRtcAudioTrack audioTrack,
                                                       AliRtcVideoTrack videoTrack) {
     guardedEntry("onSubscribeChangedNotify", [&] {
         const std::string user = engineText(uid);
@@ -143,7 +141,8 @@ void ANEAliRtcEventListener::onConnectionRecovery() {
     });
 }
 
-void ANEAliRtcEventListener::onUpdateRoleNotify(const AliRtcClientRole oldRole, const AliRtcClientRole newRole) {
+void ANEAliRtcEventListener::onUpdateRoleNotify(const AliRtcClientRole oldRole,
+                                                const AliRtcClientRole newRole) {
     guardedEntry("onUpdateRoleNotify", [&] {
         printLine("\n onUpdateRoleNotify  oldRole:%i    newRole:%i", static_cast<int>(oldRole),
                   static_cast<int>(newRole));
@@ -166,9 +165,7 @@ void ANEAliRtcEventListener::onPermormanceRecovery() {
 }
 
 void ANEAliRtcEventListener::onAudioSampleCallback(AliRtcAudioSource, AliRtcAudioDataSample*) {
-    guardedEntry("onAudioSampleCallback", [&] {
-        printLine("\n onAudioSampleCallback");
-    });
+    guardedEntry("onAudioSampleCallback", [&] { printLine("\n onAudioSampleCallback"); });
 }
 
 void ANEAliRtcEventListener::onLastmileDetectResultWithQuality(AliRtcNetworkQuality quality) {
@@ -187,8 +184,6 @@ void ANEAliRtcEventListener::onMediaRecordEvent(int event, const AliRtc::String&
 
 #if MIRELTA_ENGINE_HAS_MEDIA_EXTENSION_MSG
 void ANEAliRtcEventListener::onMediaExtensionMsgReceived(int, int, int) {
-    guardedEntry("onMediaExtensionMsgReceived", [&] {
-        printLine("\n onMediaExtensionMsgReceived");
-    });
+    guardedEntry("onMediaExtensionMsgReceived", [&] { printLine("\n onMediaExtensionMsgReceived"); });
 }
 #endif

@@ -39,7 +39,8 @@ public:
     void onOccurError(int error) override;
     // Nothing to report: no event, no line.
     void onFirstRemoteVideoFrameDrawn(const AliRtc::String& uid, AliRtcVideoTrack videoTrack) override;
-    void onExternalDeviceStateChange(const AliRtc::String& deviceName, AliRtcExternalDeviceState state) override;
+    void onExternalDeviceStateChange(const AliRtc::String& deviceName,
+                                     AliRtcExternalDeviceState state) override;
     void onConnectionLost() override;
     void onTryToReconnect() override;
     void onConnectionRecovery() override;

@@ -75,8 +75,8 @@ void ANEAliRtcEventListener::onAudioVolumeCallback(int sharedValue, const Volume
 #else
 // One user per call, one report per call: the source type leads, as the
 // list's shared value does.
-void ANEAliRtcEventListener::onAudioVolumeCallback(AliRtcAudioSource type, int volume, const AliRtc::String& uid,
-                                                   int audiostate) {
+void ANEAliRtcEventListener::onAudioVolumeCallback(AliRtcAudioSource type, int volume,
+                                                   const AliRtc::String& uid, int audiostate) {
     guardedEntry("onAudioVolumeCallback", [&] {
         raise("AudioVolumeCallback",
               volumeItem(separator, localUserId, static_cast<int32_t>(type), uid, volume, audiostate));

@@ -10,13 +10,13 @@
 #include <utility>
 
 using mirelta::video::FrameLayout;
+using mirelta::video::frameLayout;
 using mirelta::video::FrameRecord;
 using mirelta::video::FrameStore;
 using mirelta::video::LayoutOrRefusal;
 using mirelta::video::Refusal;
-using mirelta::video::VideoFrame;
-using mirelta::video::frameLayout;
 using mirelta::video::refusalText;
+using mirelta::video::VideoFrame;
 
 namespace {
 
@@ -32,17 +32,16 @@ int32_t rawValue(const Enum& value) {
 
 }  // namespace
 
-void ANEAliRtcEventListener::onCaptureVideoSample(AliRtcVideoSource videoSource, AliRtcVideoDataSample* sample) {
-    guardedEntry("onCaptureVideoSample", [&] {
-        storeFrame("onCaptureVideoSample", localUserId, rawValue(videoSource), sample);
-    });
+void ANEAliRtcEventListener::onCaptureVideoSample(AliRtcVideoSource videoSource,
+                                                  AliRtcVideoDataSample* sample) {
+    guardedEntry("onCaptureVideoSample",
+                 [&] { storeFrame("onCaptureVideoSample", localUserId, rawValue(videoSource), sample); });
 }
 
 void ANEAliRtcEventListener::onRemoteVideoSample(const AliRtc::String& uid, AliRtcVideoSource videoSource,
                                                  AliRtcVideoDataSample* sample) {
-    guardedEntry("onRemoteVideoSample", [&] {
-        storeFrame("onRemoteVideoSample", engineText(uid), rawValue(videoSource), sample);
-    });
+    guardedEntry("onRemoteVideoSample",
+                 [&] { storeFrame("onRemoteVideoSample", engineText(uid), rawValue(videoSource), sample); });
 }
 
 namespace {
@@ -73,10 +72,11 @@ void ANEAliRtcEventListener::storeFrame(const char* operation, const std::string
     const FrameRecord record = recordOf(*sample);
     const LayoutOrRefusal checked = frameLayout(record);
     const int refusal = static_cast<int>(checked.refusal);
-    if (lastRefusal.exchange(refusal, std::memory_order_relaxed) != refusal && checked.refusal != Refusal::None) {
-        printLine("\n %s-frame dropped: %s (format %i, buffer %i, %ix%i)", operation, refusalText(checked.refusal),
-                  static_cast<int>(record.format), static_cast<int>(record.bufferType), sample->width,
-                  sample->height);
+    if (lastRefusal.exchange(refusal, std::memory_order_relaxed) != refusal &&
+        checked.refusal != Refusal::None) {
+        printLine("\n %s-frame dropped: %s (format %i, buffer %i, %ix%i)", operation,
+                  refusalText(checked.refusal), static_cast<int>(record.format),
+                  static_cast<int>(record.bufferType), sample->width, sample->height);
     }
     if (!checked.layout) return;
     const FrameLayout& layout = *checked.layout;

@@ -19,7 +19,8 @@ struct Split {
 Split splitAmong(const HandOverCosts& c, double parts, unsigned k) {
     double starts = 0;  // over the workers' paces
     for (unsigned j = 1; j <= k; ++j) starts += (j * c.ring + c.lateness) / c.workerPart;
-    const double finish = (parts + k * c.ring / c.callerPart + starts) / (1 / c.callerPart + k / c.workerPart);
+    const double finish =
+        (parts + k * c.ring / c.callerPart + starts) / (1 / c.callerPart + k / c.workerPart);
     double cpu = finish;
     for (unsigned j = 1; j <= k; ++j) cpu += finish - (j * c.ring + c.lateness) + kWakeRings * c.ring;
     return {finish, cpu};

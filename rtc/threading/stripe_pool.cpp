@@ -177,7 +177,8 @@ void StripePool::judgeLooks(unsigned count, bool started, bool reached) {
     if (lookingAtWaking_ && !started) {
         skipped_ = 0;
         bool promising = false;
-        if (reached && lateness_.known() && workerPartTime_.known() && partTime_.known() && ringTime_.known()) {
+        if (reached && lateness_.known() && workerPartTime_.known() && partTime_.known() &&
+            ringTime_.known()) {
             const HandOverCosts latest{seconds(partTime_.median()), seconds(workerPartTime_.latest()),
                                        seconds(ringTime_.median()), seconds(lateness_.latest())};
             promising = workersThatPay(latest, count, 1) > 0;
@@ -186,8 +187,8 @@ void StripePool::judgeLooks(unsigned count, bool started, bool reached) {
     }
     if (lookingAtSharing_ && !started) {
         aloneSkipped_ = 0;
-        const bool promising = reached && sharedTime_.known() &&
-                               sharedTime_.latest() <= aloneTime_.median() * kSharedAtMost;
+        const bool promising =
+            reached && sharedTime_.known() && sharedTime_.latest() <= aloneTime_.median() * kSharedAtMost;
         aloneBackOff_ = promising ? 0 : std::min(kMostAlone, std::max(1u, aloneBackOff_ * 2));
     }
     lookingAtWaking_ = false;
@@ -200,7 +201,8 @@ bool StripePool::share(Part part, const void* job, unsigned count) {
         // threads at once): this one is left to its caller, whole.
         overlaps_.fetch_add(1, std::memory_order_relaxed);
 #ifndef NDEBUG
-        std::fputs("StripePool: share() called by two threads at once; the second runs its job alone\n", stderr);
+        std::fputs("StripePool: share() called by two threads at once; the second runs its job alone\n",
+                   stderr);
 #endif
         return false;
     }
@@ -367,7 +369,8 @@ unsigned StripePool::runParts() {
         claims = claims_.load(std::memory_order_acquire);
     }
     // The caller may be asleep waiting for the last parts.
-    if (ran > 0 && finished_.fetch_add(ran) + ran == countOf(claims) && awaited_.load()) (void)allDone_.ring();
+    if (ran > 0 && finished_.fetch_add(ran) + ran == countOf(claims) && awaited_.load())
+        (void)allDone_.ring();
     return ran;
 }
 

@@ -22,8 +22,8 @@
 // the pool is held while a part runs or taken under another lock of ours.
 #pragma once
 
-#include "threading/doorbell.h"
 #include "thread_annotations.h"
+#include "threading/doorbell.h"
 
 #include <atomic>
 #include <chrono>
@@ -124,8 +124,8 @@ private:
     struct Worker {
         std::thread thread;
         Doorbell bell;
-        bool started = false;  // the caller's
-        std::atomic<int64_t> rungAt{0};    // steady clock ticks
+        bool started = false;               // the caller's
+        std::atomic<int64_t> rungAt{0};     // steady clock ticks
         std::atomic<int64_t> lateness{-1};  // from ring to running; -1 until it runs
         std::atomic<int64_t> partTime{-1};  // its latest, per part; -1 once read
     };

@@ -22,13 +22,13 @@ struct Plane {
 
 const char* refusalText(Refusal refusal) {
     switch (refusal) {
-    case Refusal::None: return "taken";
-    case Refusal::Format: return "format not BGRA, I420, NV12 or NV21";
-    case Refusal::BufferType: return "buffer not raw data";
-    case Refusal::Size: return "size out of range";
-    case Refusal::Strides: return "a stride shorter than a row";
-    case Refusal::Length: return "planes longer than the data";
-    case Refusal::NoData: return "no data";
+        case Refusal::None: return "taken";
+        case Refusal::Format: return "format not BGRA, I420, NV12 or NV21";
+        case Refusal::BufferType: return "buffer not raw data";
+        case Refusal::Size: return "size out of range";
+        case Refusal::Strides: return "a stride shorter than a row";
+        case Refusal::Length: return "planes longer than the data";
+        case Refusal::NoData: return "no data";
     }
     return "refused";
 }
@@ -71,17 +71,17 @@ LayoutOrRefusal frameLayout(const FrameRecord& record) {
     const uint64_t ch = (h + 1) / 2;
     Plane planes[3];
     switch (layout.form) {
-    case PixelForm::Bgra: planes[0] = {h, w * 4}; break;
-    case PixelForm::I420:
-        planes[0] = {h, w};
-        planes[1] = {ch, cw};
-        planes[2] = {ch, cw};
-        break;
-    case PixelForm::Nv12:
-    case PixelForm::Nv21:
-        planes[0] = {h, w};
-        planes[1] = {ch, cw * 2};
-        break;
+        case PixelForm::Bgra: planes[0] = {h, w * 4}; break;
+        case PixelForm::I420:
+            planes[0] = {h, w};
+            planes[1] = {ch, cw};
+            planes[2] = {ch, cw};
+            break;
+        case PixelForm::Nv12:
+        case PixelForm::Nv21:
+            planes[0] = {h, w};
+            planes[1] = {ch, cw * 2};
+            break;
     }
     uint64_t end = 0;
     for (size_t i = 0; i < 3; ++i) {
@@ -149,18 +149,18 @@ void convertRowsToArgb(const uint8_t* data, const FrameLayout& layout, const Arg
     uint8_t* out = argb.first + ptrdiff_t(top) * argb.stride;
     const int outStride = static_cast<int>(argb.stride);
     switch (layout.form) {
-    case PixelForm::I420: libyuv::I420ToARGB(y, s0, c1, s1, c2, s2, out, outStride, width, height); break;
-    case PixelForm::Nv12: libyuv::NV12ToARGB(y, s0, c1, s1, out, outStride, width, height); break;
-    case PixelForm::Nv21: libyuv::NV21ToARGB(y, s0, c1, s1, out, outStride, width, height); break;
-    case PixelForm::Bgra:
-        // The engine's BGRA is B, G, R, A in memory: libyuv's ARGB. Its alpha
-        // is not promised, and a kept frame is opaque.
-        libyuv::ARGBCopy(y, s0, out, outStride, width, height);
-        for (int row = 0; row < height; ++row) {
-            uint8_t* px = out + ptrdiff_t(row) * outStride;
-            for (int x = 0; x < width; ++x) px[size_t(x) * 4 + 3] = 255;
-        }
-        break;
+        case PixelForm::I420: libyuv::I420ToARGB(y, s0, c1, s1, c2, s2, out, outStride, width, height); break;
+        case PixelForm::Nv12: libyuv::NV12ToARGB(y, s0, c1, s1, out, outStride, width, height); break;
+        case PixelForm::Nv21: libyuv::NV21ToARGB(y, s0, c1, s1, out, outStride, width, height); break;
+        case PixelForm::Bgra:
+            // The engine's BGRA is B, G, R, A in memory: libyuv's ARGB. Its alpha
+            // is not promised, and a kept frame is opaque.
+            libyuv::ARGBCopy(y, s0, out, outStride, width, height);
+            for (int row = 0; row < height; ++row) {
+                uint8_t* px = out + ptrdiff_t(row) * outStride;
+                for (int x = 0; x < width; ++x) px[size_t(x) * 4 + 3] = 255;
+            }
+            break;
     }
 }
 

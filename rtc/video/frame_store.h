@@ -6,9 +6,9 @@
 // converting happen outside it.
 #pragma once
 
+#include "thread_annotations.h"
 #include "video/spare_buffers.h"
 #include "video/video_frame.h"
-#include "thread_annotations.h"
 
 #include <array>
 #include <cstddef>
@@ -29,9 +29,7 @@ public:
     FrameStore(const FrameStore&) = delete;
     FrameStore& operator=(const FrameStore&) = delete;
 
-    static bool isKeptKind(int32_t videoKind) {
-        return videoKind >= 0 && videoKind < int32_t(kKinds);
-    }
+    static bool isKeptKind(int32_t videoKind) { return videoKind >= 0 && videoKind < int32_t(kKinds); }
 
     // A frame of that layout whose picture is yet to be written: a spare
     // buffer of the same size when there is one, else a new one. Nothing

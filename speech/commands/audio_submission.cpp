@@ -50,8 +50,8 @@ FREObject sendSyncAudio(const fre::Call& call) {
     const bool flag = call.boolean(3);
 
     // The SDK takes a char* and only reads through it.
-    const int result = request->sendSyncAudio(reinterpret_cast<char*>(chunk.get()), byteCount,
-                                              audioStatus(position), flag);
+    const int result =
+        request->sendSyncAudio(reinterpret_cast<char*>(chunk.get()), byteCount, audioStatus(position), flag);
 
     std::queue<AlibabaNls::NlsEvent> events;
     request->getTranscriberResult(&events);

@@ -47,7 +47,7 @@ template <typename Request, typename = void>
 struct HasIdSetters : std::false_type {};
 template <typename Request>
 struct HasIdSetters<Request, std::void_t<decltype(std::declval<Request&>().setCustomizationId("")),
-                                          decltype(std::declval<Request&>().setVocabularyId(""))>>
+                                         decltype(std::declval<Request&>().setVocabularyId(""))>>
     : std::true_type {};
 
 // The text as a JSON string, quotes included; bytes from 0x80 on pass as

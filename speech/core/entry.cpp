@@ -9,8 +9,7 @@
 namespace {
 
 // Nothing is kept per context: every context shares the one record.
-void FRE_CALL QuilloraContextInitializer(void*, const uint8_t*, FREContext,
-                                         uint32_t* numFunctionsToSet,
+void FRE_CALL QuilloraContextInitializer(void*, const uint8_t*, FREContext, uint32_t* numFunctionsToSet,
                                          const FRENamedFunction** functionsToSet) {
     guardedEntry("QuilloraContextInitializer", [&] {
         fre::runtimeThread.check("QuilloraContextInitializer");
@@ -32,9 +31,8 @@ void FRE_CALL QuilloraContextFinalizer(FREContext) {
 }  // namespace
 
 // No extension data: its out-parameter is left as the runtime set it.
-FRE_EXPORT void FRE_CALL QuilloraExtInitializer(void**,
-                                                     FREContextInitializer* ctxInitializerToSet,
-                                                     FREContextFinalizer* ctxFinalizerToSet) {
+FRE_EXPORT void FRE_CALL QuilloraExtInitializer(void**, FREContextInitializer* ctxInitializerToSet,
+                                                FREContextFinalizer* ctxFinalizerToSet) {
     guardedEntry("QuilloraExtInitializer", [&] {
         fre::runtimeThread.check("QuilloraExtInitializer");
         *ctxInitializerToSet = &QuilloraContextInitializer;

@@ -15,7 +15,8 @@ FREObject failedSend() { return fre::newInt(kSendFailed); }
 const FRENamedFunction kFunctions[] = {
     FRE_ROW(isSupported, fre::command(isSupported).notInit(failedFalse)),
     FRE_ROW(setDebug, fre::command(setDebug).notInit(failedFalse)),
-    FRE_ROW(createNlsTranscriberSyncRequest, fre::command(createNlsTranscriberSyncRequest).notInit(failedFalse)),
+    FRE_ROW(createNlsTranscriberSyncRequest,
+            fre::command(createNlsTranscriberSyncRequest).notInit(failedFalse)),
     FRE_ROW(sendSyncAudio, fre::command(sendSyncAudio).notInit(failedSend)),
     FRE_ROW(disposeTranscriberSyncRequest, fre::command(disposeTranscriberSyncRequest).notInit(failedFalse)),
 };

@@ -18,9 +18,7 @@ std::string joined(std::initializer_list<std::string> fields) {
     return level;
 }
 
-std::string banner(const char* title) {
-    return std::string("************* ") + title + " *************";
-}
+std::string banner(const char* title) { return std::string("************* ") + title + " *************"; }
 
 // Only for the types that carry a result: for the others the SDK answers a
 // pointer into a text it has already destroyed.
@@ -49,18 +47,16 @@ std::string confidenceText(double confidence) {
 std::optional<TranslatedEvent> translateEvent(AlibabaNls::NlsEvent& event) {
     using Type = AlibabaNls::NlsEvent;
     switch (static_cast<int>(event.getMsgType())) {
-        case Type::TaskFailed:
-            return plain("TaskFailed", "TaskFailed");
-        case Type::TranscriptionStarted:
-            return plain("TranscriptionStarted", "Transcriber started", true);
+        case Type::TaskFailed: return plain("TaskFailed", "TaskFailed");
+        case Type::TranscriptionStarted: return plain("TranscriptionStarted", "Transcriber started", true);
         case Type::SentenceBegin: {
             const std::string index = std::to_string(event.getSentenceIndex());
             const std::string time = std::to_string(event.getSentenceTime());
-            return TranslatedEvent{"SentenceBegin",
-                                   joined({text(event.getTaskId()), index, time}),
-                                   {banner("Detected sentence begin"), "sentence index: " + index,
-                                    "sentence time: " + time},
-                                   false};
+            return TranslatedEvent{
+                "SentenceBegin",
+                joined({text(event.getTaskId()), index, time}),
+                {banner("Detected sentence begin"), "sentence index: " + index, "sentence time: " + time},
+                false};
         }
         case Type::TranscriptionResultChanged: {
             const std::string index = std::to_string(event.getSentenceIndex());
@@ -82,16 +78,12 @@ std::optional<TranslatedEvent> translateEvent(AlibabaNls::NlsEvent& event) {
             return TranslatedEvent{
                 "SentenceEnd",
                 joined({text(event.getTaskId()), index, time, utf8Result(result.c_str()), begin, confidence}),
-                {banner("Detected sentence end"), "sentence index: " + index,
-                 "sentence time: " + time, "sentence begin time: " + begin,
-                 "sentence confidence: " + confidence, "result: " + result},
+                {banner("Detected sentence end"), "sentence index: " + index, "sentence time: " + time,
+                 "sentence begin time: " + begin, "sentence confidence: " + confidence, "result: " + result},
                 false};
         }
-        case Type::TranscriptionCompleted:
-            return plain("TranscriptionCompleted", "Transcriber completed");
-        case Type::Close:
-            return plain("Close", "Closed");
-        default:
-            return std::nullopt;
+        case Type::TranscriptionCompleted: return plain("TranscriptionCompleted", "Transcriber completed");
+        case Type::Close: return plain("Close", "Closed");
+        default: return std::nullopt;
     }
 }

@@ -68,11 +68,13 @@ FREResult resolveHeld(Gate& gate, FREObject object, Ref& bitmap) {
         return gate.broken(FRE_ILLEGAL_STATE, "called while a ByteArray is acquired");
     }
     if (bitmap->kind != Kind::BitmapData) {
-        if (gate.held() != nullptr) return gate.broken(FRE_ILLEGAL_STATE, "called while a BitmapData is acquired");
+        if (gate.held() != nullptr)
+            return gate.broken(FRE_ILLEGAL_STATE, "called while a BitmapData is acquired");
         return FRE_TYPE_MISMATCH;
     }
     if (gate.held() == nullptr) return gate.broken(FRE_ILLEGAL_STATE, "BitmapData that is not acquired");
-    if (gate.held() != bitmap.get()) return gate.broken(FRE_ILLEGAL_STATE, "another BitmapData than the one acquired");
+    if (gate.held() != bitmap.get())
+        return gate.broken(FRE_ILLEGAL_STATE, "another BitmapData than the one acquired");
     return FRE_OK;
 }
 

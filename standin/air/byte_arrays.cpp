@@ -27,7 +27,8 @@ FREResult FRE_CALL FREReleaseByteArray(FREObject object) {
     Ref array;
     if (FREResult r = gate.resolve(object, array)) return r;
     if (array->kind != Kind::ByteArray) {
-        if (gate.held() != nullptr) return gate.broken(FRE_ILLEGAL_STATE, "called while a ByteArray is acquired");
+        if (gate.held() != nullptr)
+            return gate.broken(FRE_ILLEGAL_STATE, "called while a ByteArray is acquired");
         return FRE_TYPE_MISMATCH;
     }
     if (gate.held() == nullptr) return gate.broken(FRE_ILLEGAL_STATE, "ByteArray that is not acquired");

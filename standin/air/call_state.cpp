@@ -28,8 +28,8 @@ struct Rect {
 
 struct ThreadCalls {
     std::vector<Frame> frames;
-    Value* held = nullptr;       // the acquired ByteArray or BitmapData
-    size_t heldFrame = 0;        // index of the frame that acquired it
+    Value* held = nullptr;             // the acquired ByteArray or BitmapData
+    size_t heldFrame = 0;              // index of the frame that acquired it
     std::unique_ptr<uint32_t[]> lent;  // a held BitmapData's pixels
     std::vector<Rect> invalidated;
 };
@@ -45,7 +45,8 @@ void returnPixels(ThreadCalls& calls) {
         for (const Rect& r : calls.invalidated) {
             for (uint32_t row = r.y; row < r.y + r.height; ++row) {
                 const size_t first = size_t(row) * b.lineStride32 + r.x;
-                std::copy(calls.lent.get() + first, calls.lent.get() + first + r.width, b.storage.begin() + first);
+                std::copy(calls.lent.get() + first, calls.lent.get() + first + r.width,
+                          b.storage.begin() + first);
             }
         }
     }
@@ -99,7 +100,8 @@ Gate::Gate(const char* call, Mode mode) : lock_(state().mutex), call_(call) {
         return;
     }
     if (thread_->held != nullptr && mode != Mode::Release) {
-        result_ = broken(FRE_ILLEGAL_STATE, std::string("called while a ") + heldWhat(*thread_->held) + " is acquired");
+        result_ = broken(FRE_ILLEGAL_STATE,
+                         std::string("called while a ") + heldWhat(*thread_->held) + " is acquired");
     }
 }
 
@@ -177,8 +179,9 @@ void leaveCall() {
     }
     if (calls.held != nullptr && calls.heldFrame == calls.frames.size() - 1) {
         const bool bitmap = calls.held->kind == Kind::BitmapData;
-        recordViolation(bitmap ? "FREAcquireBitmapData2" : "FREAcquireByteArray",
-                        std::string(heldWhat(*calls.held)) + " still acquired when the native-function call returned");
+        recordViolation(
+            bitmap ? "FREAcquireBitmapData2" : "FREAcquireByteArray",
+            std::string(heldWhat(*calls.held)) + " still acquired when the native-function call returned");
         calls.lent.reset();  // nothing of it reaches the storage
         calls.invalidated.clear();
         calls.held = nullptr;

@@ -77,8 +77,8 @@ FREResult FRE_CALL FRENewObject(const uint8_t* className, uint32_t argc, FREObje
     if (object == nullptr) return gate.broken(FRE_INVALID_ARGUMENT, "null out object");
     if (thrownException != nullptr) *thrownException = nullptr;
     if (argc != 0) {
-        return gate.broken(FRE_INVALID_ARGUMENT,
-                           "constructor arguments given (" + std::to_string(argc) + "); Array and Object take none");
+        return gate.broken(FRE_INVALID_ARGUMENT, "constructor arguments given (" + std::to_string(argc) +
+                                                     "); Array and Object take none");
     }
     const char* name = reinterpret_cast<const char*>(className);
     if (std::strcmp(name, "Array") == 0) return hand(gate, object, Value::newArray());

@@ -27,7 +27,8 @@ bool toUint32(const airstandin::Value& v, uint32_t& out) {
             return true;
         case Kind::Uint: out = v.uintValue; return true;
         case Kind::Number:
-            if (!(v.number >= 0.0 && v.number <= 4294967295.0) || std::trunc(v.number) != v.number) return false;
+            if (!(v.number >= 0.0 && v.number <= 4294967295.0) || std::trunc(v.number) != v.number)
+                return false;
             out = static_cast<uint32_t>(v.number);
             return true;
         default: return false;
@@ -115,8 +116,8 @@ FREResult setProperty(airstandin::Value& target, const char* name, const Ref& va
 
 }  // namespace
 
-FREResult FRE_CALL FRESetObjectProperty(FREObject object, const uint8_t* propertyName, FREObject propertyValue,
-                                        FREObject* thrownException) {
+FREResult FRE_CALL FRESetObjectProperty(FREObject object, const uint8_t* propertyName,
+                                        FREObject propertyValue, FREObject* thrownException) {
     Gate gate("FRESetObjectProperty");
     if (gate.result() != FRE_OK) return gate.result();
     if (propertyName == nullptr) return gate.broken(FRE_INVALID_ARGUMENT, "null property name");
@@ -138,8 +139,8 @@ FREResult FRE_CALL FRESetObjectProperty(FREObject object, const uint8_t* propert
     return result;
 }
 
-FREResult FRE_CALL FREGetObjectProperty(FREObject object, const uint8_t* propertyName, FREObject* propertyValue,
-                                        FREObject* thrownException) {
+FREResult FRE_CALL FREGetObjectProperty(FREObject object, const uint8_t* propertyName,
+                                        FREObject* propertyValue, FREObject* thrownException) {
     Gate gate("FREGetObjectProperty");
     if (gate.result() != FRE_OK) return gate.result();
     if (propertyName == nullptr) return gate.broken(FRE_INVALID_ARGUMENT, "null property name");

@@ -81,7 +81,8 @@ extern "C" FRE_IMPORT FREResult FRE_CALL FREDispatchStatusEventAsync(FREContext 
     }
     try {
         // Copied before taking the lock; the caller frees both right after.
-        airstandin::StatusEvent event{ctx, reinterpret_cast<const char*>(code), reinterpret_cast<const char*>(level)};
+        airstandin::StatusEvent event{ctx, reinterpret_cast<const char*>(code),
+                                      reinterpret_cast<const char*>(level)};
         std::lock_guard<std::mutex> lock(airstandin::eventState().mutex);
         if (airstandin::eventState().contexts.count(reinterpret_cast<uintptr_t>(ctx)) == 0) {
             airstandin::detail::recordViolation(call, "context that the runtime does not know");

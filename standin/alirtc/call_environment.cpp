@@ -97,13 +97,13 @@ CallOptions callFromEnvironment(std::vector<std::string>* refused) {
             refusals.add("ALIRTC_SIM_FRAME_FORMAT", format, "I420, NV12, NV21 or BGRA", "I420");
         }
     }
-    options.rowPadding =
-        whole(refusals, "ALIRTC_SIM_ROW_PADDING", "bytes after every row, a whole number, 0 to 256", 0, 256, 0);
+    options.rowPadding = whole(refusals, "ALIRTC_SIM_ROW_PADDING",
+                               "bytes after every row, a whole number, 0 to 256", 0, 256, 0);
 
     // Until leaveChannel means a call longer than any session.
     constexpr double kLongestSeconds = std::numeric_limits<int>::max() / 1000.0;
-    const double seconds = number(refusals, "ALIRTC_SIM_SECONDS", "seconds, 0 or more; 0: until leaveChannel", 0,
-                                  kLongestSeconds, 60, false);
+    const double seconds = number(refusals, "ALIRTC_SIM_SECONDS", "seconds, 0 or more; 0: until leaveChannel",
+                                  0, kLongestSeconds, 60, false);
     options.durationMs =
         seconds > 0 ? static_cast<int>(std::lround(seconds * 1000)) : std::numeric_limits<int>::max();
     return options;

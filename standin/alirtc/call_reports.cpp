@@ -63,14 +63,16 @@ void deliverReports(const CallOptions& options, uint64_t tick, int64_t elapsedMs
     for (int i = 1; i <= users + 1; ++i) {
         const bool speaking = static_cast<uint64_t>(i) % static_cast<uint64_t>(users + 1) ==
                               tick % static_cast<uint64_t>(users + 1);
-        volumes.push_back({i <= users ? userName(i) : "0", speaking ? 180 + static_cast<int>(tick % 60) : 10 + i,
-                           speaking ? 1 : 0});
+        volumes.push_back({i <= users ? userName(i) : "0",
+                           speaking ? 180 + static_cast<int>(tick % 60) : 10 + i, speaking ? 1 : 0});
     }
 #ifdef ALIRTC_STANDIN_FURTHER_OPERATIONS
     std::vector<VolumeEntry> entries;
-    for (const Volume& v : volumes) entries.push_back({AliRtc::String(v.userId.c_str()), v.volume, v.speaking});
+    for (const Volume& v : volumes)
+        entries.push_back({AliRtc::String(v.userId.c_str()), v.volume, v.speaking});
     deliverNow([&](AliRtcEventListener& l) {
-        l.onAudioVolumeCallback(static_cast<int>(entries.size()), entries.data(), static_cast<int>(entries.size()));
+        l.onAudioVolumeCallback(static_cast<int>(entries.size()), entries.data(),
+                                static_cast<int>(entries.size()));
     });
 #else
     for (const Volume& v : volumes) {

@@ -71,7 +71,9 @@ Control& control() {
 // One video source of the call: its picture, and what a frame delivery needs.
 struct Source {
     Source(std::string id, int tint, const CallOptions& options)
-        : userId(std::move(id)), uid(userId.c_str()), pattern(options.width, options.height, tint, options.frameFormat, options.rowPadding) {}
+        : userId(std::move(id)),
+          uid(userId.c_str()),
+          pattern(options.width, options.height, tint, options.frameFormat, options.rowPadding) {}
 
     std::string userId;  // "0" for the local camera
     AliRtc::String uid;
@@ -113,8 +115,12 @@ void remoteUser(std::shared_ptr<Call> call, std::shared_ptr<Source> source) {
     if (call->awaitJoin()) {
         const AliRtc::String& uid = source->uid;
         deliverNow([&](AliRtcEventListener& l) { l.onRemoteUserOnLineNotify(uid); });
-        deliverNow([&](AliRtcEventListener& l) { l.onRemoteTrackAvailableNotify(uid, AliRtcAudioTrackMic, AliRtcVideoTrackCamera); });
-        deliverNow([&](AliRtcEventListener& l) { l.onSubscribeChangedNotify(uid, AliRtcAudioTrackMic, AliRtcVideoTrackCamera); });
+        deliverNow([&](AliRtcEventListener& l) {
+            l.onRemoteTrackAvailableNotify(uid, AliRtcAudioTrackMic, AliRtcVideoTrackCamera);
+        });
+        deliverNow([&](AliRtcEventListener& l) {
+            l.onSubscribeChangedNotify(uid, AliRtcAudioTrackMic, AliRtcVideoTrackCamera);
+        });
         sendFrames(*call, *source, false);
         if (!call->stopped()) {
             deliverNow([&](AliRtcEventListener& l) { l.onRemoteUserOffLineNotify(uid); });

@@ -5,8 +5,8 @@
 #include "call_simulation.h"
 #include "call_tally.h"
 #include "engine_holder.h"
-#include "sdk_threads.h"
 #include "sdk_state.h"
+#include "sdk_threads.h"
 
 #include <future>
 #include <memory>

@@ -8,8 +8,10 @@ void AliRtcEventListener::onLeaveChannelResult(int) {}
 void AliRtcEventListener::onPublishChangedNotify(int, bool) {}
 void AliRtcEventListener::onRemoteUserOnLineNotify(const AliRtc::String&) {}
 void AliRtcEventListener::onRemoteUserOffLineNotify(const AliRtc::String&) {}
-void AliRtcEventListener::onRemoteTrackAvailableNotify(const AliRtc::String&, AliRtcAudioTrack, AliRtcVideoTrack) {}
-void AliRtcEventListener::onSubscribeChangedNotify(const AliRtc::String&, AliRtcAudioTrack, AliRtcVideoTrack) {}
+void AliRtcEventListener::onRemoteTrackAvailableNotify(const AliRtc::String&, AliRtcAudioTrack,
+                                                       AliRtcVideoTrack) {}
+void AliRtcEventListener::onSubscribeChangedNotify(const AliRtc::String&, AliRtcAudioTrack,
+                                                   AliRtcVideoTrack) {}
 void AliRtcEventListener::onNetworkQualityChanged(const AliRtc::String&, AliRtcNetworkQuality,
                                                   AliRtcNetworkQuality) {}
 void AliRtcEventListener::onBye(int) {}
@@ -22,8 +24,8 @@ void AliRtcEventListener::onFirstPacketReceived(AliRtcAudioTrack, AliRtcVideoTra
 void AliRtcEventListener::onConnectionLost() {}
 void AliRtcEventListener::onTryToReconnect() {}
 void AliRtcEventListener::onConnectionRecovery() {}
-void AliRtcEventListener::onVideoRenderData(const AliRtc::String&, AliRtcVideoTrack, unsigned char*, unsigned int,
-                                            unsigned int, bool) {}
+void AliRtcEventListener::onVideoRenderData(const AliRtc::String&, AliRtcVideoTrack, unsigned char*,
+                                            unsigned int, unsigned int, bool) {}
 void AliRtcEventListener::onUpdateRoleNotify(const AliRtcClientRole, const AliRtcClientRole) {}
 void AliRtcEventListener::onRTCStats(const AliRtcStats&) {}
 void AliRtcEventListener::onRTCLocalVideoStats(const AliRtcLocalVideoStats&) {}
@@ -38,7 +40,8 @@ void AliRtcEventListener::onAudioVolumeCallback(AliRtcAudioSource, int, const Al
 #endif
 void AliRtcEventListener::onLastmileDetectResultWithQuality(AliRtcNetworkQuality) {}
 void AliRtcEventListener::onCaptureVideoSample(AliRtcVideoSource, AliRtcVideoDataSample*) {}
-void AliRtcEventListener::onRemoteVideoSample(const AliRtc::String&, AliRtcVideoSource, AliRtcVideoDataSample*) {}
+void AliRtcEventListener::onRemoteVideoSample(const AliRtc::String&, AliRtcVideoSource,
+                                              AliRtcVideoDataSample*) {}
 void AliRtcEventListener::onMediaRecordEvent(int, const AliRtc::String&) {}
 #ifdef ALIRTC_STANDIN_FURTHER_OPERATIONS
 void AliRtcEventListener::onRTCRemoteAudioStats(const tagAliRtcRemoteAudioStats&) {}
@@ -46,5 +49,6 @@ void AliRtcEventListener::onAudioDeviceRecordLevel(int) {}
 void AliRtcEventListener::onAudioDevicePlayoutLevel(int) {}
 void AliRtcEventListener::onAudioDevicePlayoutEnd() {}
 void AliRtcEventListener::onMediaExtensionMsgReceived(int, int, int) {}
-void AliRtcEventListener::onConnectionStatusChange(AliRtcConnectionStatus, AliRtcConnectionStatusChangeReason) {}
+void AliRtcEventListener::onConnectionStatusChange(AliRtcConnectionStatus,
+                                                   AliRtcConnectionStatusChangeReason) {}
 #endif

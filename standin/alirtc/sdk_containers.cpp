@@ -20,7 +20,8 @@ Values& valuesOf(void* data) { return *static_cast<Values*>(data); }
 
 StringArray::StringArray() : data(new Items) {}
 
-StringArray::StringArray(const StringArray& other) : data(new Items(*static_cast<const Items*>(other.data))) {}
+StringArray::StringArray(const StringArray& other)
+    : data(new Items(*static_cast<const Items*>(other.data))) {}
 
 StringArray& StringArray::operator=(const StringArray& other) {
     if (this != &other) itemsOf(data) = *static_cast<const Items*>(other.data);

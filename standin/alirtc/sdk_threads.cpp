@@ -116,7 +116,8 @@ void waitSdkThreadsIdle() {
     const auto threads = pool().snapshot();
     for (int i = 0; i < kSdkThreads; ++i) {
         // Our own thread cannot get idle while we wait inside its task.
-        if (threads[static_cast<size_t>(i)] && i != tCurrentThread) threads[static_cast<size_t>(i)]->waitIdle();
+        if (threads[static_cast<size_t>(i)] && i != tCurrentThread)
+            threads[static_cast<size_t>(i)]->waitIdle();
     }
 }
 

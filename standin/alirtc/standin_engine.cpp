@@ -51,7 +51,9 @@ struct ListFields {
     AliRtc::StringArray& names;
 };
 ListFields fieldsOf(AliRtcDeviceList& list) { return {list.deviceCount, list.deviceIds, list.deviceNames}; }
-ListFields fieldsOf(AliRtcScreenSourceList& list) { return {list.sourceNum, list.sourceId, list.sourceTitle}; }
+ListFields fieldsOf(AliRtcScreenSourceList& list) {
+    return {list.sourceNum, list.sourceId, list.sourceTitle};
+}
 
 // "out"; for a list whose count the engine leaves, also the count it was
 // handed, which is all the caller will read.
@@ -81,10 +83,12 @@ int StandInEngine::setChannelProfile(const AliRtcChannelProfile profile) {
     return recordInt("setChannelProfile", {num(profile)});
 }
 
-int StandInEngine::setClientRole(const AliRtcClientRole role) { return recordInt("setClientRole", {num(role)}); }
+int StandInEngine::setClientRole(const AliRtcClientRole role) {
+    return recordInt("setClientRole", {num(role)});
+}
 
-void StandInEngine::joinChannel(const AliRtcAuthInfo& info, const AliRtc::String& name, AliRtcOnResult onResult,
-                                void* userData) {
+void StandInEngine::joinChannel(const AliRtcAuthInfo& info, const AliRtc::String& name,
+                                AliRtcOnResult onResult, void* userData) {
     record("joinChannel",
            {joinInfoText(info), quoted(name), onResult != nullptr ? "ptr" : "null", pointerText(userData)});
     joinedChannel();
@@ -203,13 +207,9 @@ int StandInEngine::getUserInfo(const AliRtc::String& uid, AliRtc::Dictionary& in
     return result;
 }
 
-int StandInEngine::setRecordingVolume(int volume) {
-    return recordInt("setRecordingVolume", {num(volume)});
-}
+int StandInEngine::setRecordingVolume(int volume) { return recordInt("setRecordingVolume", {num(volume)}); }
 
-int StandInEngine::setPlayoutVolume(int volume) {
-    return recordInt("setPlayoutVolume", {num(volume)});
-}
+int StandInEngine::setPlayoutVolume(int volume) { return recordInt("setPlayoutVolume", {num(volume)}); }
 
 int StandInEngine::setVolumeCallbackIntervalMs(int interval, int smooth, int reportVad) {
     return recordInt("setVolumeCallbackIntervalMs", {num(interval), num(smooth), num(reportVad)});
@@ -223,14 +223,17 @@ void StandInEngine::setSubscribeAudioSampleRate(AliRtcAudioSampleRate rate) {
     record("setSubscribeAudioSampleRate", {num(rate)});
 }
 
-void StandInEngine::subscribeAudioData(AliRtcAudioSource source) { record("subscribeAudioData", {num(source)}); }
+void StandInEngine::subscribeAudioData(AliRtcAudioSource source) {
+    record("subscribeAudioData", {num(source)});
+}
 
 void StandInEngine::unsubscribeAudioData(AliRtcAudioSource source) {
     record("unsubscribeAudioData", {num(source)});
 }
 
 int StandInEngine::getScreenShareSourceInfo(AliRtcScreenShareType sourceType, AliRtcScreenSourceList& list) {
-    const int result = recordInt("getScreenShareSourceInfo", {num(sourceType), listOut("getScreenShareSourceInfo", fieldsOf(list))});
+    const int result = recordInt("getScreenShareSourceInfo",
+                                 {num(sourceType), listOut("getScreenShareSourceInfo", fieldsOf(list))});
     fillNameList("getScreenShareSourceInfo", fieldsOf(list));
     return result;
 }
@@ -254,7 +257,8 @@ AliRtcScreenSource StandInEngine::getScreenShareSource() {
     const Answers answers = state().answers();
     AliRtcScreenSource source;
     // The SDK has two types; any other set answers as the desktop.
-    source.eType = answers.shareType == AliRtcScreenShareWindow ? AliRtcScreenShareWindow : AliRtcScreenShareDesktop;
+    source.eType =
+        answers.shareType == AliRtcScreenShareWindow ? AliRtcScreenShareWindow : AliRtcScreenShareDesktop;
     source.sourceId = answers.shareId.c_str();
     source.sourceTitle = answers.shareTitle.c_str();
     return source;
@@ -265,7 +269,7 @@ void StandInEngine::registerVideoSampleObserver() { record("registerVideoSampleO
 void StandInEngine::unRegisterVideoSampleObserver() { record("unRegisterVideoSampleObserver"); }
 
 void StandInEngine::startLiveStreaming(const AliRtcAuthInfo& info, AliRtcLiveStreamingResultCallback onResult,
-                                         void* userData) {
+                                       void* userData) {
     record("startLiveStreaming",
            {joinInfoText(info), onResult != nullptr ? "ptr" : "null", pointerText(userData)});
     state().keepLiveStreamingResult({onResult, userData});

@@ -39,20 +39,20 @@ TestPattern::TestPattern(int width, int height, int tint, int format, int paddin
     // engine does not know (sent to see it refused) gets the I420 layout.
     size_t rows[3] = {size_t(height_), size_t(chromaHeight_), size_t(chromaHeight_)};
     switch (format_) {
-    case AliRtcVideoFormatBGRA:
-        strides_[0] = width_ * 4 + padding_;
-        rows[1] = rows[2] = 0;
-        break;
-    case AliRtcVideoFormatNV12:
-    case AliRtcVideoFormatNV21:
-        strides_[0] = width_ + padding_;
-        strides_[1] = chromaWidth_ * 2 + padding_;
-        rows[2] = 0;
-        break;
-    default:
-        strides_[0] = width_ + padding_;
-        strides_[1] = strides_[2] = chromaWidth_ + padding_;
-        break;
+        case AliRtcVideoFormatBGRA:
+            strides_[0] = width_ * 4 + padding_;
+            rows[1] = rows[2] = 0;
+            break;
+        case AliRtcVideoFormatNV12:
+        case AliRtcVideoFormatNV21:
+            strides_[0] = width_ + padding_;
+            strides_[1] = chromaWidth_ * 2 + padding_;
+            rows[2] = 0;
+            break;
+        default:
+            strides_[0] = width_ + padding_;
+            strides_[1] = strides_[2] = chromaWidth_ + padding_;
+            break;
     }
     size_t end = 0;
     for (size_t i = 0; i < 3; ++i) {
@@ -100,7 +100,8 @@ void TestPattern::draw(uint64_t frame) {
         std::memset(y + static_cast<size_t>(row) * width_ + left, 235, static_cast<size_t>(right - left));
     }
     const size_t chromaLeft = static_cast<size_t>(left / 2);
-    const size_t chromaSpan = std::min(chromaStride - chromaLeft, static_cast<size_t>((right - left + 1) / 2));
+    const size_t chromaSpan =
+        std::min(chromaStride - chromaLeft, static_cast<size_t>((right - left + 1) / 2));
     for (int row = top / 2; row < (bottom + 1) / 2; ++row) {
         std::memset(u + row * chromaStride + chromaLeft, 128, chromaSpan);
         std::memset(v + row * chromaStride + chromaLeft, 128, chromaSpan);

@@ -70,9 +70,7 @@ Extension::~Extension() {
     closeLibrary(module_);
 }
 
-void Extension::initialize(const std::string& contextType) {
-    first_ = openContext(contextType);
-}
+void Extension::initialize(const std::string& contextType) { first_ = openContext(contextType); }
 
 void Extension::initializeExtension() {
     if (extensionLive_) return;

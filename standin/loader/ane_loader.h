@@ -64,8 +64,7 @@ class Extension {
 public:
     // Loads the library with the platform's loader and resolves the two
     // exported entry points by name; throws std::runtime_error on failure.
-    Extension(const std::string& path, const std::string& initializerName,
-              const std::string& finalizerName);
+    Extension(const std::string& path, const std::string& initializerName, const std::string& finalizerName);
     ~Extension();  // finalizes what was not finalized, then unloads
     Extension(const Extension&) = delete;
     Extension& operator=(const Extension&) = delete;
@@ -81,7 +80,9 @@ public:
 
     // The table the context initializer handed over.
     uint32_t functionCount() const { return first_ != nullptr ? first_->functionCount() : 0; }
-    const FRENamedFunction* functionTable() const { return first_ != nullptr ? first_->functionTable() : nullptr; }
+    const FRENamedFunction* functionTable() const {
+        return first_ != nullptr ? first_->functionTable() : nullptr;
+    }
     std::vector<std::string> functionNames() const;
     FREFunction function(const std::string& name) const;  // throws when absent
     // Any other function the library exports, by name; throws when absent.

@@ -36,7 +36,8 @@ std::string libraryPath(const std::string& name) {
 #ifdef _WIN32
     // The bundle-layout test: each extension in its own folder, loaded by
     // full path as the runtime loads it.
-    if (const char* extensions = std::getenv("ANE_EXTENSIONS_DIR"); extensions != nullptr && *extensions != '\0') {
+    if (const char* extensions = std::getenv("ANE_EXTENSIONS_DIR");
+        extensions != nullptr && *extensions != '\0') {
 #ifdef _WIN64
         const char* const platform = "Windows-x86-64";
 #else

@@ -31,8 +31,8 @@ const char* noText() {
 
 }  // namespace
 
-NlsEvent::NlsEvent(int type, const char* taskId, const char* result, int sentenceIndex,
-                   int sentenceTime, int sentenceBeginTime, double sentenceConfidence)
+NlsEvent::NlsEvent(int type, const char* taskId, const char* result, int sentenceIndex, int sentenceTime,
+                   int sentenceBeginTime, double sentenceConfidence)
     : type_(type),
       statusCode_(0),
       taskId_(taskId != nullptr ? taskId : ""),

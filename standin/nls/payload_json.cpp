@@ -99,7 +99,8 @@ private:
                     if (!hex4(code)) return false;
                     if (code >= 0xD800 && code < 0xDC00) {
                         unsigned low = 0;
-                        if (!take('\\') || !take('u') || !hex4(low) || low < 0xDC00 || low >= 0xE000) return false;
+                        if (!take('\\') || !take('u') || !hex4(low) || low < 0xDC00 || low >= 0xE000)
+                            return false;
                         code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
                     }
                     utf8(code, out);

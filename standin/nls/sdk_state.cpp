@@ -34,7 +34,9 @@ void arrivals(SdkState* s) {
 
 }  // namespace
 
-bool voiceSimulationFromEnvironment() { return standin::simulationFromEnvironment("NLS_SIM_VOICE", "nlsCppSdk simulator"); }
+bool voiceSimulationFromEnvironment() {
+    return standin::simulationFromEnvironment("NLS_SIM_VOICE", "nlsCppSdk simulator");
+}
 
 SdkState& state() {
     static SdkState* const instance = [] {

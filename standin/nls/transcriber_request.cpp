@@ -72,8 +72,8 @@ public:
         r_.task = Task::Running;
         s_.startedPayload = r_.payload;
         if (s_.simulatesVoice()) {
-            r_.voice = std::make_shared<nlsstandin::VoiceActivity>(r_.id, r_.sampleRate,
-                                                                   r_.maxSentenceSilence);
+            r_.voice =
+                std::make_shared<nlsstandin::VoiceActivity>(r_.id, r_.sampleRate, r_.maxSentenceSilence);
         }
         s_.fly(r_, lifecycle(NlsEvent::TranscriptionStarted, taskId(), 0), call_);
     }
@@ -267,8 +267,7 @@ int SpeechTranscriberSyncRequest::getTranscriberResult(std::queue<NlsEvent>* eve
     auto& s = state();
     std::unique_lock<std::mutex> lock(s.mutex);
     RequestState* request = s.find(this);
-    const std::string given =
-        events != nullptr ? "queue of " + std::to_string(events->size()) : "null";
+    const std::string given = events != nullptr ? "queue of " + std::to_string(events->size()) : "null";
     s.record(nlsstandin::requestName(request) + ".getTranscriberResult(" + given + ")");
     if (request == nullptr) {
         ++s.misuse;

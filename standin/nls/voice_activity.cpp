@@ -28,8 +28,8 @@ void VoiceActivity::feed(const uint8_t* data, int size, std::deque<NlsEvent>& ou
             continue;
         }
         hasOddByte_ = false;
-        const auto sample = static_cast<int16_t>(static_cast<uint16_t>(oddByte_) |
-                                                 static_cast<uint16_t>(data[i]) << 8);
+        const auto sample =
+            static_cast<int16_t>(static_cast<uint16_t>(oddByte_) | static_cast<uint16_t>(data[i]) << 8);
         addSample(sample, out);
     }
     if (sentenceOpen_) {
@@ -81,8 +81,7 @@ void VoiceActivity::endSentence(std::deque<NlsEvent>& out) {
 
 void VoiceActivity::emit(std::deque<NlsEvent>& out, int type, const std::string& result, int time,
                          double confidence) const {
-    const bool inSentence = type == NlsEvent::SentenceBegin ||
-                            type == NlsEvent::TranscriptionResultChanged ||
+    const bool inSentence = type == NlsEvent::SentenceBegin || type == NlsEvent::TranscriptionResultChanged ||
                             type == NlsEvent::SentenceEnd;
     out.emplace_back(type, taskId_.c_str(), result.c_str(), inSentence ? sentenceIndex_ : 0, time,
                      inSentence ? beginMs_ : 0, confidence);

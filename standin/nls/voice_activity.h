@@ -44,8 +44,8 @@ private:
     bool hasOddByte_ = false;
     uint8_t oddByte_ = 0;
 
-    int64_t samples_ = 0;        // samples received so far
-    int64_t windowStart_ = 0;    // first sample of the window being filled
+    int64_t samples_ = 0;      // samples received so far
+    int64_t windowStart_ = 0;  // first sample of the window being filled
     int64_t windowFill_ = 0;
     double windowSquares_ = 0;
 

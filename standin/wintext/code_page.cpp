@@ -23,12 +23,9 @@ UINT fromEnvironment() {
 std::string charsetOf(UINT codePage) {
     if (codePage == CP_ACP) codePage = wintextAnsiCodePage();
     switch (codePage) {
-        case CP_ACP:
-            return "";
-        case CP_UTF8:
-            return "UTF-8";
-        default:
-            return "CP" + std::to_string(codePage);
+        case CP_ACP: return "";
+        case CP_UTF8: return "UTF-8";
+        default: return "CP" + std::to_string(codePage);
     }
 }
 

@@ -33,8 +33,7 @@ IcuCodePage::~IcuCodePage() {
 
 int IcuCodePage::decode(const char* bytes, size_t size, UChar* out, int capacity) {
     UErrorCode error = U_ZERO_ERROR;
-    const int32_t count =
-        ucnv_toUChars(converter_, out, capacity, bytes, static_cast<int32_t>(size), &error);
+    const int32_t count = ucnv_toUChars(converter_, out, capacity, bytes, static_cast<int32_t>(size), &error);
     return U_FAILURE(error) ? 0 : count;
 }
 

@@ -7,8 +7,8 @@
 
 namespace {
 
-constexpr DWORD kMbErrInvalidChars = 0x08;     // MB_ERR_INVALID_CHARS
-constexpr DWORD kAnsiFlags = 0x0F;             // MB_PRECOMPOSED ... MB_ERR_INVALID_CHARS
+constexpr DWORD kMbErrInvalidChars = 0x08;  // MB_ERR_INVALID_CHARS
+constexpr DWORD kAnsiFlags = 0x0F;          // MB_PRECOMPOSED ... MB_ERR_INVALID_CHARS
 
 // What Windows gives for a character that code pages 936 and 1252 do not
 // define (their Unicode default character).
@@ -22,8 +22,8 @@ bool decodeAnsi(UINT codePage, bool strict, const char* in, size_t size, std::st
     if (!page.ok()) return false;
     size_t at = 0;
     while (at < size) {
-        const bool pair = page.isLeadByte(static_cast<unsigned char>(in[at])) && at + 1 < size &&
-                          in[at + 1] != '\0';
+        const bool pair =
+            page.isLeadByte(static_cast<unsigned char>(in[at])) && at + 1 < size && in[at + 1] != '\0';
         const size_t length = pair ? 2 : 1;
         UChar units[4];
         const int count = page.decode(in + at, length, units, 4);
@@ -58,18 +58,17 @@ bool decodeUtf8(bool strict, const char* in, size_t size, std::string& utf16) {
 
 }  // namespace
 
-extern "C" int MultiByteToWideChar(UINT codePage, DWORD flags, const CHAR* multiByteStr,
-                                   int multiByteCount, WCHAR* wideCharStr, int wideCharCount) {
+extern "C" int MultiByteToWideChar(UINT codePage, DWORD flags, const CHAR* multiByteStr, int multiByteCount,
+                                   WCHAR* wideCharStr, int wideCharCount) {
     if (multiByteStr == nullptr || multiByteCount == 0 || multiByteCount < -1) return 0;
     if (wideCharCount < 0 || (wideCharCount > 0 && wideCharStr == nullptr)) return 0;
-    const bool utf8 = codePage == CP_UTF8 ||
-                      (codePage == CP_ACP && wintextAnsiCodePage() == CP_UTF8);
+    const bool utf8 = codePage == CP_UTF8 || (codePage == CP_ACP && wintextAnsiCodePage() == CP_UTF8);
     if ((flags & ~(utf8 ? kMbErrInvalidChars : kAnsiFlags)) != 0) return 0;
     const bool strict = (flags & kMbErrInvalidChars) != 0;
 
     // -1: up to and with the terminating zero.
-    const size_t size = multiByteCount == -1 ? std::strlen(multiByteStr) + 1
-                                             : static_cast<size_t>(multiByteCount);
+    const size_t size =
+        multiByteCount == -1 ? std::strlen(multiByteStr) + 1 : static_cast<size_t>(multiByteCount);
     std::string utf16;
     const bool decoded = utf8 ? decodeUtf8(strict, multiByteStr, size, utf16)
                               : decodeAnsi(codePage, strict, multiByteStr, size, utf16);

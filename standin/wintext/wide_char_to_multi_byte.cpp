@@ -14,14 +14,13 @@ size_t lengthWithTerminator(const WCHAR* text) {
 
 }  // namespace
 
-extern "C" int WideCharToMultiByte(UINT codePage, DWORD flags, const WCHAR* wideCharStr,
-                                   int wideCharCount, CHAR* multiByteStr, int multiByteCount,
-                                   const CHAR* defaultChar, BOOL* usedDefaultChar) {
+extern "C" int WideCharToMultiByte(UINT codePage, DWORD flags, const WCHAR* wideCharStr, int wideCharCount,
+                                   CHAR* multiByteStr, int multiByteCount, const CHAR* defaultChar,
+                                   BOOL* usedDefaultChar) {
     using wintext::IconvConverter;
     if (wideCharStr == nullptr || wideCharCount == 0 || wideCharCount < -1) return 0;
     if (multiByteCount < 0 || (multiByteCount > 0 && multiByteStr == nullptr)) return 0;
-    const bool utf8 = codePage == CP_UTF8 ||
-                      (codePage == CP_ACP && wintextAnsiCodePage() == CP_UTF8);
+    const bool utf8 = codePage == CP_UTF8 || (codePage == CP_ACP && wintextAnsiCodePage() == CP_UTF8);
     // As on Windows: UTF-8 has no default character to report.
     if (utf8 && (defaultChar != nullptr || usedDefaultChar != nullptr)) return 0;
     if (utf8 && (flags & ~kWcErrInvalidChars) != 0) return 0;
@@ -32,8 +31,8 @@ extern "C" int WideCharToMultiByte(UINT codePage, DWORD flags, const WCHAR* wide
     IconvConverter converter(charset, "UTF-16LE");
     if (!converter.ok()) return 0;
 
-    const size_t units = wideCharCount == -1 ? lengthWithTerminator(wideCharStr)
-                                             : static_cast<size_t>(wideCharCount);
+    const size_t units =
+        wideCharCount == -1 ? lengthWithTerminator(wideCharStr) : static_cast<size_t>(wideCharCount);
     std::string input;
     input.reserve(units * 2);
     for (size_t i = 0; i < units; ++i) wintext::appendUnit(input, wideCharStr[i]);
@@ -44,8 +43,7 @@ extern "C" int WideCharToMultiByte(UINT codePage, DWORD flags, const WCHAR* wide
     std::string output;
     size_t at = 0;  // in bytes of `input`
     while (at < input.size()) {
-        const IconvConverter::Result step =
-            converter.convert(input.data() + at, input.size() - at, output);
+        const IconvConverter::Result step = converter.convert(input.data() + at, input.size() - at, output);
         at += step.consumed;
         if (step.stop == IconvConverter::Stop::Done) break;
         if (step.stop == IconvConverter::Stop::Failed || strict) return 0;

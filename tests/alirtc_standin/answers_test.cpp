@@ -6,8 +6,8 @@
 
 namespace {
 
-using ::testing::ElementsAre;
 using standintest::EngineTest;
+using ::testing::ElementsAre;
 
 TEST_F(EngineTest, IntAndBoolAnswersAreZeroUntilSetThenPerOperation) {
     AliRtcEngine& engine = start();
@@ -52,8 +52,8 @@ ListRead readList(Op op, long long presetCount, long long List::*count, AliRtc::
 }
 
 ListRead deviceList(const std::function<void(AliRtcDeviceList&)>& op, long long preset) {
-    return readList<AliRtcDeviceList>(op, preset, &AliRtcDeviceList::deviceCount, &AliRtcDeviceList::deviceIds,
-                                      &AliRtcDeviceList::deviceNames);
+    return readList<AliRtcDeviceList>(op, preset, &AliRtcDeviceList::deviceCount,
+                                      &AliRtcDeviceList::deviceIds, &AliRtcDeviceList::deviceNames);
 }
 
 TEST_F(EngineTest, NameListsWriteTheSetCountWhateverIsStored) {
@@ -63,16 +63,22 @@ TEST_F(EngineTest, NameListsWriteTheSetCountWhateverIsStored) {
         Fill fill;
     } operations[] = {
         {"getCameraList",
-         [](AliRtcEngine& e, long long c) { return deviceList([&](AliRtcDeviceList& l) { e.getCameraList(l); }, c); }},
+         [](AliRtcEngine& e, long long c) {
+             return deviceList([&](AliRtcDeviceList& l) { e.getCameraList(l); }, c);
+         }},
         {"getAudioCaptures",
-         [](AliRtcEngine& e, long long c) { return deviceList([&](AliRtcDeviceList& l) { e.getAudioCaptures(l); }, c); }},
+         [](AliRtcEngine& e, long long c) {
+             return deviceList([&](AliRtcDeviceList& l) { e.getAudioCaptures(l); }, c);
+         }},
         {"getAudioRenderers",
-         [](AliRtcEngine& e, long long c) { return deviceList([&](AliRtcDeviceList& l) { e.getAudioRenderers(l); }, c); }},
+         [](AliRtcEngine& e, long long c) {
+             return deviceList([&](AliRtcDeviceList& l) { e.getAudioRenderers(l); }, c);
+         }},
         {"getScreenShareSourceInfo",
          [](AliRtcEngine& e, long long c) {
              return readList<AliRtcScreenSourceList>(
-                 [&](AliRtcScreenSourceList& l) { e.getScreenShareSourceInfo(AliRtcScreenShareWindow, l); }, c,
-                 &AliRtcScreenSourceList::sourceNum, &AliRtcScreenSourceList::sourceId,
+                 [&](AliRtcScreenSourceList& l) { e.getScreenShareSourceInfo(AliRtcScreenShareWindow, l); },
+                 c, &AliRtcScreenSourceList::sourceNum, &AliRtcScreenSourceList::sourceId,
                  &AliRtcScreenSourceList::sourceTitle);
          }},
     };

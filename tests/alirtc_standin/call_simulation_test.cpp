@@ -31,7 +31,8 @@ public:
     void onJoinChannelResult(int result) override { note("", "join " + std::to_string(result)); }
     void onRemoteUserOnLineNotify(const AliRtc::String& uid) override { note(uid.c_str(), "online"); }
     void onRemoteUserOffLineNotify(const AliRtc::String& uid) override { note(uid.c_str(), "offline"); }
-    void onRemoteTrackAvailableNotify(const AliRtc::String& uid, AliRtcAudioTrack a, AliRtcVideoTrack v) override {
+    void onRemoteTrackAvailableNotify(const AliRtc::String& uid, AliRtcAudioTrack a,
+                                      AliRtcVideoTrack v) override {
         note(uid.c_str(), "tracks " + std::to_string(a) + " " + std::to_string(v));
     }
     void onSubscribeChangedNotify(const AliRtc::String& uid, AliRtcAudioTrack, AliRtcVideoTrack) override {
@@ -63,7 +64,8 @@ public:
         report("volume " + std::to_string(type) + " " + uid.c_str());
     }
 #endif
-    void onNetworkQualityChanged(const AliRtc::String& uid, AliRtcNetworkQuality, AliRtcNetworkQuality) override {
+    void onNetworkQualityChanged(const AliRtc::String& uid, AliRtcNetworkQuality,
+                                 AliRtcNetworkQuality) override {
         report(std::string("network ") + uid.c_str());
     }
 
@@ -104,8 +106,13 @@ private:
     void keep(const std::string& user, int32_t kind, const AliRtcVideoDataSample& s) {
         std::lock_guard<std::mutex> lock(mutex_);
         events_[user].push_back("frame " + std::to_string(kind));
-        frames_[user].push_back({s.width, s.height, s.rotation, s.format, s.bufferType,
-                                 {s.strideY, s.strideU, s.strideV}, {s.data, s.data + s.dataLen}});
+        frames_[user].push_back({s.width,
+                                 s.height,
+                                 s.rotation,
+                                 s.format,
+                                 s.bufferType,
+                                 {s.strideY, s.strideU, s.strideV},
+                                 {s.data, s.data + s.dataLen}});
     }
 
     std::mutex mutex_;
@@ -293,9 +300,10 @@ TEST_F(CallTest, ReportsCoverEveryUserAndTheLocalOne) {
 #else
     // One volume report per user, the local one ("0") last.
     ASSERT_GE(reports.size(), 9u);
-    EXPECT_THAT(std::vector<std::string>(reports.begin(), reports.begin() + 9),
-                ElementsAre("stats", "local track 1 30 fps", "remote user1 160x120", "remote user2 160x120",
-                            "volume 3 user1", "volume 3 user2", "volume 3 0", "network user1", "network user2"));
+    EXPECT_THAT(
+        std::vector<std::string>(reports.begin(), reports.begin() + 9),
+        ElementsAre("stats", "local track 1 30 fps", "remote user1 160x120", "remote user2 160x120",
+                    "volume 3 user1", "volume 3 user2", "volume 3 0", "network user1", "network user2"));
 #endif
 }
 

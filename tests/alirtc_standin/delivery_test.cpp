@@ -2,9 +2,9 @@
 // SDK's own threads, in order per thread, and never after destroy returns.
 #include "engine_fixture.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <algorithm>
 #include <future>
 #include <map>
 #include <set>
@@ -13,9 +13,9 @@
 
 namespace {
 
+using standintest::EngineTest;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using standintest::EngineTest;
 
 TEST_F(EngineTest, DeliverRunsOnTheCallersThreadOnlyWhileAnEngineExists) {
     EXPECT_FALSE(alirtcstandin::deliver([](AliRtcEventListener& l) { l.onBye(0); }));
@@ -84,7 +84,8 @@ TEST_F(EngineTest, DestroyWaitsForTheDeliveryInProgressAndDropsTheQueuedOnes) {
         l.onBye(1);  // finishes after destroy has begun
     });
     for (int thread = 0; thread < 8; ++thread) {
-        alirtcstandin::deliverOnThread(thread, [thread](AliRtcEventListener& l) { l.onOccurWarning(thread); });
+        alirtcstandin::deliverOnThread(thread,
+                                       [thread](AliRtcEventListener& l) { l.onOccurWarning(thread); });
     }
     entered.get_future().wait();
 

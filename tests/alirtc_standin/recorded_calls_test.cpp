@@ -5,8 +5,8 @@
 
 namespace {
 
-using ::testing::ElementsAre;
 using standintest::EngineTest;
+using ::testing::ElementsAre;
 
 struct Recorded {
     std::function<void(AliRtcEngine&)> invoke;
@@ -33,7 +33,8 @@ TEST_F(EngineTest, EachOperationRecordsOneLineWithItsArguments) {
     const Recorded table[] = {
         {[](AliRtcEngine& e) { e.setAutoPublishSubscribe(true, false); },
          "setAutoPublishSubscribe(true, false)"},
-        {[](AliRtcEngine& e) { e.setChannelProfile(AliRtcInteractiveWithLowLatencyLive); }, "setChannelProfile(2)"},
+        {[](AliRtcEngine& e) { e.setChannelProfile(AliRtcInteractiveWithLowLatencyLive); },
+         "setChannelProfile(2)"},
         {[](AliRtcEngine& e) { e.setClientRole(AliRtcClientRoleLive); }, "setClientRole(1)"},
         {[](AliRtcEngine& e) { e.joinChannel(sampleJoinInfo(), "name", nullptr, nullptr); },
          "joinChannel({\"app\", \"ch\\x221\", \"\", \"u\\x5c1\", \"\\xe6\\x97\\xa5\\x0a\", "
@@ -61,9 +62,11 @@ TEST_F(EngineTest, EachOperationRecordsOneLineWithItsArguments) {
         {[](AliRtcEngine& e) { e.setLiveStreamingViewConfig(nullptr); }, "setLiveStreamingViewConfig(null)"},
         {[](AliRtcEngine& e) { e.setVideoProfile(AliRtcVideoProfile_180_320P_15, AliRtcVideoTrackScreen); },
          "setVideoProfile(2, 2)"},
-        {[](AliRtcEngine& e) { e.muteLocalMic(false, AliRtcMuteOnlyMicAudioMode); }, "muteLocalMic(false, 2)"},
+        {[](AliRtcEngine& e) { e.muteLocalMic(false, AliRtcMuteOnlyMicAudioMode); },
+         "muteLocalMic(false, 2)"},
         {[](AliRtcEngine& e) { e.muteLocalMic(true); }, "muteLocalMic(true, 0)"},
-        {[](AliRtcEngine& e) { e.configLocalSimulcast(true, AliRtcVideoTrackNo); }, "configLocalSimulcast(true, 0)"},
+        {[](AliRtcEngine& e) { e.configLocalSimulcast(true, AliRtcVideoTrackNo); },
+         "configLocalSimulcast(true, 0)"},
         {[](AliRtcEngine& e) { e.isLocalSimulcastEnabled(); }, "isLocalSimulcastEnabled()"},
         {[](AliRtcEngine& e) { e.setCurrentCamera("Cam \"HD\""); }, "setCurrentCamera(\"Cam \\x22HD\\x22\")"},
         {[](AliRtcEngine& e) { e.setLogLevel(AliRtcLogLevelNone); }, "setLogLevel(7)"},
@@ -156,13 +159,12 @@ TEST_F(EngineTest, StaticsCarryTheClassName) {
     AliRtcEngine::getH5CompatibleMode();
     AliRtcEngine::getSdkVersion();
     AliRtcEngine::destroy();
-    EXPECT_THAT(takeCalls(), ElementsAre("AliRtcEngine::sharedInstance(listener, \"{\\x22k\\x22:1}\")",
-                                         "AliRtcEngine::sharedInstance(null, \"\")",
-                                         "AliRtcEngine::setLogDirPath(\"C:\\x5clogs\")",
-                                         "AliRtcEngine::uploadLog()",
-                                         "AliRtcEngine::setH5CompatibleMode(true)",
-                                         "AliRtcEngine::getH5CompatibleMode()",
-                                         "AliRtcEngine::getSdkVersion()", "AliRtcEngine::destroy()"));
+    EXPECT_THAT(takeCalls(),
+                ElementsAre("AliRtcEngine::sharedInstance(listener, \"{\\x22k\\x22:1}\")",
+                            "AliRtcEngine::sharedInstance(null, \"\")",
+                            "AliRtcEngine::setLogDirPath(\"C:\\x5clogs\")", "AliRtcEngine::uploadLog()",
+                            "AliRtcEngine::setH5CompatibleMode(true)", "AliRtcEngine::getH5CompatibleMode()",
+                            "AliRtcEngine::getSdkVersion()", "AliRtcEngine::destroy()"));
 }
 
 TEST_F(EngineTest, ResetForgetsCallsAndDestroysTheEngine) {

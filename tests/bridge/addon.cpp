@@ -44,7 +44,8 @@ napi_value call(napi_env env, napi_callback_info info) {
         if (!isArray(env, a[2])) throw JsError("call's arguments must be an Array");
         CallValues values(env, ByteArrayHooks::from(env, a[3]));
         std::vector<airstandin::Ref> args;
-        for (uint32_t i = 0, n = arrayLength(env, a[2]); i < n; ++i) args.push_back(values.in(element(env, a[2], i)));
+        for (uint32_t i = 0, n = arrayLength(env, a[2]); i < n; ++i)
+            args.push_back(values.in(element(env, a[2], i)));
         const airstandin::Ref result = airstandin::call(target.function, target.context, target.data, args);
         values.writeBack();
         return values.out(result);
@@ -60,7 +61,8 @@ napi_value dispose(napi_env env, napi_callback_info info) {
 
 napi_value functions(napi_env env, napi_callback_info info) {
     return guarded(env, [&] {
-        return fromTexts(env, extensions::functionNames(static_cast<uint32_t>(toInt(env, arguments(env, info, 1)[0]))));
+        return fromTexts(
+            env, extensions::functionNames(static_cast<uint32_t>(toInt(env, arguments(env, info, 1)[0]))));
     });
 }
 
@@ -117,7 +119,8 @@ napi_value kinds(napi_env env, napi_callback_info info) {
 napi_value numbers(napi_env env, std::initializer_list<std::pair<const char*, double>> fields) {
     napi_value object;
     check(env, napi_create_object(env, &object));
-    for (const auto& field : fields) check(env, napi_set_named_property(env, object, field.first, fromNumber(env, field.second)));
+    for (const auto& field : fields)
+        check(env, napi_set_named_property(env, object, field.first, fromNumber(env, field.second)));
     return object;
 }
 
@@ -125,8 +128,11 @@ napi_value numbers(napi_env env, std::initializer_list<std::pair<const char*, do
 napi_value holds(napi_env env, napi_callback_info) {
     return guarded(env, [&] {
         const airstandin::Holds h = airstandin::holds();
-        return numbers(env, {{"objects", double(h.objects)}, {"acquired", double(h.acquired)}, {"lent", double(h.lent)},
-                             {"runtimeContexts", double(h.contexts)}, {"keptEvents", double(h.events)},
+        return numbers(env, {{"objects", double(h.objects)},
+                             {"acquired", double(h.acquired)},
+                             {"lent", double(h.lent)},
+                             {"runtimeContexts", double(h.contexts)},
+                             {"keptEvents", double(h.events)},
                              {"contextsMade", double(extensions::contextsMade())},
                              {"contextsLive", double(extensions::contextsLive())},
                              {"eventsOnTheirWay", double(events::raised() - events::delivered())}});
@@ -140,8 +146,10 @@ napi_value heap(napi_env env, napi_callback_info) {
     return guarded(env, [&] {
 #if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 33))
         const struct mallinfo2 m = mallinfo2();
-        return numbers(env, {{"inUse", double(m.uordblks + m.hblkhd)}, {"heap", double(m.arena)},
-                             {"mapped", double(m.hblkhd)}, {"free", double(m.fordblks)}});
+        return numbers(env, {{"inUse", double(m.uordblks + m.hblkhd)},
+                             {"heap", double(m.arena)},
+                             {"mapped", double(m.hblkhd)},
+                             {"free", double(m.fordblks)}});
 #else
         return numbers(env, {{"inUse", 0}, {"heap", 0}, {"mapped", 0}, {"free", 0}});
 #endif
@@ -155,7 +163,8 @@ void atExit(void*) {
     // No test step is left to fail for a rule broken by the finalizers.
     const auto broken = airstandin::violations();
     if (broken.empty()) return;
-    for (const auto& line : broken) std::fprintf(stderr, "FAIL at the end: runtime rule broken: %s\n", line.c_str());
+    for (const auto& line : broken)
+        std::fprintf(stderr, "FAIL at the end: runtime rule broken: %s\n", line.c_str());
     std::fflush(stderr);
     std::_Exit(1);
 }
@@ -164,22 +173,23 @@ napi_value init(napi_env env, napi_value exports) {
     return guarded(env, [&] {
         events::start(env);
         check(env, napi_add_env_cleanup_hook(env, atExit, nullptr));
-        exportFunctions(env, exports, {
-            {"addExtension", addExtension},
-            {"createContext", createContext},
-            {"call", call},
-            {"dispose", dispose},
-            {"functions", functions},
-            {"onStatus", onStatus},
-            {"quiesce", quiesce},
-            {"raised", raised},
-            {"delivered", delivered},
-            {"violations", violations},
-            {"clearViolations", clearViolations},
-            {"kinds", kinds},
-            {"holds", holds},
-            {"heap", heap},
-        });
+        exportFunctions(env, exports,
+                        {
+                            {"addExtension", addExtension},
+                            {"createContext", createContext},
+                            {"call", call},
+                            {"dispose", dispose},
+                            {"functions", functions},
+                            {"onStatus", onStatus},
+                            {"quiesce", quiesce},
+                            {"raised", raised},
+                            {"delivered", delivered},
+                            {"violations", violations},
+                            {"clearViolations", clearViolations},
+                            {"kinds", kinds},
+                            {"holds", holds},
+                            {"heap", heap},
+                        });
         exportOutputCapture(env, exports);
         check(env, napi_set_named_property(env, exports, "rtc", rtcControls(env)));
         check(env, napi_set_named_property(env, exports, "nls", nlsControls(env)));

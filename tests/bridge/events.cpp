@@ -31,7 +31,8 @@ void deliver(napi_env env, napi_value, void*, void* data) {
     if (wanted) {
         napi_value fn = nullptr;
         napi_get_reference_value(env, handler, &fn);
-        napi_value args[3] = {fromNumber(env, context->second), fromText(env, event->code), fromText(env, event->level)};
+        napi_value args[3] = {fromNumber(env, context->second), fromText(env, event->code),
+                              fromText(env, event->level)};
         napi_value global = nullptr;
         napi_get_global(env, &global);
         napi_value ignored = nullptr;
@@ -46,8 +47,8 @@ void deliver(napi_env env, napi_value, void*, void* data) {
 
 void start(napi_env env) {
     napi_value name = fromText(env, "status events");
-    check(env, napi_create_threadsafe_function(env, nullptr, nullptr, name, 0, 1, nullptr, nullptr, nullptr, deliver,
-                                               &queue));
+    check(env, napi_create_threadsafe_function(env, nullptr, nullptr, name, 0, 1, nullptr, nullptr, nullptr,
+                                               deliver, &queue));
     check(env, napi_unref_threadsafe_function(env, queue));
     airstandin::setEventSink([](const airstandin::StatusEvent& e) {
         auto* event = new Pending{reinterpret_cast<uintptr_t>(e.context), e.code, e.level};

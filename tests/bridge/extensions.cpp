@@ -32,7 +32,8 @@ uint32_t lastContext = 0;
 aneloader::Extension& load(Extension& ext) {
     if (!ext.loaded) {
         try {
-            ext.loaded = std::make_unique<aneloader::Extension>(ext.path, ext.initializerName, ext.finalizerName);
+            ext.loaded =
+                std::make_unique<aneloader::Extension>(ext.path, ext.initializerName, ext.finalizerName);
         } catch (const std::runtime_error& e) {
             throw JsError(e.what());
         }

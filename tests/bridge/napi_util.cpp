@@ -10,7 +10,8 @@ void check(napi_env env, napi_status status) {
     if (status == napi_ok) return;
     const napi_extended_error_info* info = nullptr;
     napi_get_last_error_info(env, &info);
-    throw JsError(info != nullptr && info->error_message != nullptr ? info->error_message : "Node-API call failed");
+    throw JsError(info != nullptr && info->error_message != nullptr ? info->error_message
+                                                                    : "Node-API call failed");
 }
 
 std::vector<napi_value> arguments(napi_env env, napi_callback_info info, size_t count) {
@@ -87,13 +88,15 @@ int64_t toInt64(napi_env env, napi_value value) {
 }
 
 uint64_t toUint64(napi_env env, napi_value value) {
-    return integerOf<uint64_t>(env, value, [](const char* s, char** end) { return std::strtoull(s, end, 10); });
+    return integerOf<uint64_t>(env, value,
+                               [](const char* s, char** end) { return std::strtoull(s, end, 10); });
 }
 
 std::vector<std::string> toTexts(napi_env env, napi_value array) {
     if (!isArray(env, array)) throw JsError("an array of strings was expected");
     std::vector<std::string> texts;
-    for (uint32_t i = 0, n = arrayLength(env, array); i < n; ++i) texts.push_back(toText(env, element(env, array, i)));
+    for (uint32_t i = 0, n = arrayLength(env, array); i < n; ++i)
+        texts.push_back(toText(env, element(env, array, i)));
     return texts;
 }
 

@@ -24,7 +24,8 @@ napi_value chunks(napi_env env, const std::vector<napi_value>&) {
     for (size_t i = 0; i < all.size(); ++i) {
         napi_value c = nullptr;
         check(env, napi_create_object(env, &c));
-        check(env, napi_set_named_property(env, c, "bytes", fromBytes(env, all[i].bytes.data(), all[i].bytes.size())));
+        check(env, napi_set_named_property(env, c, "bytes",
+                                           fromBytes(env, all[i].bytes.data(), all[i].bytes.size())));
         check(env, napi_set_named_property(env, c, "size", fromNumber(env, all[i].size)));
         check(env, napi_set_named_property(env, c, "status", fromNumber(env, all[i].status)));
         check(env, napi_set_named_property(env, c, "flag", fromBool(env, all[i].flag)));
@@ -53,9 +54,12 @@ int eventType(napi_env env, napi_value value) {
     using E = AlibabaNls::NlsEvent;
     const std::string name = toText(env, value);
     const std::pair<const char*, int> names[] = {
-        {"TaskFailed", E::TaskFailed}, {"TranscriptionStarted", E::TranscriptionStarted},
-        {"SentenceBegin", E::SentenceBegin}, {"TranscriptionResultChanged", E::TranscriptionResultChanged},
-        {"SentenceEnd", E::SentenceEnd}, {"TranscriptionCompleted", E::TranscriptionCompleted},
+        {"TaskFailed", E::TaskFailed},
+        {"TranscriptionStarted", E::TranscriptionStarted},
+        {"SentenceBegin", E::SentenceBegin},
+        {"TranscriptionResultChanged", E::TranscriptionResultChanged},
+        {"SentenceEnd", E::SentenceEnd},
+        {"TranscriptionCompleted", E::TranscriptionCompleted},
         {"Close", E::Close}};
     for (const auto& n : names) {
         if (name == n.first) return n.second;
@@ -73,17 +77,21 @@ napi_value queueEvents(napi_env env, const std::vector<napi_value>& a) {
     for (uint32_t i = 0, n = arrayLength(env, a[0]); i < n; ++i) {
         napi_value o = element(env, a[0], i);
         if (typeOf(env, o) != napi_object) throw JsError("an event must be an Object");
-        auto num = [&](const char* name) { return hasProperty(env, o, name) ? toNumber(env, property(env, o, name)) : 0.0; };
-        auto text = [&](const char* name) { return hasProperty(env, o, name) ? toText(env, property(env, o, name)) : std::string(); };
+        auto num = [&](const char* name) {
+            return hasProperty(env, o, name) ? toNumber(env, property(env, o, name)) : 0.0;
+        };
+        auto text = [&](const char* name) {
+            return hasProperty(env, o, name) ? toText(env, property(env, o, name)) : std::string();
+        };
         const std::string taskId = text("taskId"), result = text("result");
         const int type = hasProperty(env, o, "type") ? eventType(env, property(env, o, "type")) : 0;
         if (type == AlibabaNls::NlsEvent::TaskFailed) {
             events.push_back(nlsstandin::taskFailed(static_cast<int>(num("statusCode")), result, taskId));
             continue;
         }
-        events.emplace_back(type, taskId.c_str(), result.c_str(),
-                            static_cast<int>(num("sentenceIndex")), static_cast<int>(num("sentenceTime")),
-                            static_cast<int>(num("sentenceBeginTime")), num("confidence"));
+        events.emplace_back(type, taskId.c_str(), result.c_str(), static_cast<int>(num("sentenceIndex")),
+                            static_cast<int>(num("sentenceTime")), static_cast<int>(num("sentenceBeginTime")),
+                            num("confidence"));
     }
     nlsstandin::queueEvents(std::move(events));
     return undefinedValue(env);
@@ -120,8 +128,12 @@ napi_value startedPayload(napi_env env, const std::vector<napi_value>&) {
     }
     return payload;
 }
-napi_value liveRequests(napi_env env, const std::vector<napi_value>&) { return fromNumber(env, nlsstandin::liveRequests()); }
-napi_value misuse(napi_env env, const std::vector<napi_value>&) { return fromNumber(env, nlsstandin::misuse()); }
+napi_value liveRequests(napi_env env, const std::vector<napi_value>&) {
+    return fromNumber(env, nlsstandin::liveRequests());
+}
+napi_value misuse(napi_env env, const std::vector<napi_value>&) {
+    return fromNumber(env, nlsstandin::misuse());
+}
 napi_value setVoiceActivitySimulation(napi_env env, const std::vector<napi_value>& a) {
     nlsstandin::setVoiceActivitySimulation(toBool(env, a[0]));
     return undefinedValue(env);
@@ -136,26 +148,27 @@ napi_value reset(napi_env env, const std::vector<napi_value>&) {
 napi_value nlsControls(napi_env env) {
     napi_value nls = nullptr;
     check(env, napi_create_object(env, &nls));
-    exportFunctions(env, nls, {
-        {"calls", control<calls>},
-        {"clearCalls", control<clearCalls>},
-        {"chunks", control<chunks>},
-        {"setRecording", control<setRecording>},
-        {"chunkCount", control<chunkCount>},
-        {"setCreateFails", control<setCreateFails>},
-        {"setSendResult", control<setSendResult>},
-        {"queueEvents", control<queueEvents>},
-        {"setStartRefused", control<setStartRefused>},
-        {"setEndFails", control<setEndFails>},
-        {"failService", control<failService>},
-        {"setCloseLate", control<setCloseLate>},
-        {"setBlockingTimes", control<setBlockingTimes>},
-        {"startedPayload", control<startedPayload>},
-        {"liveRequests", control<liveRequests>},
-        {"misuse", control<misuse>},
-        {"setVoiceActivitySimulation", control<setVoiceActivitySimulation>},
-        {"reset", control<reset>},
-    });
+    exportFunctions(env, nls,
+                    {
+                        {"calls", control<calls>},
+                        {"clearCalls", control<clearCalls>},
+                        {"chunks", control<chunks>},
+                        {"setRecording", control<setRecording>},
+                        {"chunkCount", control<chunkCount>},
+                        {"setCreateFails", control<setCreateFails>},
+                        {"setSendResult", control<setSendResult>},
+                        {"queueEvents", control<queueEvents>},
+                        {"setStartRefused", control<setStartRefused>},
+                        {"setEndFails", control<setEndFails>},
+                        {"failService", control<failService>},
+                        {"setCloseLate", control<setCloseLate>},
+                        {"setBlockingTimes", control<setBlockingTimes>},
+                        {"startedPayload", control<startedPayload>},
+                        {"liveRequests", control<liveRequests>},
+                        {"misuse", control<misuse>},
+                        {"setVoiceActivitySimulation", control<setVoiceActivitySimulation>},
+                        {"reset", control<reset>},
+                    });
     return nls;
 }
 

@@ -21,7 +21,9 @@ napi_value control(napi_env env, napi_callback_info info) {
     });
 }
 
-napi_value calls(napi_env env, const std::vector<napi_value>&) { return fromTexts(env, alirtcstandin::calls()); }
+napi_value calls(napi_env env, const std::vector<napi_value>&) {
+    return fromTexts(env, alirtcstandin::calls());
+}
 napi_value clearCalls(napi_env env, const std::vector<napi_value>&) {
     alirtcstandin::clearCalls();
     return undefinedValue(env);
@@ -127,7 +129,8 @@ napi_value simulateCall(napi_env env, const std::vector<napi_value>& a) {
         read("statsIntervalMs", o.statsIntervalMs);
         read("frameFormat", o.frameFormat);
         read("rowPadding", o.rowPadding);
-        if (hasProperty(env, a[0], "localVideo")) o.localVideo = toBool(env, property(env, a[0], "localVideo"));
+        if (hasProperty(env, a[0], "localVideo"))
+            o.localVideo = toBool(env, property(env, a[0], "localVideo"));
     }
     alirtcstandin::simulateCall(o);
     return undefinedValue(env);
@@ -141,7 +144,8 @@ napi_value waitCallEnd(napi_env env, const std::vector<napi_value>&) {
     return undefinedValue(env);
 }
 napi_value framesDelivered(napi_env env, const std::vector<napi_value>& a) {
-    return fromNumber(env, static_cast<double>(alirtcstandin::framesDelivered(toText(env, a[0]), toInt(env, a[1]))));
+    return fromNumber(
+        env, static_cast<double>(alirtcstandin::framesDelivered(toText(env, a[0]), toInt(env, a[1]))));
 }
 
 }  // namespace
@@ -153,32 +157,33 @@ void waitRtcIdleIfDriven() {
 napi_value rtcControls(napi_env env) {
     napi_value rtc = nullptr;
     check(env, napi_create_object(env, &rtc));
-    exportFunctions(env, rtc, {
-        {"calls", control<calls>},
-        {"clearCalls", control<clearCalls>},
-        {"reset", control<reset>},
-        {"setIntResult", control<setIntResult>},
-        {"setBoolResult", control<setBoolResult>},
-        {"setTextResult", control<setTextResult>},
-        {"setSdkVersion", control<setSdkVersion>},
-        {"setNameList", control<setNameList>},
-        {"setNameListLeavingCount", control<setNameListLeavingCount>},
-        {"setOnlineUsers", control<setOnlineUsers>},
-        {"setUserInfo", control<setUserInfo>},
-        {"setDesktopResolution", control<setDesktopResolution>},
-        {"setScreenShareSource", control<setScreenShareSource>},
-        {"setGivesEngine", control<setGivesEngine>},
-        {"setThrows", control<setThrows>},
-        {"hasEngine", control<hasEngine>},
-        {"deliver", control<deliver>},
-        {"libyuvArgb", control<libyuvArgb>},
-        {"waitIdle", control<waitIdle>},
-        {"fireLiveStreamingResult", control<fireLiveStreamingResult>},
-        {"setSimulatedCall", control<setSimulatedCall>},
-        {"simulateCall", control<simulateCall>},
-        {"waitCallEnd", control<waitCallEnd>},
-        {"framesDelivered", control<framesDelivered>},
-    });
+    exportFunctions(env, rtc,
+                    {
+                        {"calls", control<calls>},
+                        {"clearCalls", control<clearCalls>},
+                        {"reset", control<reset>},
+                        {"setIntResult", control<setIntResult>},
+                        {"setBoolResult", control<setBoolResult>},
+                        {"setTextResult", control<setTextResult>},
+                        {"setSdkVersion", control<setSdkVersion>},
+                        {"setNameList", control<setNameList>},
+                        {"setNameListLeavingCount", control<setNameListLeavingCount>},
+                        {"setOnlineUsers", control<setOnlineUsers>},
+                        {"setUserInfo", control<setUserInfo>},
+                        {"setDesktopResolution", control<setDesktopResolution>},
+                        {"setScreenShareSource", control<setScreenShareSource>},
+                        {"setGivesEngine", control<setGivesEngine>},
+                        {"setThrows", control<setThrows>},
+                        {"hasEngine", control<hasEngine>},
+                        {"deliver", control<deliver>},
+                        {"libyuvArgb", control<libyuvArgb>},
+                        {"waitIdle", control<waitIdle>},
+                        {"fireLiveStreamingResult", control<fireLiveStreamingResult>},
+                        {"setSimulatedCall", control<setSimulatedCall>},
+                        {"simulateCall", control<simulateCall>},
+                        {"waitCallEnd", control<waitCallEnd>},
+                        {"framesDelivered", control<framesDelivered>},
+                    });
     return rtc;
 }
 

@@ -31,10 +31,12 @@ struct Reader {
 };
 
 int32_t field32(napi_env env, napi_value object, const char* name) {
-    return hasProperty(env, object, name) ? static_cast<int32_t>(toInt64(env, property(env, object, name))) : 0;
+    return hasProperty(env, object, name) ? static_cast<int32_t>(toInt64(env, property(env, object, name)))
+                                          : 0;
 }
 uint32_t fieldU32(napi_env env, napi_value object, const char* name) {
-    return hasProperty(env, object, name) ? static_cast<uint32_t>(toUint64(env, property(env, object, name))) : 0;
+    return hasProperty(env, object, name) ? static_cast<uint32_t>(toUint64(env, property(env, object, name)))
+                                          : 0;
 }
 int64_t field64(napi_env env, napi_value object, const char* name) {
     return hasProperty(env, object, name) ? toInt64(env, property(env, object, name)) : 0;
@@ -75,16 +77,18 @@ struct Held<AliRtc::String> {
 template <>
 struct Held<unsigned int> {
     unsigned int v;
-    static Held read(const Reader& r, size_t i) { return {static_cast<unsigned int>(toUint64(r.env, r.at(i)))}; }
+    static Held read(const Reader& r, size_t i) {
+        return {static_cast<unsigned int>(toUint64(r.env, r.at(i)))};
+    }
     unsigned int get() const { return v; }
 };
 // Any value, named by the SDK or not: a test may send one it does not name.
-#define BRIDGE_ENUM_HELD(Enum)                                                                          \
-    template <>                                                                                         \
-    struct Held<Enum> {                                                                                 \
-        int32_t v;                                                                                      \
-        static Held read(const Reader& r, size_t i) { return {Held<int32_t>::read(r, i).v}; }           \
-        Enum get() const { return static_cast<Enum>(v); }                                               \
+#define BRIDGE_ENUM_HELD(Enum)                                                                \
+    template <>                                                                               \
+    struct Held<Enum> {                                                                       \
+        int32_t v;                                                                            \
+        static Held read(const Reader& r, size_t i) { return {Held<int32_t>::read(r, i).v}; } \
+        Enum get() const { return static_cast<Enum>(v); }                                     \
     };
 BRIDGE_ENUM_HELD(AliRtcAudioTrack)
 BRIDGE_ENUM_HELD(AliRtcVideoTrack)
@@ -118,8 +122,9 @@ struct Held<AliRtcStats> {
         napi_env e = r.env;
         napi_value o = record(e, r.at(i));
         return {{field64(e, o, "sent_kbitrate"), field64(e, o, "rcvd_kbitrate"), field64(e, o, "sent_bytes"),
-                 field64(e, o, "rcvd_bytes"), field64(e, o, "video_rcvd_kbitrate"), field64(e, o, "video_sent_kbitrate"),
-                 fieldU32(e, o, "system_cpu"), fieldU32(e, o, "app_cpu"), fieldU64(e, o, "call_duration")}};
+                 field64(e, o, "rcvd_bytes"), field64(e, o, "video_rcvd_kbitrate"),
+                 field64(e, o, "video_sent_kbitrate"), fieldU32(e, o, "system_cpu"),
+                 fieldU32(e, o, "app_cpu"), fieldU64(e, o, "call_duration")}};
     }
     const AliRtcStats& get() const { return v; }
 };
@@ -142,9 +147,9 @@ struct Held<AliRtcRemoteVideoStats> {
         napi_env e = r.env;
         napi_value o = record(e, r.at(i));
         return {fieldText(e, o, "user_id"),
-                {AliRtc::String(), static_cast<AliRtcVideoTrack>(field32(e, o, "track")), fieldU32(e, o, "width"),
-                 fieldU32(e, o, "height"), fieldU32(e, o, "decode_fps"), fieldU32(e, o, "render_fps"),
-                 fieldU32(e, o, "frozen_times")}};
+                {AliRtc::String(), static_cast<AliRtcVideoTrack>(field32(e, o, "track")),
+                 fieldU32(e, o, "width"), fieldU32(e, o, "height"), fieldU32(e, o, "decode_fps"),
+                 fieldU32(e, o, "render_fps"), fieldU32(e, o, "frozen_times")}};
     }
     // The SDK's String is made on the delivering thread, as the SDK makes it.
     AliRtcRemoteVideoStats get() const {
@@ -190,19 +195,23 @@ struct Held<AliRtcVideoDataSample*> {
         const bool bgra = format == AliRtcVideoFormatBGRA;
         const bool interleaved = format == AliRtcVideoFormatNV12 || format == AliRtcVideoFormatNV21;
         s.strideY = hasProperty(e, o, "strideY") ? field32(e, o, "strideY") : bgra ? w * 4 : w;
-        s.strideU = hasProperty(e, o, "strideU") ? field32(e, o, "strideU") : bgra ? 0 : interleaved ? cw * 2 : cw;
+        s.strideU = hasProperty(e, o, "strideU") ? field32(e, o, "strideU")
+                    : bgra                       ? 0
+                    : interleaved                ? cw * 2
+                                                 : cw;
         s.strideV = hasProperty(e, o, "strideV") ? field32(e, o, "strideV") : bgra || interleaved ? 0 : cw;
         if (hasProperty(e, o, "bytes")) {
             size_t length = 0;
             void* data = nullptr;
             napi_typedarray_type type;
-            check(e, napi_get_typedarray_info(e, property(e, o, "bytes"), &type, &length, &data, nullptr, nullptr));
+            check(e, napi_get_typedarray_info(e, property(e, o, "bytes"), &type, &length, &data, nullptr,
+                                              nullptr));
             const auto* b = static_cast<const uint8_t*>(data);
             h.bytes.assign(b, b + length);
         } else if (hasProperty(e, o, "pattern")) {
             if (s.width <= 0 || s.height <= 0) throw JsError("the test pattern needs a size");
-            h.pattern = std::make_shared<alirtcstandin::TestPattern>(s.width, s.height, field32(e, o, "tint"), format,
-                                                                     field32(e, o, "padding"));
+            h.pattern = std::make_shared<alirtcstandin::TestPattern>(s.width, s.height, field32(e, o, "tint"),
+                                                                     format, field32(e, o, "padding"));
             h.pattern->draw(fieldU64(e, o, "pattern"));
         } else {
             // Grey planes as the strides lay them out.
@@ -263,7 +272,8 @@ Notify volume(const Reader& r) {
     const int32_t count = r.size() > 2 ? Held<int32_t>::read(r, 2).v : static_cast<int32_t>(entries->size());
     return [shared, entries, count](AliRtcEventListener& l) {
         std::vector<VolumeEntry> made;
-        for (const Entry& x : *entries) made.push_back({AliRtc::String(x.userId.c_str()), x.value1, x.value2});
+        for (const Entry& x : *entries)
+            made.push_back({AliRtc::String(x.userId.c_str()), x.value1, x.value2});
         l.onAudioVolumeCallback(shared, made.empty() ? nullptr : made.data(), count);
     };
 }
@@ -346,16 +356,20 @@ std::vector<uint8_t> libyuvArgb(napi_env env, napi_value sample) {
     uint8_t* out = argb.data();
     const int stride = s.width * 4;
     switch (format) {
-    case AliRtcVideoFormatI420:
-        libyuv::I420ToARGB(y, s.strideY, u, s.strideU, v, s.strideV, out, stride, s.width, s.height);
-        break;
-    case AliRtcVideoFormatNV12: libyuv::NV12ToARGB(y, s.strideY, u, s.strideU, out, stride, s.width, s.height); break;
-    case AliRtcVideoFormatNV21: libyuv::NV21ToARGB(y, s.strideY, u, s.strideU, out, stride, s.width, s.height); break;
-    case AliRtcVideoFormatBGRA:
-        libyuv::ARGBCopy(y, s.strideY, out, stride, s.width, s.height);
-        for (size_t i = 3; i < argb.size(); i += 4) argb[i] = 255;
-        break;
-    default: throw JsError("no conversion for that format");
+        case AliRtcVideoFormatI420:
+            libyuv::I420ToARGB(y, s.strideY, u, s.strideU, v, s.strideV, out, stride, s.width, s.height);
+            break;
+        case AliRtcVideoFormatNV12:
+            libyuv::NV12ToARGB(y, s.strideY, u, s.strideU, out, stride, s.width, s.height);
+            break;
+        case AliRtcVideoFormatNV21:
+            libyuv::NV21ToARGB(y, s.strideY, u, s.strideU, out, stride, s.width, s.height);
+            break;
+        case AliRtcVideoFormatBGRA:
+            libyuv::ARGBCopy(y, s.strideY, out, stride, s.width, s.height);
+            for (size_t i = 3; i < argb.size(); i += 4) argb[i] = 255;
+            break;
+        default: throw JsError("no conversion for that format");
     }
     return argb;
 }

@@ -6,8 +6,8 @@
 
 #include <node_api.h>
 
-#include <functional>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 

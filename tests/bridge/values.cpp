@@ -1,7 +1,7 @@
 #include "values.h"
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <limits>
 
@@ -12,9 +12,10 @@ using airstandin::Ref;
 using airstandin::Value;
 
 ByteArrayHooks ByteArrayHooks::from(napi_env env, napi_value object) {
-    if (typeOf(env, object) != napi_object) throw JsError("the ByteArray hooks {is, bytes, set, make} are missing");
-    ByteArrayHooks h{property(env, object, "is"), property(env, object, "bytes"), property(env, object, "set"),
-                     property(env, object, "make")};
+    if (typeOf(env, object) != napi_object)
+        throw JsError("the ByteArray hooks {is, bytes, set, make} are missing");
+    ByteArrayHooks h{property(env, object, "is"), property(env, object, "bytes"),
+                     property(env, object, "set"), property(env, object, "make")};
     for (napi_value f : {h.is, h.bytes, h.set, h.make}) {
         if (typeOf(env, f) != napi_function) throw JsError("a ByteArray hook is not a function");
     }
@@ -52,7 +53,8 @@ Ref CallValues::number(double v) const {
     if (integral && v >= std::numeric_limits<int32_t>::min() && v <= std::numeric_limits<int32_t>::max()) {
         return Value::fromInt(static_cast<int32_t>(v));
     }
-    if (integral && v > 0 && v <= std::numeric_limits<uint32_t>::max()) return Value::fromUint(static_cast<uint32_t>(v));
+    if (integral && v > 0 && v <= std::numeric_limits<uint32_t>::max())
+        return Value::fromUint(static_cast<uint32_t>(v));
     return Value::fromNumber(v);
 }
 
@@ -63,7 +65,8 @@ uint32_t* storageOf(napi_env env, napi_value record, size_t expected) {
     napi_typedarray_type type;
     size_t length = 0;
     void* data = nullptr;
-    check(env, napi_get_typedarray_info(env, property(env, record, "pixels"), &type, &length, &data, nullptr, nullptr));
+    check(env, napi_get_typedarray_info(env, property(env, record, "pixels"), &type, &length, &data, nullptr,
+                                        nullptr));
     if (type != napi_uint32_array || length != expected) {
         throw JsError("a BitmapData's pixels must be a Uint32Array of lineStride32 x height values");
     }
@@ -88,7 +91,8 @@ Ref CallValues::bitmapIn(napi_value value) {
     b.transparent = toBool(env_, property(env_, record, "transparent"));
     b.invertedY = toBool(env_, property(env_, record, "invertedY"));
     b.disposed = toBool(env_, property(env_, record, "disposed"));
-    b.lentDirectly = hasProperty(env_, record, "lentDirectly") && toBool(env_, property(env_, record, "lentDirectly"));
+    b.lentDirectly =
+        hasProperty(env_, record, "lentDirectly") && toBool(env_, property(env_, record, "lentDirectly"));
     const size_t values = size_t(b.lineStride32) * b.height;
     const uint32_t* pixels = storageOf(env_, record, values);
     b.storage.assign(pixels, pixels + values);
@@ -107,19 +111,13 @@ void CallValues::bitmapBack(const Value& bitmap, napi_value js) {
 Ref CallValues::in(napi_value value) {
     switch (typeOf(env_, value)) {
         case napi_undefined:
-        case napi_null:
-            return Value::null();
-        case napi_boolean:
-            return Value::fromBool(toBool(env_, value));
-        case napi_number:
-            return number(toNumber(env_, value));
-        case napi_string:
-            return Value::fromString(toText(env_, value));
+        case napi_null: return Value::null();
+        case napi_boolean: return Value::fromBool(toBool(env_, value));
+        case napi_number: return number(toNumber(env_, value));
+        case napi_string: return Value::fromString(toText(env_, value));
         case napi_object:
-        case napi_function:
-            break;
-        default:
-            throw JsError("a value the runtime has no object for");
+        case napi_function: break;
+        default: throw JsError("a value the runtime has no object for");
     }
     if (Ref again = knownRef(value)) return again;
     if (Ref bitmap = bitmapIn(value)) {
@@ -153,9 +151,10 @@ Ref CallValues::in(napi_value value) {
         made = Value::newObject();
         seen_.emplace_back(made, value);
         napi_value names = nullptr;
-        check(env_, napi_get_all_property_names(env_, value, napi_key_own_only,
-                                                static_cast<napi_key_filter>(napi_key_enumerable | napi_key_skip_symbols),
-                                                napi_key_numbers_to_strings, &names));
+        check(env_, napi_get_all_property_names(
+                        env_, value, napi_key_own_only,
+                        static_cast<napi_key_filter>(napi_key_enumerable | napi_key_skip_symbols),
+                        napi_key_numbers_to_strings, &names));
         for (uint32_t i = 0, n = arrayLength(env_, names); i < n; ++i) {
             napi_value name = element(env_, names, i);
             napi_value v = nullptr;
@@ -178,7 +177,8 @@ napi_value CallValues::out(const Ref& value) {
         case Kind::Number: return fromNumber(env_, value->number);
         case Kind::String: return fromText(env_, value->text);
         case Kind::ByteArray: {
-            napi_value made = callHook(hooks_.make, {fromBytes(env_, value->bytes.data(), value->bytes.size())});
+            napi_value made =
+                callHook(hooks_.make, {fromBytes(env_, value->bytes.data(), value->bytes.size())});
             seen_.emplace_back(value, made);
             return made;
         }
@@ -187,7 +187,9 @@ napi_value CallValues::out(const Ref& value) {
             check(env_, napi_create_array_with_length(env_, value->elements.size(), &array));
             seen_.emplace_back(value, array);
             for (size_t i = 0; i < value->elements.size(); ++i) {
-                if (value->elements[i]) check(env_, napi_set_element(env_, array, static_cast<uint32_t>(i), out(value->elements[i])));
+                if (value->elements[i])
+                    check(env_,
+                          napi_set_element(env_, array, static_cast<uint32_t>(i), out(value->elements[i])));
             }
             return array;
         }
@@ -223,9 +225,12 @@ void CallValues::writeBack() {
             bitmapBack(*value, js);
         } else if (value->kind == Kind::Array) {
             for (size_t e = 0; e < value->elements.size(); ++e) {
-                if (value->elements[e]) check(env_, napi_set_element(env_, js, static_cast<uint32_t>(e), out(value->elements[e])));
+                if (value->elements[e])
+                    check(env_,
+                          napi_set_element(env_, js, static_cast<uint32_t>(e), out(value->elements[e])));
             }
-            check(env_, napi_set_named_property(env_, js, "length", fromNumber(env_, double(value->elements.size()))));
+            check(env_, napi_set_named_property(env_, js, "length",
+                                                fromNumber(env_, double(value->elements.size()))));
             // An Array is dynamic: named properties set on it stay.
             for (const auto& [name, v] : value->properties) {
                 check(env_, napi_set_named_property(env_, js, name.c_str(), out(v)));

@@ -184,9 +184,8 @@ TEST_F(ReferenceTest, QuilloraRaisesExactlyTheDocumentedEventCodes) {
     StdoutCapture quiet;
     Extension ext(libraryPath("Quillora"), "QuilloraExtInitializer", "QuilloraExtFinalizer");
     ext.initialize();
-    ext.call("createNlsTranscriberSyncRequest",
-             {Str("k"), Str("t"), Str("pcm"), Int(16000), Bool(true), Bool(true), Bool(true),
-              Str(""), Str(""), Int(800)});
+    ext.call("createNlsTranscriberSyncRequest", {Str("k"), Str("t"), Str("pcm"), Int(16000), Bool(true),
+                                                 Bool(true), Bool(true), Str(""), Str(""), Int(800)});
     std::vector<AlibabaNls::NlsEvent> every;
     for (int type = -1; type <= 15; ++type) every.emplace_back(type, "t", "r", 1, 2, 3, 0.5);
     nlsstandin::queueEvents(every);

@@ -87,10 +87,12 @@ TEST_F(MireltaEntryFailureTest, CommandsAnswerTheirFailureResult) {
         {"setLogDirPath", {Str(longText("logs/"))}, "Boolean false", "Boolean true"},
         {"joinChannel",
          {Str(text), Str(text), Str(text), Str(text), Str(text), Str(text), Int(1), Str(text + "," + text)},
-         "Boolean false", "Boolean true"},
+         "Boolean false",
+         "Boolean true"},
         {"startLiveStreaming",
          {Str(text), Str(text), Str(text), Str(text), Str(text), Str(text), Int(1), Str(text)},
-         "Boolean false", "Boolean true"},
+         "Boolean false",
+         "Boolean true"},
         {"setScreenShareSource", {Int(1), Str(text), Str(text)}, "Boolean false", "Boolean true"},
         {"setCurrentCamera", {Str(text)}, "no object", "Boolean true"},
         {"setCurrentAudioCapture", {Str(text)}, "no object", "Boolean true"},
@@ -160,31 +162,69 @@ TEST_F(MireltaEntryFailureTest, ListenerOperationsRaiseNothingAndKeepNoFrame) {
         std::string framesOf;  // the user whose frame of kind 1 it keeps, if any
     };
     const std::vector<Case> cases = {
-        {"onRemoteUserOnLineNotify", [&](AliRtcEventListener& l) { l.onRemoteUserOnLineNotify(sdkUid); },
-         "\n onRemoteUserOnLineNotify-" + uid, {{"RemoteUserOnLineNotify", uid}}, ""},
-        {"onRemoteUserOffLineNotify", [&](AliRtcEventListener& l) { l.onRemoteUserOffLineNotify(sdkUid); },
-         "\n onRemoteUserOffLineNotify-" + uid, {{"RemoteUserOffLineNotify", uid}}, ""},
+        {"onRemoteUserOnLineNotify",
+         [&](AliRtcEventListener& l) { l.onRemoteUserOnLineNotify(sdkUid); },
+         "\n onRemoteUserOnLineNotify-" + uid,
+         {{"RemoteUserOnLineNotify", uid}},
+         ""},
+        {"onRemoteUserOffLineNotify",
+         [&](AliRtcEventListener& l) { l.onRemoteUserOffLineNotify(sdkUid); },
+         "\n onRemoteUserOffLineNotify-" + uid,
+         {{"RemoteUserOffLineNotify", uid}},
+         ""},
         {"onRemoteTrackAvailableNotify",
-         [&](AliRtcEventListener& l) { l.onRemoteTrackAvailableNotify(sdkUid, AliRtcAudioTrackMic, AliRtcVideoTrackScreen); },
-         "\n onRemoteTrackAvailableNotify-" + uid, {{"RemoteTrackAvailableNotify", uid + "||1||2"}}, ""},
-        {"onSubscribeChangedNotify", [&](AliRtcEventListener& l) { l.onSubscribeChangedNotify(sdkUid, AliRtcAudioTrackNo, AliRtcVideoTrackBoth); },
-         "\n onSubscribeChangedNotify-" + uid, {{"SubscribeChangedNotify", uid + "||0||3"}}, ""},
-        {"onNetworkQualityChanged", [&](AliRtcEventListener& l) { l.onNetworkQualityChanged(sdkUid, AliRtcNetworkQualityVeryBad, AliRtcNetworkQualityDisconnect); },
-         "", {{"NetworkQualityChanged", uid + "||4||5"}}, ""},
+         [&](AliRtcEventListener& l) {
+             l.onRemoteTrackAvailableNotify(sdkUid, AliRtcAudioTrackMic, AliRtcVideoTrackScreen);
+         },
+         "\n onRemoteTrackAvailableNotify-" + uid,
+         {{"RemoteTrackAvailableNotify", uid + "||1||2"}},
+         ""},
+        {"onSubscribeChangedNotify",
+         [&](AliRtcEventListener& l) {
+             l.onSubscribeChangedNotify(sdkUid, AliRtcAudioTrackNo, AliRtcVideoTrackBoth);
+         },
+         "\n onSubscribeChangedNotify-" + uid,
+         {{"SubscribeChangedNotify", uid + "||0||3"}},
+         ""},
+        {"onNetworkQualityChanged",
+         [&](AliRtcEventListener& l) {
+             l.onNetworkQualityChanged(sdkUid, AliRtcNetworkQualityVeryBad, AliRtcNetworkQualityDisconnect);
+         },
+         "",
+         {{"NetworkQualityChanged", uid + "||4||5"}},
+         ""},
         {"onExternalDeviceStateChange",
-         [&](AliRtcEventListener& l) { l.onExternalDeviceStateChange(sdkUid, AliRtcExternalDeviceRemove); }, "",
-         {{"ExternalDeviceStateChange", uid + "||1"}}, ""},
-        {"onMediaRecordEvent", [&](AliRtcEventListener& l) { l.onMediaRecordEvent(4, sdkUid); },
-         "\n onMediaRecordEvent", {{"MediaRecordEvent", "4||" + uid}}, ""},
-        {"onRTCRemoteVideoStats", [&](AliRtcEventListener& l) { l.onRTCRemoteVideoStats(stats); }, "",
-         {{"RTCRemoteVideoStats", uid + "||1||2||3||4||5||6"}}, ""},
+         [&](AliRtcEventListener& l) { l.onExternalDeviceStateChange(sdkUid, AliRtcExternalDeviceRemove); },
+         "",
+         {{"ExternalDeviceStateChange", uid + "||1"}},
+         ""},
+        {"onMediaRecordEvent",
+         [&](AliRtcEventListener& l) { l.onMediaRecordEvent(4, sdkUid); },
+         "\n onMediaRecordEvent",
+         {{"MediaRecordEvent", "4||" + uid}},
+         ""},
+        {"onRTCRemoteVideoStats",
+         [&](AliRtcEventListener& l) { l.onRTCRemoteVideoStats(stats); },
+         "",
+         {{"RTCRemoteVideoStats", uid + "||1||2||3||4||5||6"}},
+         ""},
         {"onAudioVolumeCallback",
-         [&](AliRtcEventListener& l) { volumetest::deliverVolumes(l, 3, {{uid, 7, 1}}); }, "",
-         {{"AudioVolumeCallback", "3||" + uid + "||7||1"}}, ""},
-        {"onRemoteVideoSample", [&](AliRtcEventListener& l) { l.onRemoteVideoSample(sdkUid, AliRtcVideoSource(1), &sample); }, "",
-         {{"video", uid + "||8||4||0||3||1"}}, uid},
-        {"onCaptureVideoSample", [&](AliRtcEventListener& l) { l.onCaptureVideoSample(AliRtcVideoSource(1), &sample); }, "",
-         {{"video", local + "||8||4||0||3||1"}}, local},
+         [&](AliRtcEventListener& l) {
+             volumetest::deliverVolumes(l, 3, {{uid, 7, 1}});
+         },
+         "",
+         {{"AudioVolumeCallback", "3||" + uid + "||7||1"}},
+         ""},
+        {"onRemoteVideoSample",
+         [&](AliRtcEventListener& l) { l.onRemoteVideoSample(sdkUid, AliRtcVideoSource(1), &sample); },
+         "",
+         {{"video", uid + "||8||4||0||3||1"}},
+         uid},
+        {"onCaptureVideoSample",
+         [&](AliRtcEventListener& l) { l.onCaptureVideoSample(AliRtcVideoSource(1), &sample); },
+         "",
+         {{"video", local + "||8||4||0||3||1"}},
+         local},
     };
     startEngine(local);
     for (const Case& c : cases) {
@@ -285,7 +325,9 @@ TEST_F(MireltaEntryFailureTest, DestroyOutOfMemoryEndsTheWorkersAndListeners) {
         // Workers started, a frame kept and spare buffers held.
         for (int n = 0; n < 4; ++n) {
             AliRtcVideoDataSample sample = picture.sample();
-            deliver([&](AliRtcEventListener& l) { l.onRemoteVideoSample(AliRtc::String("u7"), AliRtcVideoSourceCamera, &sample); });
+            deliver([&](AliRtcEventListener& l) {
+                l.onRemoteVideoSample(AliRtc::String("u7"), AliRtcVideoSourceCamera, &sample);
+            });
         }
         raised();
         fetch("u7", 0);
@@ -311,15 +353,16 @@ TEST_F(MireltaEntryFailureTest, WorkerThatCannotStartLeavesTheSameBytes) {
     std::vector<uint8_t> expected(picture.bytes.size() / 3 * 8);
     const uint8_t* data = picture.bytes.data();
     const int stride = int(picture.chromaStride());
-    libyuv::I420ToARGB(data, picture.width, data + picture.uOffset(), stride,
-                       data + picture.vOffset(), stride, expected.data(), picture.width * 4,
-                       picture.width, picture.height);
+    libyuv::I420ToARGB(data, picture.width, data + picture.uOffset(), stride, data + picture.vOffset(),
+                       stride, expected.data(), picture.width * 4, picture.width, picture.height);
     startEngine("me");
     int absorbed = 0;
     for (uint64_t nth = 1; nth <= 50; ++nth) {
         SCOPED_TRACE("allocations failing from number " + std::to_string(nth));
         AliRtcVideoDataSample sample = picture.sample();
-        deliver([&](AliRtcEventListener& l) { l.onRemoteVideoSample(AliRtc::String("u7"), AliRtcVideoSourceCamera, &sample); });
+        deliver([&](AliRtcEventListener& l) {
+            l.onRemoteVideoSample(AliRtc::String("u7"), AliRtcVideoSourceCamera, &sample);
+        });
         raised();
         Ref target = Bytes({0xde, 0xad});
         failingNew().failFrom(nth);

@@ -24,8 +24,8 @@ protected:
 
     static std::vector<Ref> requestArgs() {
         const std::string text = longText("t");
-        return {Str(text), Str(text), Str("pcm"), Int(16000), Bool(true),
-                Bool(false), Bool(true), Str(text), Str(text), Int(800)};
+        return {Str(text),   Str(text),  Str("pcm"), Int(16000), Bool(true),
+                Bool(false), Bool(true), Str(text),  Str(text),  Int(800)};
     }
 };
 
@@ -72,12 +72,13 @@ TEST_F(QuilloraEntryFailureTest, FailedSendAnswersItsOwnCodeAfterTheEventsItRais
     std::string printed;
     const int failedRuns = failingNew().sweep(
         [&] {
-            nlsstandin::queueEvents({NlsEvent(NlsEvent::SentenceBegin, task.c_str(), "", 0, 100, 0, 0),
-                                     NlsEvent(NlsEvent::TranscriptionResultChanged, task.c_str(), text.c_str(), 0, 500, 0, 0),
-                                     NlsEvent(NlsEvent::SentenceEnd, task.c_str(), text.c_str(), 0, 900, 120, 1)});
+            nlsstandin::queueEvents(
+                {NlsEvent(NlsEvent::SentenceBegin, task.c_str(), "", 0, 100, 0, 0),
+                 NlsEvent(NlsEvent::TranscriptionResultChanged, task.c_str(), text.c_str(), 0, 500, 0, 0),
+                 NlsEvent(NlsEvent::SentenceEnd, task.c_str(), text.c_str(), 0, 900, 120, 1)});
             StdoutCapture capture;
-            EXPECT_NO_THROW(result = call("sendSyncAudio",
-                                          {Bytes({1, 2, 3, 4}), Int(4), Int(1), Bool(false)}));
+            EXPECT_NO_THROW(result =
+                                call("sendSyncAudio", {Bytes({1, 2, 3, 4}), Int(4), Int(1), Bool(false)}));
             printed = capture.stop();
         },
         [&](bool failed) {

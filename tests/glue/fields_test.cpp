@@ -17,11 +17,7 @@ struct Case {
 
 TEST(FieldsTest, JoinsWithItsOwnCopyOfTheSeparator) {
     const Case cases[] = {
-        {{}, ""},
-        {{"a"}, "a"},
-        {{"1", "a", "-2"}, "1||a||-2"},
-        {{"", "x"}, "||x"},
-        {{"x", "", ""}, "x||||"},
+        {{}, ""}, {{"a"}, "a"}, {{"1", "a", "-2"}, "1||a||-2"}, {{"", "x"}, "||x"}, {{"x", "", ""}, "x||||"},
     };
     for (const Case& c : cases) {
         fre::Fields fields(std::string("|") + "|");

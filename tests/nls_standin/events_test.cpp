@@ -27,8 +27,8 @@ TEST_F(NlsSdkTest, QueuedEventsGoToTheBackOfTheGivenQueueInOrderOnce) {
                 ElementsAre("Close", "SentenceBegin", "TranscriptionResultChanged", "SentenceEnd"));
     EXPECT_EQ(request->getTranscriberResult(&events), 0);
     EXPECT_TRUE(events.empty());
-    EXPECT_THAT(nlsstandin::calls(), ElementsAre("#1.getTranscriberResult(queue of 1)",
-                                                 "#1.getTranscriberResult(queue of 0)"));
+    EXPECT_THAT(nlsstandin::calls(),
+                ElementsAre("#1.getTranscriberResult(queue of 1)", "#1.getTranscriberResult(queue of 0)"));
 }
 
 TEST_F(NlsSdkTest, ANullQueueIsRecordedAndKeepsTheEvents) {
@@ -38,8 +38,8 @@ TEST_F(NlsSdkTest, ANullQueueIsRecordedAndKeepsTheEvents) {
     EventQueue events;
     request->getTranscriberResult(&events);
     EXPECT_EQ(events.size(), 1u);
-    EXPECT_THAT(nlsstandin::calls(), ElementsAre("#1.getTranscriberResult(null)",
-                                                 "#1.getTranscriberResult(queue of 0)"));
+    EXPECT_THAT(nlsstandin::calls(),
+                ElementsAre("#1.getTranscriberResult(null)", "#1.getTranscriberResult(queue of 0)"));
 }
 
 // Each type carries what the published SDK reads for it; the rest reads -1,

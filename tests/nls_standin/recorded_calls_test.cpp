@@ -26,8 +26,7 @@ TEST_F(NlsSdkTest, ClientCallsAreRecordedAndRequestsNumberedByCreation) {
                 ElementsAre("NlsClient::getInstance(true)", "NlsClient::getInstance(false)",
                             "NlsClient::createTranscriberSyncRequest() -> #1",
                             "NlsClient::createTranscriberSyncRequest() -> #2",
-                            "NlsClient::releaseTranscriberSyncRequest(#1)",
-                            "#2.setFormat(\"pcm\")"));
+                            "NlsClient::releaseTranscriberSyncRequest(#1)", "#2.setFormat(\"pcm\")"));
     EXPECT_EQ(nlsstandin::liveRequests(), 1);
     EXPECT_EQ(nlsstandin::misuse(), 0);
 }
@@ -43,8 +42,7 @@ TEST_F(NlsSdkTest, EverySetterRecordsItsArgument) {
         {[](auto* r) { return r->setFormat("opu"); }, "#1.setFormat(\"opu\")"},
         {[](auto* r) { return r->setSampleRate(8000); }, "#1.setSampleRate(8000)"},
         {[](auto* r) { return r->setIntermediateResult(true); }, "#1.setIntermediateResult(true)"},
-        {[](auto* r) { return r->setPunctuationPrediction(false); },
-         "#1.setPunctuationPrediction(false)"},
+        {[](auto* r) { return r->setPunctuationPrediction(false); }, "#1.setPunctuationPrediction(false)"},
         {[](auto* r) { return r->setInverseTextNormalization(true); },
          "#1.setInverseTextNormalization(true)"},
         {[](auto* r) { return r->setSemanticSentenceDetection(true); },
@@ -62,8 +60,7 @@ TEST_F(NlsSdkTest, EverySetterRecordsItsArgument) {
         {[](auto* r) { return r->setMaxSentenceSilence(-5); }, "#1.setMaxSentenceSilence(-5)"},
         // Texts: quote, backslash, control and non-ASCII bytes escaped.
         {[](auto* r) { return r->setAppKey("a\"b\\c\td"); }, "#1.setAppKey(\"a\\x22b\\x5cc\\x09d\")"},
-        {[](auto* r) { return r->setToken("\xE4\xB8\xAD~\x7F"); },
-         "#1.setToken(\"\\xe4\\xb8\\xad~\\x7f\")"},
+        {[](auto* r) { return r->setToken("\xE4\xB8\xAD~\x7F"); }, "#1.setToken(\"\\xe4\\xb8\\xad~\\x7f\")"},
     };
     SpeechTranscriberSyncRequest* request = newRequest();
     for (const Case& c : cases) {
@@ -82,14 +79,12 @@ TEST_F(NlsSdkTest, FailedCreationGivesNullAndNumbersNothing) {
     nlsstandin::setCreateFails(true);
     EXPECT_EQ(NlsClient::getInstance(true)->createTranscriberSyncRequest(), nullptr);
     nlsstandin::setCreateFails(false);
-    SpeechTranscriberSyncRequest* request =
-        NlsClient::getInstance(true)->createTranscriberSyncRequest();
+    SpeechTranscriberSyncRequest* request = NlsClient::getInstance(true)->createTranscriberSyncRequest();
     EXPECT_NE(request, nullptr);
-    EXPECT_THAT(nlsstandin::calls(),
-                ElementsAre("NlsClient::getInstance(true)",
-                            "NlsClient::createTranscriberSyncRequest() -> null",
-                            "NlsClient::getInstance(true)",
-                            "NlsClient::createTranscriberSyncRequest() -> #1"));
+    EXPECT_THAT(
+        nlsstandin::calls(),
+        ElementsAre("NlsClient::getInstance(true)", "NlsClient::createTranscriberSyncRequest() -> null",
+                    "NlsClient::getInstance(true)", "NlsClient::createTranscriberSyncRequest() -> #1"));
     EXPECT_EQ(nlsstandin::liveRequests(), 1);
 }
 
@@ -116,13 +111,13 @@ TEST_F(NlsSdkTest, CallsThroughReleasedOrUnknownRequestsAreMisuseAndHarmless) {
     client->releaseTranscriberSyncRequest(unknown);
     client->releaseTranscriberSyncRequest(nullptr);
 
-    EXPECT_THAT(nlsstandin::calls(),
-                ElementsAre("#?.setAppKey(\"k\")", "#?.sendSyncAudio(4 bytes, 0, false)",
-                            "#?.getTranscriberResult(queue of 0)", "#?.setSampleRate(16000)",
-                            "#?.getTranscriberResult(queue of 0)",
-                            "NlsClient::releaseTranscriberSyncRequest(#?)",
-                            "NlsClient::releaseTranscriberSyncRequest(#?)",
-                            "NlsClient::releaseTranscriberSyncRequest(#?)"));
+    EXPECT_THAT(
+        nlsstandin::calls(),
+        ElementsAre("#?.setAppKey(\"k\")", "#?.sendSyncAudio(4 bytes, 0, false)",
+                    "#?.getTranscriberResult(queue of 0)", "#?.setSampleRate(16000)",
+                    "#?.getTranscriberResult(queue of 0)", "NlsClient::releaseTranscriberSyncRequest(#?)",
+                    "NlsClient::releaseTranscriberSyncRequest(#?)",
+                    "NlsClient::releaseTranscriberSyncRequest(#?)"));
     EXPECT_EQ(nlsstandin::misuse(), 8);
     EXPECT_TRUE(events.empty());
     EXPECT_TRUE(nlsstandin::chunks().empty());
@@ -145,15 +140,13 @@ TEST_F(NlsSdkTest, ResetForgetsRequestsAndRestartsNumbering) {
     EXPECT_TRUE(nlsstandin::calls().empty());
     EXPECT_EQ(nlsstandin::liveRequests(), 0);
 
-    SpeechTranscriberSyncRequest* after =
-        NlsClient::getInstance(true)->createTranscriberSyncRequest();
+    SpeechTranscriberSyncRequest* after = NlsClient::getInstance(true)->createTranscriberSyncRequest();
     ASSERT_NE(after, nullptr);
     const uint8_t byte = 0;
     EXPECT_EQ(send(after, &byte, 1, AUDIO_FIRST), 1);
     before->setToken("y");
     EXPECT_THAT(nlsstandin::calls(),
-                ElementsAre("NlsClient::getInstance(true)",
-                            "NlsClient::createTranscriberSyncRequest() -> #1",
+                ElementsAre("NlsClient::getInstance(true)", "NlsClient::createTranscriberSyncRequest() -> #1",
                             "#1.sendSyncAudio(1 bytes, 0, false)", "#?.setToken(\"y\")"));
     EXPECT_EQ(nlsstandin::misuse(), 1);
 }

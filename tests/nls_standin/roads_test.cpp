@@ -5,10 +5,10 @@
 namespace nlstest {
 namespace {
 
-using ::testing::ElementsAre;
-using ::testing::IsEmpty;
 using nlsstandin::kEmptyAudio;
 using nlsstandin::kOrderError;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
 
 const std::vector<uint8_t> kChunk = {0x10, 0x20, 0x30, 0x40};
 
@@ -40,9 +40,9 @@ TEST_F(NlsSdkTest, ChunksAnswerTheirByteCountAndAreCopiedDuringTheCall) {
     EXPECT_THAT(chunks[2].bytes, ElementsAre(0xAA, 0xBB));
     EXPECT_EQ(nlsstandin::chunkCount(), 3u);
     // The published values: first 0, middle 1, last 2.
-    EXPECT_THAT(nlsstandin::calls(), ElementsAre("#1.sendSyncAudio(4 bytes, 0, false)",
-                                                 "#1.sendSyncAudio(3 bytes, 1, true)",
-                                                 "#1.sendSyncAudio(2 bytes, 2, false)"));
+    EXPECT_THAT(nlsstandin::calls(),
+                ElementsAre("#1.sendSyncAudio(4 bytes, 0, false)", "#1.sendSyncAudio(3 bytes, 1, true)",
+                            "#1.sendSyncAudio(2 bytes, 2, false)"));
     EXPECT_THAT(drainTypes(request), ElementsAre("TranscriptionStarted", "TranscriptionCompleted", "Close"));
 }
 
@@ -142,9 +142,8 @@ TEST_F(NlsSdkTest, AChunksEventsSurfaceOnALaterCallAndTheLastCallRaisesEverythin
     EXPECT_THAT(drainTypes(request), ElementsAre("SentenceBegin", "TranscriptionResultChanged"));
     EXPECT_EQ(send(request, loud, AUDIO_LAST), 3200);
     // The middle chunk's result, then the last's own and the end.
-    EXPECT_THAT(drainTypes(request),
-                ElementsAre("TranscriptionResultChanged", "TranscriptionResultChanged", "SentenceEnd",
-                            "TranscriptionCompleted", "Close"));
+    EXPECT_THAT(drainTypes(request), ElementsAre("TranscriptionResultChanged", "TranscriptionResultChanged",
+                                                 "SentenceEnd", "TranscriptionCompleted", "Close"));
 }
 
 TEST_F(NlsSdkTest, ALateCloseSurfacesOnALaterCallOrGoesWithARelease) {

@@ -11,12 +11,12 @@
 
 namespace nlstest {
 
-using AlibabaNls::NlsClient;
-using AlibabaNls::NlsEvent;
-using AlibabaNls::SpeechTranscriberSyncRequest;
 using AlibabaNls::AUDIO_FIRST;
 using AlibabaNls::AUDIO_LAST;
 using AlibabaNls::AUDIO_MIDDLE;
+using AlibabaNls::NlsClient;
+using AlibabaNls::NlsEvent;
+using AlibabaNls::SpeechTranscriberSyncRequest;
 using EventQueue = std::queue<NlsEvent>;
 
 // The name of an event type, the same whatever numbers a release gives.
@@ -43,8 +43,7 @@ protected:
 
     // A request made through the client, with the record of making it cleared.
     static SpeechTranscriberSyncRequest* newRequest() {
-        SpeechTranscriberSyncRequest* request =
-            NlsClient::getInstance(true)->createTranscriberSyncRequest();
+        SpeechTranscriberSyncRequest* request = NlsClient::getInstance(true)->createTranscriberSyncRequest();
         nlsstandin::clearCalls();
         return request;
     }
@@ -52,8 +51,8 @@ protected:
     // The SDK takes a char* and only reads through it.
     static int send(SpeechTranscriberSyncRequest* request, const uint8_t* data, int size,
                     AlibabaNls::AudioDataStatus status, bool flag = false) {
-        return request->sendSyncAudio(reinterpret_cast<char*>(const_cast<uint8_t*>(data)), size,
-                                      status, flag);
+        return request->sendSyncAudio(reinterpret_cast<char*>(const_cast<uint8_t*>(data)), size, status,
+                                      flag);
     }
     static int send(SpeechTranscriberSyncRequest* request, const std::vector<uint8_t>& data,
                     AlibabaNls::AudioDataStatus status) {

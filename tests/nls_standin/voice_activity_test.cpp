@@ -39,9 +39,8 @@ private:
 std::string describe(NlsEvent& e) {
     const int type = static_cast<int>(e.getMsgType());
     char head[128];
-    std::snprintf(head, sizeof head, "%s i=%d t=%d b=%d c=%g", typeName(type).c_str(),
-                  e.getSentenceIndex(), e.getSentenceTime(), e.getSentenceBeginTime(),
-                  e.getSentenceConfidence());
+    std::snprintf(head, sizeof head, "%s i=%d t=%d b=%d c=%g", typeName(type).c_str(), e.getSentenceIndex(),
+                  e.getSentenceTime(), e.getSentenceBeginTime(), e.getSentenceConfidence());
     const bool result = type == NlsEvent::TranscriptionResultChanged || type == NlsEvent::SentenceEnd;
     return std::string(head) + (result && *e.getResult() ? " " + std::string(e.getResult()) : "");
 }
@@ -62,8 +61,8 @@ protected:
         for (size_t at = 0; at < audio.size(); at += chunkBytes) {
             const size_t size = std::min(chunkBytes, audio.size() - at);
             const auto status = at + size >= audio.size() ? AlibabaNls::AUDIO_LAST
-                                : at == 0                     ? AlibabaNls::AUDIO_FIRST
-                                                              : AlibabaNls::AUDIO_MIDDLE;
+                                : at == 0                 ? AlibabaNls::AUDIO_FIRST
+                                                          : AlibabaNls::AUDIO_MIDDLE;
             send(request, audio.data() + at, static_cast<int>(size), status);
             EventQueue events;
             request->getTranscriberResult(&events);
@@ -114,11 +113,10 @@ TEST_F(VoiceActivityTest, WindowsSpanUnevenChunksAndTheLastChunkClosesTheSentenc
             if (line.rfind("TranscriptionResultChanged", 0) != 0) all.push_back(line);
         }
     }
-    EXPECT_THAT(all, ElementsAre("TranscriptionStarted i=-1 t=-1 b=-1 c=-1",
-                                 "SentenceBegin i=1 t=500 b=-1 c=-1",
-                                 "SentenceEnd i=1 t=760 b=500 c=0.9 " + kSim + "sentence 1, 0.26 s of voice",
-                                 "TranscriptionCompleted i=-1 t=1000 b=-1 c=-1",
-                                 "Close i=-1 t=-1 b=-1 c=-1"));
+    EXPECT_THAT(all,
+                ElementsAre("TranscriptionStarted i=-1 t=-1 b=-1 c=-1", "SentenceBegin i=1 t=500 b=-1 c=-1",
+                            "SentenceEnd i=1 t=760 b=500 c=0.9 " + kSim + "sentence 1, 0.26 s of voice",
+                            "TranscriptionCompleted i=-1 t=1000 b=-1 c=-1", "Close i=-1 t=-1 b=-1 c=-1"));
 }
 
 TEST_F(VoiceActivityTest, EachRequestUsesItsOwnRateAndSilence) {
@@ -132,15 +130,15 @@ TEST_F(VoiceActivityTest, EachRequestUsesItsOwnRateAndSilence) {
     const auto chunks = stream(request, pcm.bytes(), pcm.bytes().size() - 2);
     ASSERT_EQ(chunks.size(), 2u);
     EXPECT_THAT(chunks[0], ElementsAre("TranscriptionStarted i=-1 t=-1 b=-1 c=-1"));
-    EXPECT_THAT(chunks[1],
-                ElementsAre("SentenceBegin i=1 t=0 b=-1 c=-1",
-                            "SentenceEnd i=1 t=300 b=0 c=0.9 " + kSim + "sentence 1, 0.30 s of voice",
-                            "SentenceBegin i=2 t=600 b=-1 c=-1",
-                            "TranscriptionResultChanged i=2 t=-1 b=-1 c=-1 " + kSim + "sentence 2, 0.30 s of voice",
-                            "TranscriptionResultChanged i=2 t=-1 b=-1 c=-1 " + kSim + "sentence 2, 0.30 s of voice",
-                            "SentenceEnd i=2 t=900 b=600 c=0.9 " + kSim + "sentence 2, 0.30 s of voice",
-                            "TranscriptionCompleted i=-1 t=1000 b=-1 c=-1",
-                            "Close i=-1 t=-1 b=-1 c=-1"));
+    EXPECT_THAT(
+        chunks[1],
+        ElementsAre("SentenceBegin i=1 t=0 b=-1 c=-1",
+                    "SentenceEnd i=1 t=300 b=0 c=0.9 " + kSim + "sentence 1, 0.30 s of voice",
+                    "SentenceBegin i=2 t=600 b=-1 c=-1",
+                    "TranscriptionResultChanged i=2 t=-1 b=-1 c=-1 " + kSim + "sentence 2, 0.30 s of voice",
+                    "TranscriptionResultChanged i=2 t=-1 b=-1 c=-1 " + kSim + "sentence 2, 0.30 s of voice",
+                    "SentenceEnd i=2 t=900 b=600 c=0.9 " + kSim + "sentence 2, 0.30 s of voice",
+                    "TranscriptionCompleted i=-1 t=1000 b=-1 c=-1", "Close i=-1 t=-1 b=-1 c=-1"));
 }
 
 TEST_F(VoiceActivityTest, QuietAudioGivesNoSentenceAndLoudAudioOne) {
@@ -176,14 +174,14 @@ TEST_F(VoiceActivityTest, QueuedEventsComeBeforeTheTasksOwnAndTheTaskStopsAtTheL
     for (NlsEvent& e : drain(events)) {
         tasks.push_back(typeName(static_cast<int>(e.getMsgType())) + " " + e.getTaskId());
     }
-    EXPECT_THAT(tasks, ElementsAre("SentenceBegin queued", "TranscriptionStarted sim-task-1",
-                                   "TranscriptionCompleted sim-task-1", "Close sim-task-1", "TaskFailed sim-task-1"));
+    EXPECT_THAT(
+        tasks, ElementsAre("SentenceBegin queued", "TranscriptionStarted sim-task-1",
+                           "TranscriptionCompleted sim-task-1", "Close sim-task-1", "TaskFailed sim-task-1"));
 }
 
 TEST_F(NlsSdkTest, VoiceActivityIsOffAfterReset) {
     nlsstandin::reset();
-    SpeechTranscriberSyncRequest* request =
-        NlsClient::getInstance(true)->createTranscriberSyncRequest();
+    SpeechTranscriberSyncRequest* request = NlsClient::getInstance(true)->createTranscriberSyncRequest();
     const Pcm pcm = Pcm(16000).tone(500);
     send(request, pcm.bytes(), AUDIO_FIRST);
     send(request, pcm.bytes().data(), 2, AUDIO_LAST);

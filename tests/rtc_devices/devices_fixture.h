@@ -46,8 +46,8 @@ inline std::string show(const Ref& value) {
         case Kind::Object: {
             std::string out = "Object{";
             for (size_t i = 0; i < value->properties.size(); ++i) {
-                out += (i ? ", " : "") + value->properties[i].first + ": " +
-                       show(value->properties[i].second);
+                out +=
+                    (i ? ", " : "") + value->properties[i].first + ": " + show(value->properties[i].second);
             }
             return out + "}";
         }

@@ -62,7 +62,8 @@ protected:
 
     void localFrame(int32_t kind, frames::I420Picture& picture, int32_t rotation = 0) {
         AliRtcVideoDataSample sample = picture.sample(rotation);
-        deliverQuietly([&](AliRtcEventListener& l) { l.onCaptureVideoSample(AliRtcVideoSource(kind), &sample); });
+        deliverQuietly(
+            [&](AliRtcEventListener& l) { l.onCaptureVideoSample(AliRtcVideoSource(kind), &sample); });
     }
 
     // getVideoData into `target`; checks that it answers no object.

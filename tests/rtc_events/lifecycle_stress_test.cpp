@@ -47,8 +47,8 @@ constexpr Size kSizes[] = {{8, 4}, {10, 6}, {12, 4}, {6, 8}, {1280, 720}};
 constexpr int kSmallSizes = int(sizeof kSizes / sizeof kSizes[0]) - 1;
 
 const std::set<std::string> kKnownCodes = {
-    "video",          "NetworkQualityChanged", "RemoteUserOffLineNotify", "RemoteUserOnLineNotify",
-    "RTCStats",       "RTCLocalVideoStats",    "RTCRemoteVideoStats",     "AudioVolumeCallback"};
+    "video",    "NetworkQualityChanged", "RemoteUserOffLineNotify", "RemoteUserOnLineNotify",
+    "RTCStats", "RTCLocalVideoStats",    "RTCRemoteVideoStats",     "AudioVolumeCallback"};
 
 std::string remoteId(int user) { return "u" + std::to_string(user); }
 
@@ -107,21 +107,22 @@ private:
 void queueBurst(const std::shared_ptr<Pictures>& pictures, int round, int burst) {
     for (int user = 0; user < kUsers; ++user) {
         const int thread = user % kFrameThreads;
-        alirtcstandin::deliverOnThread(thread, [pictures, user, round, burst, thread](AliRtcEventListener& l) {
-            const AliRtc::String uid(remoteId(user).c_str());
-            for (int32_t kind = 0; kind < 4; ++kind) {
-                AliRtcVideoDataSample sample = pictures->sample(user, round, burst + kind);
-                l.onRemoteVideoSample(uid, AliRtcVideoSource(kind), &sample);
-            }
-            if (user == 0) {
-                AliRtcVideoDataSample sample = pictures->sample(kLocal, round, burst);
-                l.onCaptureVideoSample(AliRtcVideoSource(burst % 3), &sample);
-            }
-            l.onNetworkQualityChanged(uid, AliRtcNetworkQualityGood, AliRtcNetworkQualityPoor);
-            if ((user + burst) % 5 == 4) l.onRemoteUserOffLineNotify(uid);
-            if (user == 1 && burst % 2 == 1) l.onRemoteUserOnLineNotify(uid);
-            if (user == 2) alirtcstandin::fireLiveStreamingResultOnThread(thread, burst % 2 == 0 ? 0 : 5);
-        });
+        alirtcstandin::deliverOnThread(
+            thread, [pictures, user, round, burst, thread](AliRtcEventListener& l) {
+                const AliRtc::String uid(remoteId(user).c_str());
+                for (int32_t kind = 0; kind < 4; ++kind) {
+                    AliRtcVideoDataSample sample = pictures->sample(user, round, burst + kind);
+                    l.onRemoteVideoSample(uid, AliRtcVideoSource(kind), &sample);
+                }
+                if (user == 0) {
+                    AliRtcVideoDataSample sample = pictures->sample(kLocal, round, burst);
+                    l.onCaptureVideoSample(AliRtcVideoSource(burst % 3), &sample);
+                }
+                l.onNetworkQualityChanged(uid, AliRtcNetworkQualityGood, AliRtcNetworkQualityPoor);
+                if ((user + burst) % 5 == 4) l.onRemoteUserOffLineNotify(uid);
+                if (user == 1 && burst % 2 == 1) l.onRemoteUserOnLineNotify(uid);
+                if (user == 2) alirtcstandin::fireLiveStreamingResultOnThread(thread, burst % 2 == 0 ? 0 : 5);
+            });
     }
     alirtcstandin::deliverOnThread(kReportThread, [](AliRtcEventListener& l) {
         const AliRtcStats stats{2048, 1024, 3, 4, 5, 6, 7, 8, 9};
@@ -217,17 +218,18 @@ protected:
         std::future<void> entered = inside->get_future();
         std::shared_future<void> done = replaced->get_future().share();
         const int round = ids.round;
-        alirtcstandin::deliverOnThread(kHoldingThread, [pictures, inside, done, round](AliRtcEventListener& l) {
-            inside->set_value();
-            (void)done.wait_for(kPatience);
-            AliRtcVideoDataSample local = pictures->sample(kLocal, round, 0);
-            l.onCaptureVideoSample(AliRtcVideoSourceCamera, &local);
-            AliRtcVideoDataSample remote = pictures->sample(3, round, 1);
-            l.onRemoteVideoSample(AliRtc::String("u3"), AliRtcVideoSource(1), &remote);
-            l.onRemoteUserOffLineNotify(AliRtc::String("u4"));
-            const AliRtcStats stats{1, 2, 3, 4, 5, 6, 7, 8, 9};
-            l.onRTCStats(stats);
-        });
+        alirtcstandin::deliverOnThread(
+            kHoldingThread, [pictures, inside, done, round](AliRtcEventListener& l) {
+                inside->set_value();
+                (void)done.wait_for(kPatience);
+                AliRtcVideoDataSample local = pictures->sample(kLocal, round, 0);
+                l.onCaptureVideoSample(AliRtcVideoSourceCamera, &local);
+                AliRtcVideoDataSample remote = pictures->sample(3, round, 1);
+                l.onRemoteVideoSample(AliRtc::String("u3"), AliRtcVideoSource(1), &remote);
+                l.onRemoteUserOffLineNotify(AliRtc::String("u4"));
+                const AliRtcStats stats{1, 2, 3, 4, 5, 6, 7, 8, 9};
+                l.onRTCStats(stats);
+            });
         if (entered.wait_for(kPatience) != std::future_status::ready) {
             problem(ids, "the held delivery never started");
         }

@@ -16,17 +16,20 @@ TEST_F(EventsTest, RtcStatsDividesTheSixCountersTowardZero) {
         const char* text;
     };
     const std::vector<Case> cases = {
-        {-1536, "-1"}, {-1023, "0"}, {1023, "0"}, {2048, "2"},
-        {INT64_MIN, "-9007199254740992"}, {INT64_MAX, "9007199254740991"},
+        {-1536, "-1"},
+        {-1023, "0"},
+        {1023, "0"},
+        {2048, "2"},
+        {INT64_MIN, "-9007199254740992"},
+        {INT64_MAX, "9007199254740991"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
         AliRtcStats stats{c.value, 1024, -1024, 0, 5 * 1024 + 1023, -3 * 1024 - 1, UINT32_MAX, 7, UINT64_MAX};
         EXPECT_EQ(deliverAndCapture([&](AliRtcEventListener& l) { l.onRTCStats(stats); }), "");
-        EXPECT_EQ(raised(), (std::vector<Raised>{
-                                {"RTCStats", std::string(c.text) +
-                                                 "||1||-1||0||5||-3||4294967295||7||"
-                                                 "18446744073709551615"}}));
+        EXPECT_EQ(raised(),
+                  (std::vector<Raised>{{"RTCStats", std::string(c.text) + "||1||-1||0||5||-3||4294967295||7||"
+                                                                          "18446744073709551615"}}));
     }
 }
 
@@ -41,29 +44,24 @@ TEST_F(EventsTest, LocalVideoStatsShiftsTheSecondField) {
         {{AliRtcVideoTrackScreen, UINT32_MAX, 1, 2}, "2||4194303||1||2"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(deliverAndCapture([&](AliRtcEventListener& l) { l.onRTCLocalVideoStats(c.stats); }),
-                  "");
+        EXPECT_EQ(deliverAndCapture([&](AliRtcEventListener& l) { l.onRTCLocalVideoStats(c.stats); }), "");
         EXPECT_EQ(raised(), (std::vector<Raised>{{"RTCLocalVideoStats", c.level}}));
     }
 }
 
 TEST_F(EventsTest, RemoteVideoStatsStartsWithTheUser) {
     AliRtcRemoteVideoStats stats{S("u7"), AliRtcVideoTrackBoth, 1, 2, 3, 4, UINT32_MAX};
-    EXPECT_EQ(deliverAndCapture([&](AliRtcEventListener& l) { l.onRTCRemoteVideoStats(stats); }),
-              "");
-    EXPECT_EQ(raised(),
-              (std::vector<Raised>{{"RTCRemoteVideoStats", "u7||3||1||2||3||4||4294967295"}}));
+    EXPECT_EQ(deliverAndCapture([&](AliRtcEventListener& l) { l.onRTCRemoteVideoStats(stats); }), "");
+    EXPECT_EQ(raised(), (std::vector<Raised>{{"RTCRemoteVideoStats", "u7||3||1||2||3||4||4294967295"}}));
 }
 
 #ifdef ALIRTC_STANDIN_FURTHER_OPERATIONS
 
 class VolumeTest : public EventsTest {
 protected:
-    std::vector<Raised> report(int32_t sharedValue, const std::vector<VolumeEntry>& entries,
-                               int32_t count) {
+    std::vector<Raised> report(int32_t sharedValue, const std::vector<VolumeEntry>& entries, int32_t count) {
         EXPECT_EQ(deliverAndCapture([&](AliRtcEventListener& l) {
-                      l.onAudioVolumeCallback(sharedValue, entries.empty() ? nullptr : entries.data(),
-                                              count);
+                      l.onAudioVolumeCallback(sharedValue, entries.empty() ? nullptr : entries.data(), count);
                   }),
                   "");
         return raised();
@@ -80,8 +78,8 @@ TEST_F(VolumeTest, OnlyTheExactTextZeroIsTheLocalUser) {
     const std::vector<VolumeEntry> entries = {
         {S("00"), 1, 2}, {S(" 0"), 3, 4}, {S("a,b"), -5, -6}, {S(""), 0, 0}};
     EXPECT_EQ(report(-1, entries, 4),
-              (std::vector<Raised>{{"AudioVolumeCallback",
-                                    "-1||00||1||2,-1|| 0||3||4,-1||a,b||-5||-6,-1||||0||0"}}));
+              (std::vector<Raised>{
+                  {"AudioVolumeCallback", "-1||00||1||2,-1|| 0||3||4,-1||a,b||-5||-6,-1||||0||0"}}));
 }
 
 TEST_F(VolumeTest, CountBelowOneGivesAnEmptyReport) {
@@ -105,7 +103,8 @@ TEST_F(VolumeTest, NoListWithACountReportsEmpty) {
 class VolumeTest : public EventsTest {
 protected:
     std::vector<Raised> report(AliRtcAudioSource type, int volume, const char* uid, int state) {
-        EXPECT_EQ(deliverAndCapture([&](AliRtcEventListener& l) { l.onAudioVolumeCallback(type, volume, S(uid), state); }),
+        EXPECT_EQ(deliverAndCapture(
+                      [&](AliRtcEventListener& l) { l.onAudioVolumeCallback(type, volume, S(uid), state); }),
                   "");
         return raised();
     }
@@ -130,7 +129,8 @@ TEST_F(VolumeTest, EachCallIsOneReportAndZeroIsTheLocalUser) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.payload);
-        EXPECT_EQ(report(c.type, c.volume, c.uid, c.state), (std::vector<Raised>{{"AudioVolumeCallback", c.payload}}));
+        EXPECT_EQ(report(c.type, c.volume, c.uid, c.state),
+                  (std::vector<Raised>{{"AudioVolumeCallback", c.payload}}));
     }
 }
 #endif
@@ -148,7 +148,8 @@ TEST_F(EmptyLocalUserTest, LocalUserFieldIsEmpty) {
     const std::vector<VolumeEntry> entries = {{S("0"), 9, 1}};
     EXPECT_EQ(report(3, entries, 1), (std::vector<Raised>{{"AudioVolumeCallback", "3||||9||1"}}));
 #else
-    EXPECT_EQ(report(AliRtcAudioSourceVolume, 9, "0", 1), (std::vector<Raised>{{"AudioVolumeCallback", "3||||9||1"}}));
+    EXPECT_EQ(report(AliRtcAudioSourceVolume, 9, "0", 1),
+              (std::vector<Raised>{{"AudioVolumeCallback", "3||||9||1"}}));
 #endif
 }
 
@@ -168,7 +169,8 @@ TEST_F(ZeroByteLocalUserTest, PayloadsCarryTheIdUpToItsZeroByte) {
     EXPECT_EQ(report(3, entries, 2),
               (std::vector<Raised>{{"AudioVolumeCallback", "3||me||9||1,3||u7||4||0"}}));
 #else
-    EXPECT_EQ(report(AliRtcAudioSourceVolume, 9, "0", 1), (std::vector<Raised>{{"AudioVolumeCallback", "3||me||9||1"}}));
+    EXPECT_EQ(report(AliRtcAudioSourceVolume, 9, "0", 1),
+              (std::vector<Raised>{{"AudioVolumeCallback", "3||me||9||1"}}));
 #endif
 
     frames::I420Picture picture = frames::gradientPicture(8, 4);

@@ -27,8 +27,7 @@ TEST_F(StressTest, FramesStayWholeWhileSdkThreadsDeliverAndDestroyEndsIt) {
     auto pictures = std::make_shared<std::vector<frames::I420Picture>>();
     for (int user = 0; user < kUsers; ++user) {
         for (int shade = 0; shade < 4; ++shade) {
-            pictures->push_back(frames::flatPicture(widthOf(user), heightOf(user),
-                                                    uint8_t(30 + 40 * shade)));
+            pictures->push_back(frames::flatPicture(widthOf(user), heightOf(user), uint8_t(30 + 40 * shade)));
         }
     }
     auto isWhole = [&](int user, const std::vector<uint8_t>& argb) {

@@ -25,8 +25,7 @@ TEST_F(VideoDataTest, BeforeAnEngineItComplainsAndAnswersNoObject) {
     }
     Ref target = markedByteArray();
     Ref result = Bool(true);
-    EXPECT_EQ(output("getVideoData", {target, Str("u7"), Int(0)}, &result),
-              "\nMirelta:-RTC not init");
+    EXPECT_EQ(output("getVideoData", {target, Str("u7"), Int(0)}, &result), "\nMirelta:-RTC not init");
     EXPECT_EQ(result, nullptr);
     EXPECT_EQ(target->bytes, marker());
 
@@ -91,8 +90,7 @@ TEST_F(VideoDataTest, ArgumentsThatDoNotConvert) {
     EXPECT_TRUE(frames::isConversionOf(target->bytes, kept));
 
     target = markedByteArray();
-    EXPECT_EQ(output("getVideoData", {target, Int(7), Int(0)}),
-              "isFREResultOK = Could not convert UTF8.");
+    EXPECT_EQ(output("getVideoData", {target, Int(7), Int(0)}), "isFREResultOK = Could not convert UTF8.");
     EXPECT_TRUE(frames::isConversionOf(target->bytes, forEmpty));
 }
 
@@ -144,7 +142,8 @@ Ref sizeObject(int32_t width, int32_t height, int32_t extra = -3) {
 
 void expectSize(const Ref& object, int32_t width, int32_t height, int32_t extra = -3) {
     ASSERT_EQ(object->properties.size(), 4u);
-    for (auto [name, value] : {std::pair<const char*, int32_t>{"width", width}, {"height", height}, {"extra", extra}}) {
+    for (auto [name, value] :
+         {std::pair<const char*, int32_t>{"width", width}, {"height", height}, {"extra", extra}}) {
         SCOPED_TRACE(name);
         ASSERT_NE(object->property(name), nullptr);
         EXPECT_EQ(object->property(name)->kind, airstandin::Kind::Int);
@@ -217,9 +216,8 @@ TEST_F(VideoDataTest, FourthArgumentThatIsNoObjectChangesNothing) {
         const char* what;
         Ref fourth;
     };
-    for (const Case& c : {Case{"null", aneloader::Null()}, Case{"int", Int(4)},
-                          Case{"String", Str("size")}, Case{"Boolean", Bool(true)},
-                          Case{"ByteArray", markedByteArray()}}) {
+    for (const Case& c : {Case{"null", aneloader::Null()}, Case{"int", Int(4)}, Case{"String", Str("size")},
+                          Case{"Boolean", Bool(true)}, Case{"ByteArray", markedByteArray()}}) {
         SCOPED_TRACE(c.what);
         remoteFrame("u7", 0, picture);
         Ref target = markedByteArray();
@@ -329,15 +327,16 @@ TEST_F(VideoDataTest, BitmapHoldsExactlyTheByteArrayRoadsPixels) {
             SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height) + " padding " +
                          std::to_string(storage.padding) + (storage.inverted ? " bottom-up" : ""));
             remoteFrame("u1", 0, picture);
-            Ref bitmap = aneloader::Value::newBitmapData(uint32_t(size.width), uint32_t(size.height), true, kPad,
-                                                       storage.padding, storage.inverted);
+            Ref bitmap = aneloader::Value::newBitmapData(uint32_t(size.width), uint32_t(size.height), true,
+                                                         kPad, storage.padding, storage.inverted);
             Ref info = aneloader::Value::newObject();
             EXPECT_EQ(output("getVideoData", {bitmap, Str("u1"), Int(0), info}), "");
             EXPECT_EQ(frames::firstMismatch(bitmap->bitmap.imageBytes(), bytes, 0), -1);
             const airstandin::Bitmap& b = bitmap->bitmap;
             size_t touched = 0;
             for (uint32_t row = 0; row < b.height; ++row) {
-                for (uint32_t x = b.width; x < b.lineStride32; ++x) touched += b.storage[row * b.lineStride32 + x] != kPad;
+                for (uint32_t x = b.width; x < b.lineStride32; ++x)
+                    touched += b.storage[row * b.lineStride32 + x] != kPad;
             }
             EXPECT_EQ(touched, 0u);
             ASSERT_NE(info->property("width"), nullptr);

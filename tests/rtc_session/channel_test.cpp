@@ -10,8 +10,7 @@ using aneloader::IsBool;
 using aneloader::IsInt;
 
 std::vector<Ref> joinArgs(const std::string& gslb, int32_t number = 7) {
-    return {Str("chan"), Str("t1"), Str("t2"), Str("t3"), Str("t4"), Str("t5"), Int(number),
-            Str(gslb)};
+    return {Str("chan"), Str("t1"), Str("t2"), Str("t3"), Str("t4"), Str("t5"), Int(number), Str(gslb)};
 }
 
 struct NotInitCase {
@@ -47,18 +46,24 @@ const std::string kNotInit = "\nMirelta:-RTC not init";
 INSTANTIATE_TEST_SUITE_P(
     AllSeven, ChannelNotInit,
     ::testing::Values(
-        NotInitCase{"setAutoPublishSubscribe", {Bool(true), Bool(true)}, kNotInit,
-                    "\nMirelta: = setAutoPublishSubscribe" + kNotInit, INT_MIN},
+        NotInitCase{"setAutoPublishSubscribe",
+                    {Bool(true), Bool(true)},
+                    kNotInit,
+                    "\nMirelta: = setAutoPublishSubscribe" + kNotInit,
+                    INT_MIN},
         // No argument is read: the Number would print a conversion line.
-        NotInitCase{"joinChannel", {Num(1.5), Num(1.5)}, kNotInit,
-                    "\nMirelta:-joinChannel\n" + kNotInit, INT_MIN},
+        NotInitCase{
+            "joinChannel", {Num(1.5), Num(1.5)}, kNotInit, "\nMirelta:-joinChannel\n" + kNotInit, INT_MIN},
         NotInitCase{"leaveChannel", {}, kNotInit, "\nMirelta:-leaveChannel" + kNotInit, INT_MIN},
         NotInitCase{"isInCall", {}, kNotInit, "\nMirelta:-isInCall" + kNotInit, INT_MIN},
         NotInitCase{"isAutoPublish", {}, kNotInit, "\nMirelta:-isAutoPublish" + kNotInit, INT_MIN},
-        NotInitCase{"setChannelProfile", {Int(1)}, kNotInit,
-                    "\nMirelta:-setChannelProfile   model=1" + kNotInit, -100},
-        NotInitCase{"setClientRole", {Int(2)}, kNotInit,
-                    "\nMirelta:-setClientRole   role=2" + kNotInit, -100}),
+        NotInitCase{"setChannelProfile",
+                    {Int(1)},
+                    kNotInit,
+                    "\nMirelta:-setChannelProfile   model=1" + kNotInit,
+                    -100},
+        NotInitCase{
+            "setClientRole", {Int(2)}, kNotInit, "\nMirelta:-setClientRole   role=2" + kNotInit, -100}),
     [](const auto& instance) { return std::string(instance.param.command); });
 
 // These read their argument before the guard, so a failed conversion shows
@@ -97,10 +102,9 @@ TEST_F(SessionTest, JoinChannelFillsTheRecordAndNamesTheChannel) {
               "\nMirelta:-  gslb url-b.example:2\n"
               "\nMirelta:-  gslb-2\n");
     EXPECT_THAT(result, IsBool(true));
-    EXPECT_THAT(takeCalls(),
-                ElementsAre("joinChannel({\"t1\", \"t2\", \"t3\", \"t4\", \"t5\", "
-                            "gslb=[\"a.example:1\", \"b.example:2\"], timestamp=-1, agent=[]}, "
-                            "\"chan\", null, null)"));
+    EXPECT_THAT(takeCalls(), ElementsAre("joinChannel({\"t1\", \"t2\", \"t3\", \"t4\", \"t5\", "
+                                         "gslb=[\"a.example:1\", \"b.example:2\"], timestamp=-1, agent=[]}, "
+                                         "\"chan\", null, null)"));
 }
 
 TEST_F(SessionTest, JoinChannelWithAnEmptyListPrintsACountOfZero) {
@@ -109,9 +113,8 @@ TEST_F(SessionTest, JoinChannelWithAnEmptyListPrintsACountOfZero) {
     EXPECT_EQ(run("joinChannel", joinArgs("", INT_MAX), result),
               "\nMirelta:-joinChannel\n\nMirelta:-  gslb-0\n");
     EXPECT_THAT(result, IsBool(true));
-    EXPECT_THAT(takeCalls(),
-                ElementsAre("joinChannel({\"t1\", \"t2\", \"t3\", \"t4\", \"t5\", gslb=[], "
-                            "timestamp=2147483647, agent=[]}, \"chan\", null, null)"));
+    EXPECT_THAT(takeCalls(), ElementsAre("joinChannel({\"t1\", \"t2\", \"t3\", \"t4\", \"t5\", gslb=[], "
+                                         "timestamp=2147483647, agent=[]}, \"chan\", null, null)"));
 
     diagnostics(false);
     EXPECT_EQ(run("joinChannel", joinArgs("x"), result), "");
@@ -129,20 +132,18 @@ TEST_F(SessionTest, JoinChannelReadsEveryPositionInOrder) {
         "joinChannel({\"\", \"\", \"\", \"\", \"\", gslb=[], timestamp=0, agent=[]}, \"\", null, "
         "null)";
     Ref result;
-    EXPECT_EQ(run("joinChannel", wrong, result),
-              "\nMirelta:-joinChannel\n" + utf8 + utf8 + utf8 + utf8 + utf8 + utf8 + int32 + utf8 +
-                  "\nMirelta:-  gslb-0\n");
+    EXPECT_EQ(run("joinChannel", wrong, result), "\nMirelta:-joinChannel\n" + utf8 + utf8 + utf8 + utf8 +
+                                                     utf8 + utf8 + int32 + utf8 + "\nMirelta:-  gslb-0\n");
     EXPECT_THAT(result, IsBool(true));
     EXPECT_THAT(takeCalls(), ElementsAre(expectedCall));
 
     // Missing arguments count as ones that did not convert.
-    EXPECT_EQ(run("joinChannel", {Str("only")}, result),
-              "\nMirelta:-joinChannel\n" + utf8 + utf8 + utf8 + utf8 + utf8 + int32 + utf8 +
-                  "\nMirelta:-  gslb-0\n");
+    EXPECT_EQ(run("joinChannel", {Str("only")}, result), "\nMirelta:-joinChannel\n" + utf8 + utf8 + utf8 +
+                                                             utf8 + utf8 + int32 + utf8 +
+                                                             "\nMirelta:-  gslb-0\n");
     EXPECT_THAT(result, IsBool(true));
-    EXPECT_THAT(takeCalls(),
-                ElementsAre("joinChannel({\"\", \"\", \"\", \"\", \"\", gslb=[], timestamp=0, "
-                            "agent=[]}, \"only\", null, null)"));
+    EXPECT_THAT(takeCalls(), ElementsAre("joinChannel({\"\", \"\", \"\", \"\", \"\", gslb=[], timestamp=0, "
+                                         "agent=[]}, \"only\", null, null)"));
 }
 
 TEST_F(SessionTest, SetAutoPublishSubscribePassesBothFlagsInOrder) {
@@ -163,8 +164,7 @@ TEST_F(SessionTest, SetAutoPublishSubscribePassesBothFlagsInOrder) {
         SCOPED_TRACE(c.engineCall);
         alirtcstandin::setIntResult("setAutoPublishSubscribe", c.status);
         Ref result;
-        EXPECT_EQ(run("setAutoPublishSubscribe", c.args, result),
-                  "\nMirelta: = setAutoPublishSubscribe");
+        EXPECT_EQ(run("setAutoPublishSubscribe", c.args, result), "\nMirelta: = setAutoPublishSubscribe");
         EXPECT_THAT(result, IsBool(c.answer));
         EXPECT_THAT(takeCalls(), ElementsAre(c.engineCall));
     }
@@ -179,10 +179,8 @@ TEST_F(SessionTest, LeaveAndTheTwoQuestionsReachTheEngine) {
         bool answer;
     };
     const std::vector<Case> cases = {
-        {"leaveChannel", false, "leaveChannel()", true},
-        {"isInCall", true, "isInCall()", true},
-        {"isInCall", false, "isInCall()", false},
-        {"isAutoPublish", true, "isAutoPublish()", true},
+        {"leaveChannel", false, "leaveChannel()", true},    {"isInCall", true, "isInCall()", true},
+        {"isInCall", false, "isInCall()", false},           {"isAutoPublish", true, "isAutoPublish()", true},
         {"isAutoPublish", false, "isAutoPublish()", false},
     };
     for (const Case& c : cases) {

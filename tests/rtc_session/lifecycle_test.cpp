@@ -110,8 +110,7 @@ TEST_F(SessionTest, SetLogDirPathAnswersWhetherTheSdkTookTheDirectory) {
 TEST_F(SessionTest, SetLogLevelWithoutAnEngineReadsAndPrintsFirst) {
     diagnostics(true);
     Ref result;
-    EXPECT_EQ(run("setLogLevel", {Int(3)}, result),
-              "\nMirelta:-setLogLevel  = 3\nMirelta:-RTC not init");
+    EXPECT_EQ(run("setLogLevel", {Int(3)}, result), "\nMirelta:-setLogLevel  = 3\nMirelta:-RTC not init");
     EXPECT_THAT(result, IsBool(false));
     EXPECT_THAT(takeCalls(), IsEmpty());
 
@@ -181,7 +180,8 @@ TEST_F(SessionTest, SharedInstanceGivesTheListenerTheLocalUserId) {
     sample.width = 2;
     sample.height = 2;
     aneloader::StdoutCapture quiet;
-    EXPECT_TRUE(alirtcstandin::deliver([&](AliRtcEventListener& l) { l.onCaptureVideoSample(AliRtcVideoSourceCamera, &sample); }));
+    EXPECT_TRUE(alirtcstandin::deliver(
+        [&](AliRtcEventListener& l) { l.onCaptureVideoSample(AliRtcVideoSourceCamera, &sample); }));
     quiet.stop();
     takeEvents();
 
@@ -198,7 +198,9 @@ TEST_F(SessionTest, SharedInstanceReadsTheUserIdAfterItsEntryLine) {
     EXPECT_EQ(run("sharedInstance", {Int(5)}, result),
               "\nMirelta:-sharedInstanceisFREResultOK = Could not convert UTF8.");
     EXPECT_THAT(result, IsBool(true));
-    EXPECT_TRUE(alirtcstandin::deliver([&](AliRtcEventListener& l) { volumetest::deliverVolumes(l, 2, {{"0", 4, 1}}); }));
+    EXPECT_TRUE(alirtcstandin::deliver([&](AliRtcEventListener& l) {
+        volumetest::deliverVolumes(l, 2, {{"0", 4, 1}});
+    }));
     const auto events = takeEvents();
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].level, "2||||4||1");

@@ -15,8 +15,8 @@ const char* const kResultLine = "\nMirelta:-startLiveStreaming CallBack_Result  
 TEST_F(SessionTest, StartLiveStreamingBuildsTheJoinRecordAndIgnoresArgumentZero) {
     startEngine("me", true);
     // Argument 0 is never read: a Number there prints no conversion line.
-    const std::vector<Ref> args = {Num(0.5), Str("a"), Str("b"), Str("c"), Str("d"), Str("e"),
-                                   Int(-1), Str("u1,u2")};
+    const std::vector<Ref> args = {Num(0.5), Str("a"), Str("b"), Str("c"),
+                                   Str("d"), Str("e"), Int(-1),  Str("u1,u2")};
     Ref result;
     EXPECT_EQ(run("startLiveStreaming", args, result),
               "\nMirelta:-startLiveStreaming"
@@ -24,28 +24,24 @@ TEST_F(SessionTest, StartLiveStreamingBuildsTheJoinRecordAndIgnoresArgumentZero)
               "\nMirelta:-  gslb url-u2\n"
               "\nMirelta:-  gslb-2\n");
     EXPECT_THAT(result, IsBool(true));
-    EXPECT_THAT(takeCalls(),
-                ElementsAre("startLiveStreaming({\"a\", \"b\", \"c\", \"d\", \"e\", "
-                            "gslb=[\"u1\", \"u2\"], timestamp=-1, agent=[]}, ptr, null)"));
+    EXPECT_THAT(takeCalls(), ElementsAre("startLiveStreaming({\"a\", \"b\", \"c\", \"d\", \"e\", "
+                                         "gslb=[\"u1\", \"u2\"], timestamp=-1, agent=[]}, ptr, null)"));
 }
 
 TEST_F(SessionTest, StartLiveStreamingWithAnEmptyListOrMissingArguments) {
     startEngine("me", true);
     Ref result;
     EXPECT_EQ(run("startLiveStreaming",
-                  {Str(""), Str("a"), Str("b"), Str("c"), Str("d"), Str("e"), Int(3), Str("")},
-                  result),
+                  {Str(""), Str("a"), Str("b"), Str("c"), Str("d"), Str("e"), Int(3), Str("")}, result),
               "\nMirelta:-startLiveStreaming\nMirelta:-  gslb-0\n");
     EXPECT_THAT(result, IsBool(true));
-    EXPECT_THAT(takeCalls(),
-                ElementsAre("startLiveStreaming({\"a\", \"b\", \"c\", \"d\", \"e\", gslb=[], "
-                            "timestamp=3, agent=[]}, ptr, null)"));
+    EXPECT_THAT(takeCalls(), ElementsAre("startLiveStreaming({\"a\", \"b\", \"c\", \"d\", \"e\", gslb=[], "
+                                         "timestamp=3, agent=[]}, ptr, null)"));
 
     const std::string utf8 = "isFREResultOK = Could not convert UTF8.";
     EXPECT_EQ(run("startLiveStreaming", {}, result),
               "\nMirelta:-startLiveStreaming" + utf8 + utf8 + utf8 + utf8 + utf8 +
-                  "isFREResultOK = Could not convert FREObject to int32_t." + utf8 +
-                  "\nMirelta:-  gslb-0\n");
+                  "isFREResultOK = Could not convert FREObject to int32_t." + utf8 + "\nMirelta:-  gslb-0\n");
     EXPECT_THAT(result, IsBool(true));
     EXPECT_THAT(takeCalls(),
                 ElementsAre("startLiveStreaming({\"\", \"\", \"\", \"\", \"\", gslb=[], timestamp=0, "
@@ -97,8 +93,8 @@ protected:
     void startStreaming(bool debug) {
         startEngine("me", debug);
         aneloader::StdoutCapture quiet;
-        call("startLiveStreaming", {Str(""), Str("a"), Str("b"), Str("c"), Str("d"), Str("e"),
-                                    Int(1), Str("u")});
+        call("startLiveStreaming",
+             {Str(""), Str("a"), Str("b"), Str("c"), Str("d"), Str("e"), Int(1), Str("u")});
         quiet.stop();
         takeCalls();
     }
@@ -118,7 +114,9 @@ TEST_F(LiveStreamingResult, SuccessConfiguresTheViewOnceFailureDoesNothing) {
         Calls engineCalls;
     };
     const std::vector<Case> cases = {
-        {true, 0, kResultLine + std::string("0\nMirelta:-setLiveStreamingViewConfig"),
+        {true,
+         0,
+         kResultLine + std::string("0\nMirelta:-setLiveStreamingViewConfig"),
          {"setLiveStreamingViewConfig(canvas{default})"}},
         {false, 0, "", {"setLiveStreamingViewConfig(canvas{default})"}},
         {true, 5, kResultLine + std::string("5"), {}},

@@ -1,7 +1,7 @@
 // A library of the stripe pool alone, loaded and unloaded by the unload
 // test to see what the pool's workers do when the library goes under them.
-#include "threading/stripe_pool.h"
 #include "glue/export.h"
+#include "threading/stripe_pool.h"
 
 #include <atomic>
 #include <new>

@@ -19,8 +19,8 @@ protected:
 
     // The gslb list that joinChannel hands the engine for `addresses`.
     std::string gslbFor(const std::string& addresses) {
-        output("joinChannel", {Str("c"), Str(""), Str(""), Str(""), Str(""), Str(""), Int(0),
-                               Str(addresses)});
+        output("joinChannel",
+               {Str("c"), Str(""), Str(""), Str(""), Str(""), Str(""), Int(0), Str(addresses)});
         const Calls calls = takeCalls();
         if (calls.size() != 1) return "calls: " + std::to_string(calls.size());
         const std::string& line = calls[0];
@@ -57,8 +57,7 @@ TEST_F(Readers, SplitAtEveryCommaKeepingEmptyPiecesButNoTrailingOne) {
 TEST_F(Readers, EveryPieceIsPrintedBeforeTheCount) {
     diagnostics(true);
     Ref result;
-    EXPECT_EQ(run("joinChannel",
-                  {Str("c"), Str(""), Str(""), Str(""), Str(""), Str(""), Int(0), Str(",x,")},
+    EXPECT_EQ(run("joinChannel", {Str("c"), Str(""), Str(""), Str(""), Str(""), Str(""), Int(0), Str(",x,")},
                   result),
               "\nMirelta:-joinChannel\n"
               "\nMirelta:-  gslb url-\n"
@@ -85,8 +84,7 @@ TEST_F(Readers, StringsPassAsTheirBytesUpToTheirFirstZero) {
         Ref result;
         EXPECT_EQ(run("setLogDirPath", {c.value}, result), c.printed);
         EXPECT_THAT(result, IsBool(true));
-        EXPECT_THAT(takeCalls(),
-                    ElementsAre(std::string("AliRtcEngine::setLogDirPath(") + c.passed + ")"));
+        EXPECT_THAT(takeCalls(), ElementsAre(std::string("AliRtcEngine::setLogDirPath(") + c.passed + ")"));
     }
 }
 
@@ -98,12 +96,9 @@ TEST_F(Readers, IntsConvertOnlyWhenTheValueIsAnExactInt) {
         int32_t passed;
     };
     const std::vector<Case> cases = {
-        {Int(INT_MIN), "", INT_MIN},
-        {aneloader::Uint(2147483647u), "", INT_MAX},
-        {Num(-12.0), "", -12},
-        {aneloader::Uint(2147483648u), failed, 0},
-        {Num(1.5), failed, 0},
-        {Str("12"), failed, 0},
+        {Int(INT_MIN), "", INT_MIN},    {aneloader::Uint(2147483647u), "", INT_MAX},
+        {Num(-12.0), "", -12},          {aneloader::Uint(2147483648u), failed, 0},
+        {Num(1.5), failed, 0},          {Str("12"), failed, 0},
         {aneloader::Null(), failed, 0},
     };
     for (const Case& c : cases) {
@@ -133,15 +128,14 @@ TEST_F(Readers, BooleansAreTrueOnlyForTrue) {
         const char* passed;
     };
     const std::vector<Case> cases = {
-        {Bool(true), "true"}, {Bool(false), "false"}, {Int(1), "false"},
+        {Bool(true), "true"},   {Bool(false), "false"},       {Int(1), "false"},
         {Str("true"), "false"}, {aneloader::Null(), "false"},
     };
     for (const Case& c : cases) {
         Ref result;
         EXPECT_EQ(run("configLocalScreenPublish", {c.value}, result), "");
         EXPECT_THAT(result, IsBool(true));
-        EXPECT_THAT(takeCalls(),
-                    ElementsAre(std::string("configLocalScreenPublish(") + c.passed + ")"));
+        EXPECT_THAT(takeCalls(), ElementsAre(std::string("configLocalScreenPublish(") + c.passed + ")"));
     }
     Ref result;
     EXPECT_EQ(run("configLocalScreenPublish", {}, result), "");

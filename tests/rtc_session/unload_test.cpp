@@ -76,13 +76,15 @@ TEST_F(UnloadTest, EngineNeverDestroyedKeepsTheLibraryLoaded) {
         ext.finalizeExtension();
         finalizers = capture.stop();
     }
-    EXPECT_EQ(finalizers, "\nMirelta:,MireltaContextFinalizer\xA3\xBArelease()\nMirelta:,MireltaExtFinalizer");
+    EXPECT_EQ(finalizers,
+              "\nMirelta:,MireltaContextFinalizer\xA3\xBArelease()\nMirelta:,MireltaExtFinalizer");
     EXPECT_TRUE(aneloader::isLoaded(path)) << "unloaded while the engine calls it";
 
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     calling = false;
     StdoutCapture capture;
-    alirtcstandin::deliverOnThread(1, [](AliRtcEventListener& l) { l.onAudioSampleCallback(AliRtcAudiosourcePub, nullptr); });
+    alirtcstandin::deliverOnThread(
+        1, [](AliRtcEventListener& l) { l.onAudioSampleCallback(AliRtcAudiosourcePub, nullptr); });
     alirtcstandin::waitIdle();
     EXPECT_EQ(capture.stop(), "\n onAudioSampleCallback");
 
@@ -156,8 +158,8 @@ TEST_F(UnloadTest, LiveStreamingResultAfterTheLibraryWasLetGoFindsItLoaded) {
         StdoutCapture quiet;
         ext.call("initRTCSdk", {aneloader::Bool(true), aneloader::Bool(false)});
         ext.call("sharedInstance", {Str("me")});
-        ext.call("startLiveStreaming", {Str(""), Str("a"), Str("b"), Str("c"), Str("d"), Str("e"),
-                                        aneloader::Int(1), Str("u")});
+        ext.call("startLiveStreaming",
+                 {Str(""), Str("a"), Str("b"), Str("c"), Str("d"), Str("e"), aneloader::Int(1), Str("u")});
         ext.call("destroy");
         ext.finalizeContext();
         ext.finalizeExtension();
@@ -166,7 +168,8 @@ TEST_F(UnloadTest, LiveStreamingResultAfterTheLibraryWasLetGoFindsItLoaded) {
     for (const int32_t code : {0, 3}) {
         StdoutCapture capture;
         EXPECT_TRUE(alirtcstandin::fireLiveStreamingResultOnThread(0, code));
-        EXPECT_EQ(capture.stop(), "\nMirelta:-startLiveStreaming CallBack_Result   code=" + std::to_string(code));
+        EXPECT_EQ(capture.stop(),
+                  "\nMirelta:-startLiveStreaming CallBack_Result   code=" + std::to_string(code));
     }
     EXPECT_TRUE(aneloader::isLoaded(path));
 }

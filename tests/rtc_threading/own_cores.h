@@ -63,7 +63,8 @@ private:
 inline unsigned ownCoreCount() {
 #if defined(_WIN32)
     DWORD_PTR process = 0, system = 0;
-    if (!GetProcessAffinityMask(GetCurrentProcess(), &process, &system)) return std::thread::hardware_concurrency();
+    if (!GetProcessAffinityMask(GetCurrentProcess(), &process, &system))
+        return std::thread::hardware_concurrency();
     unsigned count = 0;
     for (; process != 0; process &= process - 1) ++count;
     return count;

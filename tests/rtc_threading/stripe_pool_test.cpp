@@ -3,18 +3,18 @@
 // leaves to the caller; a second caller at once, threads that cannot be
 // started and a process on one core all leave the job whole to the caller;
 // and the choice of how many workers to wake from what waking has cost.
-#include "threading/hand_over_costs.h"
 #include "threading/stripe_pool.h"
+#include "own_cores.h"
+#include "threading/hand_over_costs.h"
 #include "video/frame_layout.h"
 #include "video/striped_conversion.h"
-#include "own_cores.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <atomic>
-#include <cstdint>
 #include <chrono>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <thread>
@@ -205,7 +205,8 @@ TEST(StripePoolTest, EveryFormInStripesGivesTheBytesOfOnePiece) {
         for (uint32_t rows : {2u, 8u, 26u, stripeRows(kWidth)}) {
             std::vector<uint8_t> argb(layout->byteLength, 0);
             for (uint32_t top = 0; top < layout->height; top += rows) {
-                convertRowsToArgb(picture.data(), *layout, argb.data(), top, std::min(rows, layout->height - top));
+                convertRowsToArgb(picture.data(), *layout, argb.data(), top,
+                                  std::min(rows, layout->height - top));
             }
             EXPECT_EQ(argb, expected) << "stripes of " << rows << " rows";
         }
@@ -336,7 +337,8 @@ TEST(StripePoolTest, UnderLoadLooksStayWithinTheirBoundAndStripesComeBackOnceThe
     paced.parts = 32;
     std::this_thread::sleep_for(StripePool::kIdleEnd + std::chrono::milliseconds(200));
     // The look falls due within kMostAlone jobs of the last one.
-    const unsigned due = StripePool::kMostAlone - std::min(StripePool::kMostAlone, kLoadedJobs - 1 - lastLookAt);
+    const unsigned due =
+        StripePool::kMostAlone - std::min(StripePool::kMostAlone, kLoadedJobs - 1 - lastLookAt);
     unsigned firstShared = 0;
     while (firstShared <= due + 1 && !runPaced(pool, paced)) ++firstShared;
     EXPECT_LE(firstShared, due) << "jobs alone before the first look with the cores free";

@@ -74,20 +74,22 @@ struct EngineFrame {
         std::vector<uint8_t> argb(size_t(width) * size_t(height) * 4);
         const int out = width * 4;
         switch (format) {
-        case AliRtcVideoFormatI420:
-            libyuv::I420ToARGB(plane(0), strides[0], plane(1), strides[1], plane(2), strides[2], argb.data(), out,
-                               width, height);
-            break;
-        case AliRtcVideoFormatNV12:
-            libyuv::NV12ToARGB(plane(0), strides[0], plane(1), strides[1], argb.data(), out, width, height);
-            break;
-        case AliRtcVideoFormatNV21:
-            libyuv::NV21ToARGB(plane(0), strides[0], plane(1), strides[1], argb.data(), out, width, height);
-            break;
-        default:
-            libyuv::ARGBCopy(plane(0), strides[0], argb.data(), out, width, height);
-            for (size_t i = 3; i < argb.size(); i += 4) argb[i] = 255;  // kept frames are opaque
-            break;
+            case AliRtcVideoFormatI420:
+                libyuv::I420ToARGB(plane(0), strides[0], plane(1), strides[1], plane(2), strides[2],
+                                   argb.data(), out, width, height);
+                break;
+            case AliRtcVideoFormatNV12:
+                libyuv::NV12ToARGB(plane(0), strides[0], plane(1), strides[1], argb.data(), out, width,
+                                   height);
+                break;
+            case AliRtcVideoFormatNV21:
+                libyuv::NV21ToARGB(plane(0), strides[0], plane(1), strides[1], argb.data(), out, width,
+                                   height);
+                break;
+            default:
+                libyuv::ARGBCopy(plane(0), strides[0], argb.data(), out, width, height);
+                for (size_t i = 3; i < argb.size(); i += 4) argb[i] = 255;  // kept frames are opaque
+                break;
         }
         return argb;
     }
@@ -97,8 +99,8 @@ struct EngineFrame {
 // (`chromaPadding` for the chroma planes, when given), its pixels varying
 // everywhere and its padding a byte no pixel uses. `shortBy` bytes fewer are
 // readable (and given as the length) than the planes need.
-EngineFrame makeFrame(AliRtcVideoFormat format, int32_t width, int32_t height, int padding, int chromaPadding = -1,
-                      size_t shortBy = 0) {
+EngineFrame makeFrame(AliRtcVideoFormat format, int32_t width, int32_t height, int padding,
+                      int chromaPadding = -1, size_t shortBy = 0) {
     if (chromaPadding < 0) chromaPadding = padding;
     EngineFrame f;
     f.format = format;
@@ -107,18 +109,18 @@ EngineFrame makeFrame(AliRtcVideoFormat format, int32_t width, int32_t height, i
     const int cw = (width + 1) / 2;
     const size_t rows[3] = {size_t(height), size_t((height + 1) / 2), size_t((height + 1) / 2)};
     switch (format) {
-    case AliRtcVideoFormatBGRA: f.strides[0] = width * 4 + padding; break;
-    case AliRtcVideoFormatNV12:
-    case AliRtcVideoFormatNV21:
-        f.strides[0] = width + padding;
-        f.strides[1] = cw * 2 + chromaPadding;
-        break;
-    default:
-        f.strides[0] = width + padding;
-        // U and V with strides of their own, not width / 2.
-        f.strides[1] = cw + chromaPadding;
-        f.strides[2] = cw + chromaPadding * 2;
-        break;
+        case AliRtcVideoFormatBGRA: f.strides[0] = width * 4 + padding; break;
+        case AliRtcVideoFormatNV12:
+        case AliRtcVideoFormatNV21:
+            f.strides[0] = width + padding;
+            f.strides[1] = cw * 2 + chromaPadding;
+            break;
+        default:
+            f.strides[0] = width + padding;
+            // U and V with strides of their own, not width / 2.
+            f.strides[1] = cw + chromaPadding;
+            f.strides[2] = cw + chromaPadding * 2;
+            break;
     }
     for (int i = 0; i < 3; ++i) f.planeSize[i] = size_t(f.strides[i]) * rows[i];
     f.length = f.planes() - shortBy;
@@ -127,10 +129,10 @@ EngineFrame makeFrame(AliRtcVideoFormat format, int32_t width, int32_t height, i
     std::fill(bytes, bytes + f.length, kPaddingByte);
     size_t at = 0;
     for (int i = 0; i < 3; ++i) {
-        const size_t rowBytes = format == AliRtcVideoFormatBGRA ? size_t(width) * 4
-                                : i == 0                         ? size_t(width)
+        const size_t rowBytes = format == AliRtcVideoFormatBGRA     ? size_t(width) * 4
+                                : i == 0                            ? size_t(width)
                                 : (format == AliRtcVideoFormatI420) ? size_t(cw)
-                                                                     : size_t(cw) * 2;
+                                                                    : size_t(cw) * 2;
         for (size_t row = 0; row < rows[i] && f.strides[i] > 0; ++row) {
             for (size_t x = 0; x < rowBytes; ++x) {
                 const size_t to = at + row * size_t(f.strides[i]) + x;
@@ -157,11 +159,11 @@ int32_t raw(const Enum& field) {
 
 std::string formName(AliRtcVideoFormat format) {
     switch (format) {
-    case AliRtcVideoFormatI420: return "I420";
-    case AliRtcVideoFormatNV12: return "NV12";
-    case AliRtcVideoFormatNV21: return "NV21";
-    case AliRtcVideoFormatBGRA: return "BGRA";
-    default: return "format " + std::to_string(int(format));
+        case AliRtcVideoFormatI420: return "I420";
+        case AliRtcVideoFormatNV12: return "NV12";
+        case AliRtcVideoFormatNV21: return "NV21";
+        case AliRtcVideoFormatBGRA: return "BGRA";
+        default: return "format " + std::to_string(int(format));
     }
 }
 
@@ -206,10 +208,11 @@ const Form kForms[] = {
 TEST_F(FrameFormsTest, EveryFormIsDrawnAsLibyuvConvertsItOnBothRoads) {
     for (const Form& form : kForms) {
         for (bool local : {false, true}) {
-            SCOPED_TRACE(formName(form.format) + " " + std::to_string(form.width) + "x" + std::to_string(form.height) +
-                         " padding " + std::to_string(form.padding) + "/" + std::to_string(form.chromaPadding) +
-                         (local ? " local screen" : " remote camera"));
-            const EngineFrame frame = makeFrame(form.format, form.width, form.height, form.padding, form.chromaPadding);
+            SCOPED_TRACE(formName(form.format) + " " + std::to_string(form.width) + "x" +
+                         std::to_string(form.height) + " padding " + std::to_string(form.padding) + "/" +
+                         std::to_string(form.chromaPadding) + (local ? " local screen" : " remote camera"));
+            const EngineFrame frame =
+                makeFrame(form.format, form.width, form.height, form.padding, form.chromaPadding);
             const std::vector<uint8_t> expected = frame.expected();
             const std::string user = local ? "me" : "u1";
             const std::string kind = local ? "1" : "0";
@@ -225,8 +228,8 @@ TEST_F(FrameFormsTest, EveryFormIsDrawnAsLibyuvConvertsItOnBothRoads) {
             EXPECT_EQ(deliverFrame(frame.sample(270), local), "");
             raised();
             constexpr uint32_t kPad = 0x5a5a5a5a;
-            Ref bitmap = aneloader::Value::newBitmapData(uint32_t(form.width), uint32_t(form.height), true, kPad, 5,
-                                                       true);
+            Ref bitmap = aneloader::Value::newBitmapData(uint32_t(form.width), uint32_t(form.height), true,
+                                                         kPad, 5, true);
             Ref info = aneloader::Value::newObject();
             EXPECT_EQ(output("getVideoData", {bitmap, Str(user), Int(local ? 1 : 0), info}), "");
             EXPECT_EQ(frames::firstMismatch(bitmap->bitmap.imageBytes(), expected, 0), -1);
@@ -259,34 +262,38 @@ struct Refused {
 TEST_F(FrameFormsTest, RecordsThatLieAndFormsNotTakenAreDroppedWithALine) {
     const auto none = [](AliRtcVideoDataSample&) {};
     const std::vector<Refused> cases = {
-        {"format unknown", AliRtcVideoFormatI420, 8, 4, 0, [](AliRtcVideoDataSample& s) { s.format = AliRtcVideoFormatUnknow; },
+        {"format unknown", AliRtcVideoFormatI420, 8, 4, 0,
+         [](AliRtcVideoDataSample& s) { s.format = AliRtcVideoFormatUnknow; },
          "format not BGRA, I420, NV12 or NV21"},
-        {"format past the last", AliRtcVideoFormatI420, 8, 4, 0, [](AliRtcVideoDataSample& s) { setRaw(s.format, 4); },
-         "format not BGRA, I420, NV12 or NV21"},
+        {"format past the last", AliRtcVideoFormatI420, 8, 4, 0,
+         [](AliRtcVideoDataSample& s) { setRaw(s.format, 4); }, "format not BGRA, I420, NV12 or NV21"},
         {"a pixel buffer", AliRtcVideoFormatI420, 8, 4, 0,
-         [](AliRtcVideoDataSample& s) { s.bufferType = AliRtcBufferTypeCVPixelBuffer; }, "buffer not raw data"},
-        {"a texture", AliRtcVideoFormatNV12, 8, 4, 0, [](AliRtcVideoDataSample& s) { s.bufferType = AliRtcBufferTypeTexture; },
+         [](AliRtcVideoDataSample& s) { s.bufferType = AliRtcBufferTypeCVPixelBuffer; },
          "buffer not raw data"},
+        {"a texture", AliRtcVideoFormatNV12, 8, 4, 0,
+         [](AliRtcVideoDataSample& s) { s.bufferType = AliRtcBufferTypeTexture; }, "buffer not raw data"},
         {"I420 a byte short", AliRtcVideoFormatI420, 33, 17, 1, none, "planes longer than the data"},
         {"I420 as long as packed planes, strides padded", AliRtcVideoFormatI420, 32, 16, 160, none,
          "planes longer than the data"},
         {"NV12 a byte short", AliRtcVideoFormatNV12, 35, 19, 1, none, "planes longer than the data"},
         {"NV21 short by a chroma row", AliRtcVideoFormatNV21, 16, 8, 20, none, "planes longer than the data"},
         {"BGRA a byte short", AliRtcVideoFormatBGRA, 9, 7, 1, none, "planes longer than the data"},
-        {"luma stride below the width", AliRtcVideoFormatI420, 8, 4, 0, [](AliRtcVideoDataSample& s) { s.strideY = 7; },
-         "a stride shorter than a row"},
+        {"luma stride below the width", AliRtcVideoFormatI420, 8, 4, 0,
+         [](AliRtcVideoDataSample& s) { s.strideY = 7; }, "a stride shorter than a row"},
         {"U stride of width / 2 for an odd width", AliRtcVideoFormatI420, 9, 4, 0,
          [](AliRtcVideoDataSample& s) { s.strideU = 4; }, "a stride shorter than a row"},
         {"V stride 0", AliRtcVideoFormatI420, 8, 4, 0, [](AliRtcVideoDataSample& s) { s.strideV = 0; },
          "a stride shorter than a row"},
         {"NV12 chroma stride of one plane's width", AliRtcVideoFormatNV12, 8, 4, 0,
          [](AliRtcVideoDataSample& s) { s.strideU = 4; }, "a stride shorter than a row"},
-        {"BGRA stride of one byte a pixel", AliRtcVideoFormatBGRA, 8, 4, 0, [](AliRtcVideoDataSample& s) { s.strideY = 8; },
-         "a stride shorter than a row"},
+        {"BGRA stride of one byte a pixel", AliRtcVideoFormatBGRA, 8, 4, 0,
+         [](AliRtcVideoDataSample& s) { s.strideY = 8; }, "a stride shorter than a row"},
         {"negative stride", AliRtcVideoFormatI420, 8, 4, 0, [](AliRtcVideoDataSample& s) { s.strideY = -8; },
          "a stride shorter than a row"},
-        {"no data", AliRtcVideoFormatI420, 8, 4, 0, [](AliRtcVideoDataSample& s) { s.data = nullptr; }, "no data"},
-        {"negative size", AliRtcVideoFormatI420, 8, 4, 0, [](AliRtcVideoDataSample& s) { s.height = -4; }, "size out of range"},
+        {"no data", AliRtcVideoFormatI420, 8, 4, 0, [](AliRtcVideoDataSample& s) { s.data = nullptr; },
+         "no data"},
+        {"negative size", AliRtcVideoFormatI420, 8, 4, 0, [](AliRtcVideoDataSample& s) { s.height = -4; },
+         "size out of range"},
     };
     const EngineFrame good = makeFrame(AliRtcVideoFormatI420, 4, 2, 2);
     for (const Refused& c : cases) {
@@ -299,8 +306,9 @@ TEST_F(FrameFormsTest, RecordsThatLieAndFormsNotTakenAreDroppedWithALine) {
         c.change(sample);
         const std::string printed = deliverFrame(sample, false);
         EXPECT_EQ(printed, std::string("\n onRemoteVideoSample-frame dropped: ") + c.reason + " (format " +
-                               std::to_string(raw(sample.format)) + ", buffer " + std::to_string(raw(sample.bufferType)) +
-                               ", " + std::to_string(sample.width) + "x" + std::to_string(sample.height) + ")");
+                               std::to_string(raw(sample.format)) + ", buffer " +
+                               std::to_string(raw(sample.bufferType)) + ", " + std::to_string(sample.width) +
+                               "x" + std::to_string(sample.height) + ")");
         EXPECT_THAT(raised(), ::testing::IsEmpty());
         EXPECT_EQ(frames::firstMismatch(fetch("u1", 0), good.expected(), 0), -1);
         EXPECT_EQ(fetch("u1", 0), marker());
@@ -315,9 +323,11 @@ TEST_F(FrameFormsTest, ARefusedStreamPrintsItsLineOnce) {
     texture.bufferType = AliRtcBufferTypeTexture;
     AliRtcVideoDataSample unknown = good.sample(0);
     unknown.format = AliRtcVideoFormatUnknow;
-    const std::string textureLine = "\n onRemoteVideoSample-frame dropped: buffer not raw data (format 1, buffer 2, 4x2)";
+    const std::string textureLine =
+        "\n onRemoteVideoSample-frame dropped: buffer not raw data (format 1, buffer 2, 4x2)";
     const std::string unknownLine =
-        "\n onRemoteVideoSample-frame dropped: format not BGRA, I420, NV12 or NV21 (format -1, buffer 0, 4x2)";
+        "\n onRemoteVideoSample-frame dropped: format not BGRA, I420, NV12 or NV21 (format -1, buffer 0, "
+        "4x2)";
     EXPECT_EQ(deliverFrame(texture, false), textureLine);
     EXPECT_EQ(deliverFrame(texture, false), "");
     EXPECT_EQ(deliverFrame(texture, false), "");
@@ -330,7 +340,8 @@ TEST_F(FrameFormsTest, ARefusedStreamPrintsItsLineOnce) {
 // An empty frame reads nothing: whatever its strides and length, it is kept
 // and announced as before.
 TEST_F(FrameFormsTest, AnEmptyFrameOfAnyTakenFormIsKept) {
-    for (AliRtcVideoFormat format : {AliRtcVideoFormatI420, AliRtcVideoFormatNV12, AliRtcVideoFormatNV21, AliRtcVideoFormatBGRA}) {
+    for (AliRtcVideoFormat format :
+         {AliRtcVideoFormatI420, AliRtcVideoFormatNV12, AliRtcVideoFormatNV21, AliRtcVideoFormatBGRA}) {
         SCOPED_TRACE(formName(format));
         AliRtcVideoDataSample s{};
         s.format = format;

@@ -150,10 +150,12 @@ TEST(FrameStoreMemoryTest, StepsThatRunOutOfMemoryLeaveTheStoreWhole) {
         size_t framesIfFailed;  // when an allocation failed
     };
     const std::vector<Step> steps = {
-        {"a full queue makes room", [](FrameStore& s, VideoFrame& f) { s.store("u7", 0, std::move(f)); }, 2, 2},
+        {"a full queue makes room", [](FrameStore& s, VideoFrame& f) { s.store("u7", 0, std::move(f)); }, 2,
+         2},
         {"a new user's first frame",
          [](FrameStore& s, VideoFrame& f) { s.store(std::string(40, 'n'), 1, std::move(f)); }, 2, 2},
-        {"a kind that is not kept", [](FrameStore& s, VideoFrame& f) { s.store("u7", 5, std::move(f)); }, 2, 2},
+        {"a kind that is not kept", [](FrameStore& s, VideoFrame& f) { s.store("u7", 5, std::move(f)); }, 2,
+         2},
         {"a frame handed back", [](FrameStore& s, VideoFrame& f) { s.recycle(std::move(f)); }, 2, 2},
         {"a fetch and its hand-back",
          [](FrameStore& s, VideoFrame&) {
@@ -187,7 +189,8 @@ TEST(FrameStoreMemoryTest, StepsThatRunOutOfMemoryLeaveTheStoreWhole) {
                 failed = fail.failed();
             }
             const FrameStore::Usage usage = store.usage();
-            EXPECT_EQ(usage.frameBytes, uint64_t(usage.frames) * kPicture) << "a kept frame without its picture";
+            EXPECT_EQ(usage.frameBytes, uint64_t(usage.frames) * kPicture)
+                << "a kept frame without its picture";
             EXPECT_EQ(usage.spareBytes, uint64_t(usage.spares) * kPicture) << usage.spares << " spares";
             EXPECT_LE(usage.spares, SpareBuffers::kMaxCount);
             size_t kept = 0;

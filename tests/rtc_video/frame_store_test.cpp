@@ -56,18 +56,16 @@ TEST_F(FrameStoreTest, DeliversExactlyWhatI420ToArgbGivesForTheSameInput) {
         int32_t width, height;
     };
     // From 1280 x 720 on in stripes, which must not show.
-    for (Size size : {Size{3840, 2160}, Size{1920, 1080}, Size{1281, 720}, Size{719, 1281},
-                      Size{1280, 722}, Size{1278, 720}, Size{640, 480}, Size{63, 2}, Size{5, 4},
-                      Size{3, 2}, Size{1, 2}, Size{2, 1}, Size{2, 3}, Size{1, 3}, Size{3, 5},
-                      Size{0, 0}, Size{0, 6}, Size{6, 0}}) {
+    for (Size size : {Size{3840, 2160}, Size{1920, 1080}, Size{1281, 720}, Size{719, 1281}, Size{1280, 722},
+                      Size{1278, 720}, Size{640, 480}, Size{63, 2}, Size{5, 4}, Size{3, 2}, Size{1, 2},
+                      Size{2, 1}, Size{2, 3}, Size{1, 3}, Size{3, 5}, Size{0, 0}, Size{0, 6}, Size{6, 0}}) {
         SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
         I420Picture picture = gradientPicture(size.width, size.height);
         std::vector<uint8_t> expected(size_t(size.width) * size_t(size.height) * 4);
         const uint8_t* data = picture.bytes.data();
         const int stride = int(picture.chromaStride());
-        libyuv::I420ToARGB(data, size.width, data + picture.uOffset(), stride,
-                           data + picture.vOffset(), stride, expected.data(), size.width * 4,
-                           size.width, size.height);
+        libyuv::I420ToARGB(data, size.width, data + picture.uOffset(), stride, data + picture.vOffset(),
+                           stride, expected.data(), size.width * 4, size.width, size.height);
 
         remoteFrame("u1", 0, picture);
         std::fill(picture.bytes.begin(), picture.bytes.end(), uint8_t(0));
@@ -77,7 +75,8 @@ TEST_F(FrameStoreTest, DeliversExactlyWhatI420ToArgbGivesForTheSameInput) {
 
 TEST_F(FrameStoreTest, KeepsTheNewestTwoAndDeliversTheOlderFirst) {
     std::vector<I420Picture> pictures;
-    for (uint8_t luma : {uint8_t{40}, uint8_t{120}, uint8_t{200}}) pictures.push_back(flatPicture(4, 2, luma));
+    for (uint8_t luma : {uint8_t{40}, uint8_t{120}, uint8_t{200}})
+        pictures.push_back(flatPicture(4, 2, luma));
     for (I420Picture& p : pictures) remoteFrame("u7", 1, p);
 
     EXPECT_TRUE(frames::isConversionOf(fetch("u7", 1), pictures[1]));
@@ -86,8 +85,7 @@ TEST_F(FrameStoreTest, KeepsTheNewestTwoAndDeliversTheOlderFirst) {
 }
 
 TEST_F(FrameStoreTest, KindsAndUsersAreKeptApart) {
-    I420Picture dark = flatPicture(2, 2, 20), mid = flatPicture(2, 2, 120),
-                light = flatPicture(2, 2, 220);
+    I420Picture dark = flatPicture(2, 2, 20), mid = flatPicture(2, 2, 120), light = flatPicture(2, 2, 220);
     remoteFrame("a", 0, dark);
     remoteFrame("a", 2, mid);
     remoteFrame("b", 0, light);
@@ -121,8 +119,8 @@ TEST_F(FrameStoreTest, KindOutsideTheThreeIsAnnouncedButNeverDelivered) {
     I420Picture picture = flatPicture(4, 2, 100);
     remoteFrame("u7", 5, picture, 3);
     remoteFrame("u7", -1, picture, 3);
-    EXPECT_EQ(raised(), (std::vector<Raised>{{"video", "u7||4||2||0||3||5"},
-                                             {"video", "u7||4||2||0||3||-1"}}));
+    EXPECT_EQ(raised(),
+              (std::vector<Raised>{{"video", "u7||4||2||0||3||5"}, {"video", "u7||4||2||0||3||-1"}}));
     for (int32_t kind : {5, -1, 0, 1, 2}) EXPECT_EQ(fetch("u7", kind), marker()) << kind;
 }
 
@@ -163,9 +161,8 @@ TEST_F(FrameStoreTest, EmptyFramesAreStoredAndAnnounced) {
     for (Size size : {Size{0, 0}, Size{0, 6}, Size{6, 0}}) {
         I420Picture picture = flatPicture(size.width, size.height, 0);
         remoteFrame("u7", 0, picture);
-        EXPECT_EQ(raised(), (std::vector<Raised>{{"video", "u7||" + std::to_string(size.width) +
-                                                               "||" + std::to_string(size.height) +
-                                                               "||0||0||0"}}));
+        EXPECT_EQ(raised(), (std::vector<Raised>{{"video", "u7||" + std::to_string(size.width) + "||" +
+                                                               std::to_string(size.height) + "||0||0||0"}}));
         EXPECT_THAT(fetch("u7", 0), IsEmpty());
     }
 }

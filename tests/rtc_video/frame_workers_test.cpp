@@ -52,7 +52,8 @@ TEST_F(FrameWorkersTest, NoneLeftOnceDestroyReturns) {
         aneloader::StdoutCapture quiet;
         call("destroy");
     }
-    EXPECT_TRUE(aneloader::threadsBackTo(before, kJoined)) << aneloader::threadCount() << " threads, " << before << " before";
+    EXPECT_TRUE(aneloader::threadsBackTo(before, kJoined))
+        << aneloader::threadCount() << " threads, " << before << " before";
 
     // A new engine starts them afresh.
     startEngine("me");
@@ -68,14 +69,16 @@ TEST_F(FrameWorkersTest, NoneLeftOnceTheContextFinalizerReturns) {
         aneloader::StdoutCapture quiet;
         ext().finalizeContext();
     }
-    EXPECT_TRUE(aneloader::threadsBackTo(before, kJoined)) << aneloader::threadCount() << " threads, " << before << " before";
+    EXPECT_TRUE(aneloader::threadsBackTo(before, kJoined))
+        << aneloader::threadCount() << " threads, " << before << " before";
 }
 
 TEST_F(FrameWorkersTest, EachEndsAfterAnIdleSecond) {
     const size_t before = aneloader::threadCount();
     fetchLargeFrame();
     expectWorkersRunning(before);
-    EXPECT_TRUE(aneloader::threadsBackTo(before, kIdleEnd)) << aneloader::threadCount() << " threads, " << before << " before";
+    EXPECT_TRUE(aneloader::threadsBackTo(before, kIdleEnd))
+        << aneloader::threadCount() << " threads, " << before << " before";
     // And come back when needed.
     fetchLargeFrame();
     expectWorkersRunning(before);
@@ -98,8 +101,10 @@ TEST_F(FrameWorkersTest, TheSwitchForOnePieceStartsNone) {
 #if defined(_WIN32)
         _putenv_s("MIRELTA_ONE_PIECE_FRAMES", value);
 #else
-        if (*value != '\0') setenv("MIRELTA_ONE_PIECE_FRAMES", value, 1);
-        else unsetenv("MIRELTA_ONE_PIECE_FRAMES");
+        if (*value != '\0')
+            setenv("MIRELTA_ONE_PIECE_FRAMES", value, 1);
+        else
+            unsetenv("MIRELTA_ONE_PIECE_FRAMES");
 #endif
     };
     const auto restartEngine = [this] {

@@ -8,9 +8,9 @@
 namespace runtimetest {
 namespace {
 
+using airstandin::Value;
 using aneloader::Bytes;
 using aneloader::Int;
-using airstandin::Value;
 
 TEST_F(RuntimeTest, AcquiringReportsTheBitmapAsTheRuntimeKeepsIt) {
     struct Case {
@@ -22,7 +22,8 @@ TEST_F(RuntimeTest, AcquiringReportsTheBitmapAsTheRuntimeKeepsIt) {
     for (Case c : {Case{3, 2, false, 0, false}, Case{5, 4, true, 3, false}, Case{1, 7, false, 1, true},
                    Case{4, 3, true, 0, true}}) {
         SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
-        Ref bitmap = Value::newBitmapData(c.width, c.height, c.transparent, 0x80402010, c.padding, c.inverted);
+        Ref bitmap =
+            Value::newBitmapData(c.width, c.height, c.transparent, 0x80402010, c.padding, c.inverted);
         bitmap->bitmap.storage[1] = 0xff00ff00;
         airstandin::runAsCall([&] {
             FREObject handle = airstandin::handleFor(bitmap);
@@ -35,7 +36,8 @@ TEST_F(RuntimeTest, AcquiringReportsTheBitmapAsTheRuntimeKeepsIt) {
             EXPECT_EQ(d.lineStride32, c.width + c.padding);
             EXPECT_EQ(d.isInvertedY, c.inverted ? 1u : 0u);
             ASSERT_NE(d.bits32, nullptr);
-            EXPECT_EQ(std::memcmp(d.bits32, bitmap->bitmap.storage.data(), bitmap->bitmap.storage.size() * 4), 0);
+            EXPECT_EQ(std::memcmp(d.bits32, bitmap->bitmap.storage.data(), bitmap->bitmap.storage.size() * 4),
+                      0);
             EXPECT_NE(d.bits32, bitmap->bitmap.storage.data());  // lent, not the storage itself
             EXPECT_EQ(FREReleaseBitmapData(handle), FRE_OK);
         });
@@ -59,7 +61,8 @@ TEST_F(RuntimeTest, AnythingButABitmapIsATypeMismatchAndADisposedOneInvalid) {
         SCOPED_TRACE(c.what);
         airstandin::runAsCall([&] {
             FREBitmapData2 d{};
-            EXPECT_EQ(FREAcquireBitmapData2(c.value ? airstandin::handleFor(c.value) : nullptr, &d), c.result);
+            EXPECT_EQ(FREAcquireBitmapData2(c.value ? airstandin::handleFor(c.value) : nullptr, &d),
+                      c.result);
             EXPECT_EQ(d.bits32, nullptr);
             // Nothing is held: any call goes on.
             FREObject o = nullptr;
@@ -99,7 +102,8 @@ TEST_F(RuntimeTest, OnlyTheInvalidatedRectanglesReachTheBitmap) {
             for (uint32_t row = 0; row < d.height; ++row) {
                 // The image's row y lies at storage row y, or height - 1 - y.
                 const uint32_t y = d.isInvertedY ? d.height - 1 - row : row;
-                for (uint32_t x = 0; x < d.width; ++x) d.bits32[row * d.lineStride32 + x] = 0xff000000u | (y << 8) | x;
+                for (uint32_t x = 0; x < d.width; ++x)
+                    d.bits32[row * d.lineStride32 + x] = 0xff000000u | (y << 8) | x;
             }
             EXPECT_EQ(FREInvalidateBitmapDataRect(handle, 1, 0, 2, 3), FRE_OK);
             EXPECT_EQ(FREReleaseBitmapData(handle), FRE_OK);
@@ -154,7 +158,8 @@ TEST_F(RuntimeTest, InvalidatingOrReleasingWhatIsNotAcquiredIsCounted) {
     EXPECT_EQ(broken[1], "FREInvalidateBitmapDataRect: BitmapData that is not acquired");
     EXPECT_EQ(broken[2], "FREReleaseBitmapData: BitmapData that is not acquired");
     // A ByteArray is no bitmap to release.
-    airstandin::runAsCall([&] { EXPECT_EQ(FREReleaseBitmapData(airstandin::handleFor(Bytes({1}))), FRE_TYPE_MISMATCH); });
+    airstandin::runAsCall(
+        [&] { EXPECT_EQ(FREReleaseBitmapData(airstandin::handleFor(Bytes({1}))), FRE_TYPE_MISMATCH); });
 }
 
 TEST_F(RuntimeTest, ABitmapLeftAcquiredIsCountedAndKeepsNothingWritten) {
@@ -168,7 +173,8 @@ TEST_F(RuntimeTest, ABitmapLeftAcquiredIsCountedAndKeepsNothingWritten) {
         EXPECT_EQ(FREInvalidateBitmapDataRect(handle, 0, 0, 2, 1), FRE_OK);
     });
     EXPECT_THAT(takeViolations(),
-                OneViolation("FREAcquireBitmapData2", "BitmapData still acquired when the native-function call returned"));
+                OneViolation("FREAcquireBitmapData2",
+                             "BitmapData still acquired when the native-function call returned"));
     EXPECT_EQ(bitmap->bitmap.pixel(0, 0), 0xff000000u);
     airstandin::runAsCall([] {
         FREObject o = nullptr;
@@ -191,12 +197,12 @@ TEST_F(RuntimeTest, PixelsWrittenAfterTheReleaseAreAUseAfterFree) {
     ::testing::FLAGS_gtest_death_test_style = "threadsafe";
     Ref bitmap = Value::newBitmapData(2, 2, false, 0);
     EXPECT_DEATH(airstandin::runAsCall([&] {
-        FREObject handle = airstandin::handleFor(bitmap);
-        FREBitmapData2 d{};
-        if (FREAcquireBitmapData2(handle, &d) != FRE_OK) return;
-        FREReleaseBitmapData(handle);
-        d.bits32[0] = 1;
-    }),
+                     FREObject handle = airstandin::handleFor(bitmap);
+                     FREBitmapData2 d{};
+                     if (FREAcquireBitmapData2(handle, &d) != FRE_OK) return;
+                     FREReleaseBitmapData(handle);
+                     d.bits32[0] = 1;
+                 }),
                  "heap-use-after-free");
 }
 #endif
@@ -208,7 +214,8 @@ TEST_F(RuntimeTest, ArraysAndObjectsAreDynamicSealedObjectsAreNot) {
     sealed->properties.emplace_back("width", Int(-1));
     sealed->sealed = true;
     airstandin::runAsCall([&] {
-        FREObject a = airstandin::handleFor(array), o = airstandin::handleFor(object), s = airstandin::handleFor(sealed);
+        FREObject a = airstandin::handleFor(array), o = airstandin::handleFor(object),
+                  s = airstandin::handleFor(sealed);
         FREObject three = airstandin::handleFor(Int(3)), value = nullptr;
         EXPECT_EQ(FRESetObjectProperty(a, u8("width"), three, nullptr), FRE_OK);
         EXPECT_EQ(FRESetObjectProperty(a, u8("length"), airstandin::handleFor(Int(1)), nullptr), FRE_OK);
@@ -246,7 +253,8 @@ TEST_F(RuntimeTest, ASetterRunsActionScriptThatMayCallTheRuntime) {
         });
     };
     airstandin::runAsCall([&] {
-        EXPECT_EQ(FRESetObjectProperty(airstandin::handleFor(bytes), u8("length"), airstandin::handleFor(Int(4)), nullptr),
+        EXPECT_EQ(FRESetObjectProperty(airstandin::handleFor(bytes), u8("length"),
+                                       airstandin::handleFor(Int(4)), nullptr),
                   FRE_OK);
         FREObject o = nullptr;
         EXPECT_EQ(FRENewObjectFromInt32(2, &o), FRE_OK);

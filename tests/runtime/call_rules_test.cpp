@@ -27,34 +27,77 @@ struct AnyCall {
 // Every call but the dispatch, each with arguments that would succeed.
 std::vector<AnyCall> everyCall() {
     return {
-        {"FREGetObjectAsBool", [](const Handles& h) { uint32_t v = 0; return FREGetObjectAsBool(h.flag, &v); }},
-        {"FREGetObjectAsInt32", [](const Handles& h) { int32_t v = 0; return FREGetObjectAsInt32(h.number, &v); }},
-        {"FREGetObjectAsDouble", [](const Handles& h) { double v = 0; return FREGetObjectAsDouble(h.number, &v); }},
+        {"FREGetObjectAsBool",
+         [](const Handles& h) {
+             uint32_t v = 0;
+             return FREGetObjectAsBool(h.flag, &v);
+         }},
+        {"FREGetObjectAsInt32",
+         [](const Handles& h) {
+             int32_t v = 0;
+             return FREGetObjectAsInt32(h.number, &v);
+         }},
+        {"FREGetObjectAsDouble",
+         [](const Handles& h) {
+             double v = 0;
+             return FREGetObjectAsDouble(h.number, &v);
+         }},
         {"FREGetObjectAsUTF8",
          [](const Handles& h) {
              uint32_t n = 0;
              const uint8_t* t = nullptr;
              return FREGetObjectAsUTF8(h.text, &n, &t);
          }},
-        {"FRENewObjectFromBool", [](const Handles&) { FREObject o = nullptr; return FRENewObjectFromBool(1, &o); }},
-        {"FRENewObjectFromInt32", [](const Handles&) { FREObject o = nullptr; return FRENewObjectFromInt32(1, &o); }},
-        {"FRENewObjectFromUint32", [](const Handles&) { FREObject o = nullptr; return FRENewObjectFromUint32(1, &o); }},
+        {"FRENewObjectFromBool",
+         [](const Handles&) {
+             FREObject o = nullptr;
+             return FRENewObjectFromBool(1, &o);
+         }},
+        {"FRENewObjectFromInt32",
+         [](const Handles&) {
+             FREObject o = nullptr;
+             return FRENewObjectFromInt32(1, &o);
+         }},
+        {"FRENewObjectFromUint32",
+         [](const Handles&) {
+             FREObject o = nullptr;
+             return FRENewObjectFromUint32(1, &o);
+         }},
         {"FRENewObjectFromUTF8",
-         [](const Handles&) { FREObject o = nullptr; return FRENewObjectFromUTF8(2, u8("a"), &o); }},
+         [](const Handles&) {
+             FREObject o = nullptr;
+             return FRENewObjectFromUTF8(2, u8("a"), &o);
+         }},
         {"FRENewObject",
-         [](const Handles&) { FREObject o = nullptr; return FRENewObject(u8("Object"), 0, nullptr, &o, nullptr); }},
+         [](const Handles&) {
+             FREObject o = nullptr;
+             return FRENewObject(u8("Object"), 0, nullptr, &o, nullptr);
+         }},
         {"FRESetArrayLength", [](const Handles& h) { return FRESetArrayLength(h.array, 2); }},
         {"FRESetArrayElementAt", [](const Handles& h) { return FRESetArrayElementAt(h.array, 0, h.number); }},
         {"FRESetObjectProperty",
          [](const Handles& h) { return FRESetObjectProperty(h.object, u8("p"), h.number, nullptr); }},
         {"FREAcquireByteArray",
-         [](const Handles& h) { FREByteArray b{0, nullptr}; return FREAcquireByteArray(h.otherBytes, &b); }},
+         [](const Handles& h) {
+             FREByteArray b{0, nullptr};
+             return FREAcquireByteArray(h.otherBytes, &b);
+         }},
         {"FREReleaseByteArray", [](const Handles& h) { return FREReleaseByteArray(h.otherBytes); }},
-        {"FREGetObjectType", [](const Handles& h) { FREObjectType t; return FREGetObjectType(h.object, &t); }},
+        {"FREGetObjectType",
+         [](const Handles& h) {
+             FREObjectType t;
+             return FREGetObjectType(h.object, &t);
+         }},
         {"FREGetObjectProperty",
-         [](const Handles& h) { FREObject v = nullptr; return FREGetObjectProperty(h.object, u8("p"), &v, nullptr); }},
+         [](const Handles& h) {
+             FREObject v = nullptr;
+             return FREGetObjectProperty(h.object, u8("p"), &v, nullptr);
+         }},
         {"FREAcquireBitmapData2",
-         [](const Handles& h) { FREBitmapData2 d{}; return FREAcquireBitmapData2(h.otherBitmap, &d); }},
+         [](const Handles& h) {
+             FREBitmapData2 d{};
+             return FREAcquireBitmapData2(h.otherBitmap, &d);
+         }},
         {"FREInvalidateBitmapDataRect",
          [](const Handles& h) { return FREInvalidateBitmapDataRect(h.otherBitmap, 0, 0, 1, 1); }},
         {"FREReleaseBitmapData", [](const Handles& h) { return FREReleaseBitmapData(h.otherBitmap); }},
@@ -63,7 +106,8 @@ std::vector<AnyCall> everyCall() {
 
 // Calls that are only right on what is acquired.
 bool needsAcquisition(const std::string& name) {
-    return name == "FREReleaseByteArray" || name == "FREInvalidateBitmapDataRect" || name == "FREReleaseBitmapData";
+    return name == "FREReleaseByteArray" || name == "FREInvalidateBitmapDataRect" ||
+           name == "FREReleaseBitmapData";
 }
 
 Handles freshHandles() {
@@ -127,9 +171,8 @@ TEST_F(RuntimeTest, EveryOtherCallWhileAByteArrayIsHeldIsAnIllegalState) {
             }
         });
         const bool release = std::string(c.name) == "FREReleaseByteArray";
-        EXPECT_THAT(takeViolations(),
-                    OneViolation(c.name, release ? "another ByteArray than the one acquired"
-                                                 : "while a ByteArray is acquired"));
+        EXPECT_THAT(takeViolations(), OneViolation(c.name, release ? "another ByteArray than the one acquired"
+                                                                   : "while a ByteArray is acquired"));
     }
 }
 
@@ -182,7 +225,8 @@ TEST_F(RuntimeTest, HandlesDieWithTheirCall) {
         EXPECT_EQ(FREGetObjectAsInt32(inner, &v), FRE_INVALID_OBJECT);
         EXPECT_EQ(v, 5);
     });
-    EXPECT_THAT(takeViolations(), OneViolation("FREGetObjectAsInt32", "after the call that made it returned"));
+    EXPECT_THAT(takeViolations(),
+                OneViolation("FREGetObjectAsInt32", "after the call that made it returned"));
     airstandin::runAsCall([&] {
         int32_t v = 1;
         EXPECT_EQ(FREGetObjectAsInt32(kept, &v), FRE_INVALID_OBJECT);
@@ -191,7 +235,8 @@ TEST_F(RuntimeTest, HandlesDieWithTheirCall) {
         FREObject fresh = airstandin::handleFor(Int(5));
         EXPECT_NE(fresh, kept);  // never reused
     });
-    EXPECT_THAT(takeViolations(), OneViolation("FREGetObjectAsInt32", "after the call that made it returned"));
+    EXPECT_THAT(takeViolations(),
+                OneViolation("FREGetObjectAsInt32", "after the call that made it returned"));
 }
 
 TEST_F(RuntimeTest, StaleOrForgedHandlesAreInvalidObjectsWhereverUsed) {
@@ -246,16 +291,29 @@ TEST_F(RuntimeTest, NullPointersAreInvalidArguments) {
         {"FRENewObjectFromBool", [](const Handles&) { return FRENewObjectFromBool(1, nullptr); }},
         {"FRENewObjectFromInt32", [](const Handles&) { return FRENewObjectFromInt32(1, nullptr); }},
         {"FRENewObjectFromUint32", [](const Handles&) { return FRENewObjectFromUint32(1, nullptr); }},
-        {"FRENewObjectFromUTF8", [](const Handles&) { FREObject o = nullptr; return FRENewObjectFromUTF8(1, nullptr, &o); }},
+        {"FRENewObjectFromUTF8",
+         [](const Handles&) {
+             FREObject o = nullptr;
+             return FRENewObjectFromUTF8(1, nullptr, &o);
+         }},
         {"FRENewObjectFromUTF8", [](const Handles&) { return FRENewObjectFromUTF8(2, u8("a"), nullptr); }},
-        {"FRENewObject", [](const Handles&) { FREObject o = nullptr; return FRENewObject(nullptr, 0, nullptr, &o, nullptr); }},
-        {"FRENewObject", [](const Handles&) { return FRENewObject(u8("Array"), 0, nullptr, nullptr, nullptr); }},
-        {"FRESetObjectProperty", [](const Handles& h) { return FRESetObjectProperty(h.object, nullptr, h.number, nullptr); }},
+        {"FRENewObject",
+         [](const Handles&) {
+             FREObject o = nullptr;
+             return FRENewObject(nullptr, 0, nullptr, &o, nullptr);
+         }},
+        {"FRENewObject",
+         [](const Handles&) { return FRENewObject(u8("Array"), 0, nullptr, nullptr, nullptr); }},
+        {"FRESetObjectProperty",
+         [](const Handles& h) { return FRESetObjectProperty(h.object, nullptr, h.number, nullptr); }},
         {"FREAcquireByteArray", [](const Handles& h) { return FREAcquireByteArray(h.bytes, nullptr); }},
         {"FREAcquireBitmapData2", [](const Handles& h) { return FREAcquireBitmapData2(h.bitmap, nullptr); }},
         {"FREGetObjectType", [](const Handles& h) { return FREGetObjectType(h.object, nullptr); }},
         {"FREGetObjectProperty",
-         [](const Handles& h) { FREObject v = nullptr; return FREGetObjectProperty(h.object, nullptr, &v, nullptr); }},
+         [](const Handles& h) {
+             FREObject v = nullptr;
+             return FREGetObjectProperty(h.object, nullptr, &v, nullptr);
+         }},
         {"FREGetObjectProperty",
          [](const Handles& h) { return FREGetObjectProperty(h.object, u8("p"), nullptr, nullptr); }},
     };

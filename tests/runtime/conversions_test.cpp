@@ -8,13 +8,13 @@
 namespace runtimetest {
 namespace {
 
+using airstandin::Value;
 using aneloader::Bool;
 using aneloader::Bytes;
 using aneloader::Int;
 using aneloader::Num;
 using aneloader::Str;
 using aneloader::Uint;
-using airstandin::Value;
 
 constexpr FREResult OK = FRE_OK;
 constexpr FREResult TM = FRE_TYPE_MISMATCH;
@@ -61,7 +61,8 @@ std::vector<Row> rows() {
         {"String 12", Str("12"), TM, 0, TM, 0, TM, 0, OK, "12"},
         {"String true", Str("true"), TM, 0, TM, 0, TM, 0, OK, "true"},
         {"empty String", Str(""), TM, 0, TM, 0, TM, 0, OK, ""},
-        {"String with A3 BA and UTF-8", Str("a\xA3\xBA h\xC3\xA9"), TM, 0, TM, 0, TM, 0, OK, "a\xA3\xBA h\xC3\xA9"},
+        {"String with A3 BA and UTF-8", Str("a\xA3\xBA h\xC3\xA9"), TM, 0, TM, 0, TM, 0, OK,
+         "a\xA3\xBA h\xC3\xA9"},
         {"Array", Value::newArray({Int(1)}), TM, 0, TM, 0, TM, 0, TM, ""},
         {"Object", Value::newObject(), TM, 0, TM, 0, TM, 0, TM, ""},
         {"ByteArray", Bytes({1, 2}), TM, 0, TM, 0, TM, 0, TM, ""},

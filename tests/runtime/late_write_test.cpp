@@ -17,7 +17,8 @@ using airstandin::Value;
 
 void convertAfterRelease() {
     constexpr int kWidth = 64, kHeight = 8;
-    const std::vector<uint8_t> y(kWidth * kHeight, 100), u(kWidth * kHeight / 4, 120), v(kWidth * kHeight / 4, 140);
+    const std::vector<uint8_t> y(kWidth * kHeight, 100), u(kWidth * kHeight / 4, 120),
+        v(kWidth * kHeight / 4, 140);
     airstandin::Ref bitmap = Value::newBitmapData(kWidth, kHeight, false, 0);
     airstandin::runAsCall([&] {
         FREObject handle = airstandin::handleFor(bitmap);

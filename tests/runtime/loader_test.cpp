@@ -129,8 +129,9 @@ TEST(LoaderTest, ServesSeveralContextsOfOneExtension) {
               "made\ncontext initializer: data ours, type \"two\"\n"
               "context finalizer: dispatch 0\ncontext finalizer: dispatch 0\n"
               "extension finalizer: data ours\n");
-    EXPECT_THAT(airstandin::takeEvents(), ElementsAre(airstandin::StatusEvent{first->runtime(), "finalizing", ""},
-                                                  airstandin::StatusEvent{second->runtime(), "finalizing", ""}));
+    EXPECT_THAT(airstandin::takeEvents(),
+                ElementsAre(airstandin::StatusEvent{first->runtime(), "finalizing", ""},
+                            airstandin::StatusEvent{second->runtime(), "finalizing", ""}));
     EXPECT_EQ(airstandin::violations().size(), 1u);  // the late dispatch
     ext.reset();
     airstandin::reset();
@@ -144,7 +145,8 @@ TEST(LoaderTest, ReportsWhatCannotBeLoaded) {
     } catch (const std::runtime_error& e) {
         EXPECT_THAT(e.what(), HasSubstr("NoSuchInitializer"));
     }
-    EXPECT_THROW(Extension(aneloader::libraryPath("Rulebreaker"), kInit, "NoSuchFinalizer"), std::runtime_error);
+    EXPECT_THROW(Extension(aneloader::libraryPath("Rulebreaker"), kInit, "NoSuchFinalizer"),
+                 std::runtime_error);
 }
 
 TEST(LoaderTest, LibraryPathLiesBesideTheProgram) {

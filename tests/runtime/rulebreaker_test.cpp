@@ -7,20 +7,22 @@
 namespace runtimetest {
 namespace {
 
+using airstandin::StatusEvent;
 using aneloader::Bytes;
 using aneloader::Int;
 using aneloader::Str;
-using airstandin::StatusEvent;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
 TEST_F(RulebreakerTest, HandleKeptIntoTheNextCallIsInvalid) {
     expectViolations_ = true;
     call("keep", {Int(41)});
-    EXPECT_THAT(codesOf(call("useKept")), ElementsAre(FRE_INVALID_OBJECT, FRE_INVALID_OBJECT, FRE_INVALID_OBJECT));
+    EXPECT_THAT(codesOf(call("useKept")),
+                ElementsAre(FRE_INVALID_OBJECT, FRE_INVALID_OBJECT, FRE_INVALID_OBJECT));
     auto broken = takeViolations();
     ASSERT_EQ(broken.size(), 3u);
-    EXPECT_THAT(broken[0], HasSubstr("FREGetObjectAsInt32: FREObject used after the call that made it returned"));
+    EXPECT_THAT(broken[0],
+                HasSubstr("FREGetObjectAsInt32: FREObject used after the call that made it returned"));
     EXPECT_THAT(broken[1], HasSubstr("FREGetObjectAsUTF8: FREObject used after"));
     EXPECT_THAT(broken[2], HasSubstr("FRESetArrayElementAt: FREObject used after"));
 }
@@ -47,16 +49,16 @@ TEST_F(RulebreakerTest, NothingButTheReleaseWhileAByteArrayIsHeld) {
     Ref bytes = Bytes({0, 0, 0, 0});
     Ref other = Bytes({9});
     const auto codes = codesOf(call("callWhileHeld", {bytes, Int(8), other}));
-    EXPECT_THAT(codes, ElementsAre(FRE_OK,                 // acquire
-                                   FRE_ILLEGAL_STATE,      // read an int
-                                   FRE_ILLEGAL_STATE,      // make an int
-                                   FRE_ILLEGAL_STATE,      // set "length"
-                                   FRE_ILLEGAL_STATE,      // acquire again
-                                   FRE_ILLEGAL_STATE,      // release another one
-                                   FRE_OK,                 // dispatch
-                                   FRE_OK,                 // release
-                                   FRE_OK));               // a call after the release
-    EXPECT_THAT(bytes->bytes, ElementsAre(1, 2, 3, 0));    // the copy went through, the resize did not
+    EXPECT_THAT(codes, ElementsAre(FRE_OK,               // acquire
+                                   FRE_ILLEGAL_STATE,    // read an int
+                                   FRE_ILLEGAL_STATE,    // make an int
+                                   FRE_ILLEGAL_STATE,    // set "length"
+                                   FRE_ILLEGAL_STATE,    // acquire again
+                                   FRE_ILLEGAL_STATE,    // release another one
+                                   FRE_OK,               // dispatch
+                                   FRE_OK,               // release
+                                   FRE_OK));             // a call after the release
+    EXPECT_THAT(bytes->bytes, ElementsAre(1, 2, 3, 0));  // the copy went through, the resize did not
     EXPECT_EQ(other->bytes, std::vector<uint8_t>{9});
     auto broken = takeViolations();
     ASSERT_EQ(broken.size(), 5u);
@@ -68,7 +70,8 @@ TEST_F(RulebreakerTest, NothingButTheReleaseWhileAByteArrayIsHeld) {
 TEST_F(RulebreakerTest, AcquisitionHeldPastReturnIsCountedAndTheResultStillArrives) {
     expectViolations_ = true;
     EXPECT_THAT(call("holdPastReturn", {Bytes({1})}), aneloader::IsInt(7));
-    EXPECT_THAT(takeViolations(), OneViolation("FREAcquireByteArray", "still acquired when the native-function call returned"));
+    EXPECT_THAT(takeViolations(),
+                OneViolation("FREAcquireByteArray", "still acquired when the native-function call returned"));
     EXPECT_THAT(call("argumentCount", {Int(1), Int(2)}), aneloader::IsInt(2));  // released by the runtime
 }
 
@@ -80,11 +83,13 @@ TEST_F(RulebreakerTest, EveryBitmapRuleBrokenIsCountedAndTheCallGoesOn) {
     Ref result = call("bitmapRules", {bitmap, Bytes({1, 2, 3, 4})});
     EXPECT_THAT(codesOf(result), ElementsAre(FRE_TYPE_MISMATCH, FRE_ILLEGAL_STATE, FRE_OK, FRE_ILLEGAL_STATE,
                                              FRE_INVALID_ARGUMENT, FRE_OK, FRE_OK));
-    EXPECT_THAT(takeViolations(),
-                ElementsAre("FREReleaseBitmapData: BitmapData that is not acquired",
-                            "FRENewObjectFromInt32: called while a BitmapData is acquired",
-                            "FREInvalidateBitmapDataRect: rectangle outside the BitmapData",
-                            "FREAcquireBitmapData2: BitmapData still acquired when the native-function call returned"));
+    EXPECT_THAT(
+        takeViolations(),
+        ElementsAre(
+            "FREReleaseBitmapData: BitmapData that is not acquired",
+            "FRENewObjectFromInt32: called while a BitmapData is acquired",
+            "FREInvalidateBitmapDataRect: rectangle outside the BitmapData",
+            "FREAcquireBitmapData2: BitmapData still acquired when the native-function call returned"));
     for (uint32_t y = 0; y < 2; ++y) {
         for (uint32_t x = 0; x < 3; ++x) EXPECT_EQ(bitmap->bitmap.pixel(x, y), 0xff00ff00u);
     }
@@ -99,7 +104,8 @@ TEST_F(RulebreakerTest, ReleasingWhatIsNotHeldIsAnIllegalState) {
 
 TEST_F(RulebreakerTest, OwnThreadMayOnlyDispatch) {
     expectViolations_ = true;
-    EXPECT_THAT(codesOf(call("callFromThread", {Int(3)})), ElementsAre(FRE_WRONG_THREAD, FRE_WRONG_THREAD, FRE_OK));
+    EXPECT_THAT(codesOf(call("callFromThread", {Int(3)})),
+                ElementsAre(FRE_WRONG_THREAD, FRE_WRONG_THREAD, FRE_OK));
     auto broken = takeViolations();
     ASSERT_EQ(broken.size(), 2u);
     EXPECT_THAT(broken[0], HasSubstr("FRENewObjectFromInt32: called on a thread with no running"));
@@ -135,7 +141,8 @@ TEST_F(RulebreakerTest, ForgottenTerminatorLosesTheLastCharacter) {
     EXPECT_THAT(call("newString", {Str("123"), Int(4)}), aneloader::IsString("123"));
     EXPECT_THAT(takeViolations(), ::testing::IsEmpty());
     EXPECT_THAT(call("newString", {Str("123"), Int(3)}), aneloader::IsString("12"));
-    EXPECT_THAT(takeViolations(), OneViolation("FRENewObjectFromUTF8", "length 3 does not count the terminating zero byte"));
+    EXPECT_THAT(takeViolations(),
+                OneViolation("FRENewObjectFromUTF8", "length 3 does not count the terminating zero byte"));
 }
 
 }  // namespace

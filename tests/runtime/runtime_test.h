@@ -35,7 +35,8 @@ protected:
 
 class RulebreakerTest : public aneloader::ExtensionTest {
 protected:
-    RulebreakerTest() : ExtensionTest("Rulebreaker", "RulebreakerExtInitializer", "RulebreakerExtFinalizer") {}
+    RulebreakerTest()
+        : ExtensionTest("Rulebreaker", "RulebreakerExtInitializer", "RulebreakerExtFinalizer") {}
     void SetUp() override {
         aneloader::StdoutCapture quiet;  // the context initializer prints
         ExtensionTest::SetUp();

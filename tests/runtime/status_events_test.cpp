@@ -26,7 +26,8 @@ TEST_F(RuntimeTest, EventsAreCopiedAndKeptInOrderFromAnyThread) {
     }
     std::thread engine([&] { EXPECT_EQ(FREDispatchStatusEventAsync(ctx, u8("video"), u8("")), FRE_OK); });
     engine.join();
-    EXPECT_THAT(airstandin::events(), ElementsAre(StatusEvent{ctx, "Joined", "0||a\xA3\xBA"}, StatusEvent{ctx, "video", ""}));
+    EXPECT_THAT(airstandin::events(),
+                ElementsAre(StatusEvent{ctx, "Joined", "0||a\xA3\xBA"}, StatusEvent{ctx, "video", ""}));
     EXPECT_EQ(airstandin::takeEvents().size(), 2u);
     EXPECT_TRUE(airstandin::events().empty());
 }
@@ -67,15 +68,16 @@ TEST_F(RuntimeTest, ASinkTakesAcceptedEventsInTheOrderRaised) {
     airstandin::setEventSink([&](const StatusEvent& e) { sunk.push_back(e); });
     EXPECT_EQ(FREDispatchStatusEventAsync(ctx, u8("first"), u8("")), FRE_OK);
     std::thread engine([&] {
-        for (const char* level : {"1", "2", "3"}) EXPECT_EQ(FREDispatchStatusEventAsync(ctx, u8("tick"), u8(level)), FRE_OK);
+        for (const char* level : {"1", "2", "3"})
+            EXPECT_EQ(FREDispatchStatusEventAsync(ctx, u8("tick"), u8(level)), FRE_OK);
     });
     engine.join();
     EXPECT_EQ(FREDispatchStatusEventAsync(nullptr, u8("refused"), u8("")), FRE_INVALID_ARGUMENT);
     takeViolations();
     airstandin::setEventSink(nullptr);
     EXPECT_EQ(FREDispatchStatusEventAsync(ctx, u8("kept"), u8("")), FRE_OK);
-    EXPECT_THAT(sunk, ElementsAre(StatusEvent{ctx, "first", ""}, StatusEvent{ctx, "tick", "1"}, StatusEvent{ctx, "tick", "2"},
-                                  StatusEvent{ctx, "tick", "3"}));
+    EXPECT_THAT(sunk, ElementsAre(StatusEvent{ctx, "first", ""}, StatusEvent{ctx, "tick", "1"},
+                                  StatusEvent{ctx, "tick", "2"}, StatusEvent{ctx, "tick", "3"}));
     EXPECT_THAT(airstandin::events(), ElementsAre(StatusEvent{ctx, "kept", ""}));
 }
 

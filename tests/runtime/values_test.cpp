@@ -5,12 +5,12 @@
 namespace runtimetest {
 namespace {
 
+using airstandin::Kind;
 using aneloader::Bytes;
 using aneloader::Int;
 using aneloader::Num;
 using aneloader::Str;
 using aneloader::Uint;
-using airstandin::Kind;
 using ::testing::ElementsAre;
 
 TEST_F(RuntimeTest, ConstructorsMakeValuesOfTheirKind) {
@@ -130,9 +130,11 @@ TEST_F(RuntimeTest, ObjectPropertiesKeepTheOrderFirstSet) {
     Ref object = airstandin::Value::newObject();
     airstandin::runAsCall([&] {
         FREObject o = airstandin::handleFor(object);
-        EXPECT_EQ(FRESetObjectProperty(o, u8("sourceTitle"), airstandin::handleFor(Str("t")), nullptr), FRE_OK);
+        EXPECT_EQ(FRESetObjectProperty(o, u8("sourceTitle"), airstandin::handleFor(Str("t")), nullptr),
+                  FRE_OK);
         EXPECT_EQ(FRESetObjectProperty(o, u8("sourceId"), airstandin::handleFor(Str("1")), nullptr), FRE_OK);
-        EXPECT_EQ(FRESetObjectProperty(o, u8("sourceTitle"), airstandin::handleFor(Str("u")), nullptr), FRE_OK);
+        EXPECT_EQ(FRESetObjectProperty(o, u8("sourceTitle"), airstandin::handleFor(Str("u")), nullptr),
+                  FRE_OK);
         EXPECT_EQ(FRESetObjectProperty(o, u8("none"), nullptr, nullptr), FRE_OK);
     });
     ASSERT_EQ(object->properties.size(), 3u);
@@ -169,8 +171,8 @@ TEST_F(RuntimeTest, ByteArrayLengthProperty) {
         SCOPED_TRACE(c.name);
         Ref bytes = Bytes({1, 2, 3, 4});
         airstandin::runAsCall([&] {
-            EXPECT_EQ(FRESetObjectProperty(airstandin::handleFor(bytes), u8(c.property), airstandin::handleFor(c.length),
-                                           nullptr),
+            EXPECT_EQ(FRESetObjectProperty(airstandin::handleFor(bytes), u8(c.property),
+                                           airstandin::handleFor(c.length), nullptr),
                       c.code);
         });
         EXPECT_EQ(bytes->bytes, c.after);

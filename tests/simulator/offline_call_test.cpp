@@ -57,7 +57,7 @@ struct Frame {
 
 // What the application saw of the call.
 struct CallSeen {
-    std::vector<airstandin::StatusEvent> events;  // "video" left out
+    std::vector<airstandin::StatusEvent> events;       // "video" left out
     std::map<std::string, std::vector<Frame>> frames;  // by user, camera kind only
     uint64_t videoEvents = 0;
 };
@@ -130,7 +130,6 @@ protected:
         for (const auto& event : seen.events) all.insert(event.code);
         return all;
     }
-
 };
 
 // The test pattern as ActionScript receives it: colour bars, one colour per
@@ -161,7 +160,8 @@ TEST_F(OfflineCallTest, UsersComeOnlineSendFramesReportAndLeaveByThemselves) {
         StdoutCapture quiet;
         mirelta().call("leaveChannel");
     }
-    play(seen, [](const CallSeen& s) { return !s.events.empty() && s.events.back().code == "LeaveChannelResult"; });
+    play(seen,
+         [](const CallSeen& s) { return !s.events.empty() && s.events.back().code == "LeaveChannelResult"; });
     {
         StdoutCapture quiet;
         mirelta().call("destroy");
@@ -208,7 +208,8 @@ TEST_F(OfflineCallTest, LeaveChannelEndsTheCall) {
         mirelta().call("leaveChannel");
     }
     // What was on its way before the call ended, then the outcome, then nothing.
-    play(seen, [](const CallSeen& s) { return !s.events.empty() && s.events.back().code == "LeaveChannelResult"; });
+    play(seen,
+         [](const CallSeen& s) { return !s.events.empty() && s.events.back().code == "LeaveChannelResult"; });
     ASSERT_EQ(seen.events.back().code, "LeaveChannelResult");
     EXPECT_EQ(seen.events.back().level, "0");
     std::this_thread::sleep_for(std::chrono::milliseconds(300));

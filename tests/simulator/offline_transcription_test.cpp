@@ -38,7 +38,8 @@ Pcm readSample(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     const std::vector<uint8_t> file{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     Pcm pcm;
-    if (file.size() < 12 || std::memcmp(file.data(), "RIFF", 4) != 0 || std::memcmp(&file[8], "WAVE", 4) != 0) {
+    if (file.size() < 12 || std::memcmp(file.data(), "RIFF", 4) != 0 ||
+        std::memcmp(&file[8], "WAVE", 4) != 0) {
         return pcm;
     }
     uint32_t channels = 0, bits = 0;
@@ -71,15 +72,16 @@ TEST(OfflineTranscriptionTest, TheSampleGivesSentencesFromItsVoiceActivity) {
     {
         // Loaded for the rest of the run, as an application loads it, so the SDK stays loaded with it.
         static Extension* const loaded = [] {
-            auto* e = new Extension(libraryPath("Quillora"), "QuilloraExtInitializer", "QuilloraExtFinalizer");
+            auto* e =
+                new Extension(libraryPath("Quillora"), "QuilloraExtInitializer", "QuilloraExtFinalizer");
             e->initialize();
             return e;
         }();
         Extension& quillora = *loaded;
-        Ref created = quillora.call("createNlsTranscriberSyncRequest",
-                                    {Str("app-key"), Str("token"), Str("pcm"),
-                                     Int(static_cast<int32_t>(pcm.sampleRate)), Bool(true), Bool(true),
-                                     Bool(true), Str(""), Str(""), Int(500)});
+        Ref created = quillora.call(
+            "createNlsTranscriberSyncRequest",
+            {Str("app-key"), Str("token"), Str("pcm"), Int(static_cast<int32_t>(pcm.sampleRate)), Bool(true),
+             Bool(true), Bool(true), Str(""), Str(""), Int(500)});
         ASSERT_TRUE(created && created->kind == airstandin::Kind::Boolean && created->boolean);
         const size_t chunk = pcm.sampleRate / 10 * 2;
         for (size_t at = 0; at < pcm.bytes.size(); at += chunk) {
@@ -88,8 +90,9 @@ TEST(OfflineTranscriptionTest, TheSampleGivesSentencesFromItsVoiceActivity) {
             const int position = at == 0 ? 0 : at + size >= pcm.bytes.size() ? 2 : 1;
             std::vector<uint8_t> bytes(pcm.bytes.begin() + static_cast<std::ptrdiff_t>(at),
                                        pcm.bytes.begin() + static_cast<std::ptrdiff_t>(at + size));
-            Ref sent = quillora.call("sendSyncAudio", {Bytes(std::move(bytes)), Int(static_cast<int32_t>(size)),
-                                                       Int(position), Bool(false)});
+            Ref sent = quillora.call(
+                "sendSyncAudio",
+                {Bytes(std::move(bytes)), Int(static_cast<int32_t>(size)), Int(position), Bool(false)});
             ASSERT_TRUE(sent && sent->kind == airstandin::Kind::Int && sent->intValue >= 0);
             for (auto& event : airstandin::takeEvents()) events.push_back(std::move(event));
         }

@@ -20,14 +20,28 @@ struct AnsiCase {
 
 const std::vector<AnsiCase>& ansiCases() {
     static const std::vector<AnsiCase> cases = {
-        {936, "GBK words", "\xD6\xD0\xCE\xC4\xD3\xEF\xD2\xF4", "\xE4\xB8\xAD\xE6\x96\x87\xE8\xAF\xAD\xE9\x9F\xB3"},
+        {936, "GBK words", "\xD6\xD0\xCE\xC4\xD3\xEF\xD2\xF4",
+         "\xE4\xB8\xAD\xE6\x96\x87\xE8\xAF\xAD\xE9\x9F\xB3"},
         {936, "GBK beside ASCII", "ok \xC4\xE3\xBA\xC3!", "ok \xE4\xBD\xA0\xE5\xA5\xBD!"},
-        {936, "full-width colon", "a\xA3\xBA" "b", "a\xEF\xBC\x9A" "b"},
+        {936, "full-width colon",
+         "a\xA3\xBA"
+         "b",
+         "a\xEF\xBC\x9A"
+         "b"},
         // The user-defined area is private use; the words after it stay whole.
         {936, "user-defined area", "\xAA\xA1\xC4\xE3\xBA\xC3", "\xEE\x80\x80\xE4\xBD\xA0\xE5\xA5\xBD"},
-        {1252, "Latin-1 letters", "caf\xE9 \xFC" "ber", "caf\xC3\xA9 \xC3\xBC" "ber"},
+        {1252, "Latin-1 letters",
+         "caf\xE9 \xFC"
+         "ber",
+         "caf\xC3\xA9 \xC3\xBC"
+         "ber"},
         // 0x80 is the euro sign in 1252, not a control character as in ISO 8859-1.
-        {1252, "euro and quotes", "\x80" "5 \x93" "x\x94", "\xE2\x82\xAC" "5 \xE2\x80\x9Cx\xE2\x80\x9D"},
+        {1252, "euro and quotes",
+         "\x80"
+         "5 \x93"
+         "x\x94",
+         "\xE2\x82\xAC"
+         "5 \xE2\x80\x9Cx\xE2\x80\x9D"},
         {1252, "ASCII", "plain", "plain"},
         {936, "empty", "", ""},
         {1252, "empty", "", ""},
@@ -89,19 +103,19 @@ TEST_F(AnsiTest, ResultsReachActionScriptAsUtf8AndTheLinesAsTheSdkGaveThem) {
     for (const AnsiCase& c : cases) {
         SCOPED_TRACE(std::to_string(c.codePage) + " " + c.name);
         useCodePage(c.codePage);
-        nlsstandin::queueEvents({NlsEvent(NlsEvent::TranscriptionResultChanged, "t", c.ansi.c_str(), 1, 20, 0, 0),
-                                 NlsEvent(NlsEvent::SentenceEnd, "t", c.ansi.c_str(), 1, 40, 10, 0.5)});
+        nlsstandin::queueEvents(
+            {NlsEvent(NlsEvent::TranscriptionResultChanged, "t", c.ansi.c_str(), 1, 20, 0, 0),
+             NlsEvent(NlsEvent::SentenceEnd, "t", c.ansi.c_str(), 1, 40, 10, 0.5)});
         StdoutCapture capture;
         call("sendSyncAudio", {Bytes({0, 0}), Int(2), Int(1), Bool(false)});
         const std::string printed = capture.stop();
         EXPECT_THAT(takeEvents(),
                     ElementsAre(airstandin::StatusEvent{ext().context(), "TranscriptionResultChanged",
-                                                    "t||1||-1||" + c.utf8},
+                                                        "t||1||-1||" + c.utf8},
                                 airstandin::StatusEvent{ext().context(), "SentenceEnd",
-                                                    "t||1||40||" + c.utf8 + "||10||0.5"}));
+                                                        "t||1||40||" + c.utf8 + "||10||0.5"}));
         EXPECT_NE(printed.find("sentence time: -1\nresult: " + c.ansi + "\n"), std::string::npos);
-        EXPECT_NE(printed.find("sentence confidence: 0.5\nresult: " + c.ansi + "\n"),
-                  std::string::npos);
+        EXPECT_NE(printed.find("sentence confidence: 0.5\nresult: " + c.ansi + "\n"), std::string::npos);
     }
 }
 
@@ -110,8 +124,11 @@ bool isUtf8(const std::string& text) {
     size_t i = 0;
     while (i < text.size()) {
         const auto lead = static_cast<unsigned char>(text[i]);
-        const size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3
-                              : (lead >> 3) == 0x1E ? 4 : 0;
+        const size_t length = lead < 0x80           ? 1
+                              : (lead >> 5) == 0x6  ? 2
+                              : (lead >> 4) == 0xE  ? 3
+                              : (lead >> 3) == 0x1E ? 4
+                                                    : 0;
         if (length == 0 || i + length > text.size()) return false;
         for (size_t k = 1; k < length; ++k) {
             if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
@@ -142,7 +159,8 @@ TEST_F(AnsiTest, BytesTheCodePageDoesNotDefineStillGiveUtf8) {
         ran = true;
         SCOPED_TRACE(std::to_string(c.codePage) + " " + c.ansi);
         useCodePage(c.codePage);
-        nlsstandin::queueEvents({NlsEvent(NlsEvent::TranscriptionResultChanged, "t", c.ansi.c_str(), 1, 20, 0, 0)});
+        nlsstandin::queueEvents(
+            {NlsEvent(NlsEvent::TranscriptionResultChanged, "t", c.ansi.c_str(), 1, 20, 0, 0)});
         StdoutCapture quiet;
         call("sendSyncAudio", {Bytes({0, 0}), Int(2), Int(1), Bool(false)});
         quiet.stop();

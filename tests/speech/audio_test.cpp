@@ -7,8 +7,8 @@
 #include <functional>
 
 #if defined(_WIN32)
-#include <windows.h>
 #include <psapi.h>
+#include <windows.h>
 #elif defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 // The sanitizers' allocator statistics; freed blocks waiting in quarantine
 // do not count. GCC ships no header for it.
@@ -69,9 +69,9 @@ TEST_F(AudioTest, PositionsPassByNumberAndTheSdksAnswerComesBack) {
         output("sendSyncAudio", {audio, Int(4), Int(c.position), Bool(c.flag)}, &result);
         EXPECT_THAT(result, IsInt(c.answer));
         const std::string flag = c.flag ? "true" : "false";
-        EXPECT_THAT(takeCalls(),
-                    ElementsAre(request + ".sendSyncAudio(4 bytes, " + std::to_string(c.status) + ", " + flag + ")",
-                                request + ".getTranscriberResult(queue of 0)"));
+        EXPECT_THAT(takeCalls(), ElementsAre(request + ".sendSyncAudio(4 bytes, " + std::to_string(c.status) +
+                                                 ", " + flag + ")",
+                                             request + ".getTranscriberResult(queue of 0)"));
         ASSERT_FALSE(nlsstandin::chunks().empty());
         EXPECT_THAT(nlsstandin::chunks().back().bytes, ElementsAre(10, 20, 30, 40));
         std::vector<std::string> codes;
@@ -165,8 +165,7 @@ TEST_F(SpeechTest, SendingWithoutARequestReachesNothingAndAnswersNoRequest) {
         nlsstandin::clearCalls();
         nlsstandin::queueEvents({NlsEvent(NlsEvent::TranscriptionStarted, "t", "", 0, 0, 0, 0)});
         Ref result;
-        EXPECT_EQ(output("sendSyncAudio", {Bytes({1, 2}), Int(2), Int(1), Bool(false)}, &result),
-                  "");
+        EXPECT_EQ(output("sendSyncAudio", {Bytes({1, 2}), Int(2), Int(1), Bool(false)}, &result), "");
         EXPECT_THAT(result, IsInt(kNoRequest));
         EXPECT_THAT(nlsstandin::calls(), IsEmpty());
         EXPECT_THAT(takeEvents(), IsEmpty());
@@ -236,8 +235,10 @@ TEST_F(AudioTest, EachEventTypeGivesItsCodeLevelAndLines) {
 // 13 were dropped and the others raised under their neighbours' names.
 TEST_F(AudioTest, ThePublishedNumbersRaiseTheirOwnNames) {
     const std::vector<std::pair<int, const char*>> published = {
-        {0, "TaskFailed"}, {4, "TranscriptionStarted"}, {5, "SentenceBegin"},
-        {6, "TranscriptionResultChanged"}, {7, "SentenceEnd"}, {8, "TranscriptionCompleted"}, {13, "Close"},
+        {0, "TaskFailed"},    {4, "TranscriptionStarted"},
+        {5, "SentenceBegin"}, {6, "TranscriptionResultChanged"},
+        {7, "SentenceEnd"},   {8, "TranscriptionCompleted"},
+        {13, "Close"},
     };
     for (const auto& p : published) {
         sendWith({NlsEvent(p.first, "t", "r", 0, 0, 0, 0)});
@@ -300,11 +301,11 @@ TEST_F(AudioTest, NumbersKeepTheirSignAndConfidenceTakesPercentG) {
         }
         n.push_back(c.numbers.substr(from));
         ASSERT_EQ(n.size(), 4u);
-        EXPECT_THAT(takeEvents(), ElementsAre(event("SentenceEnd", "t||" + n[0] + "||" + n[1] +
-                                                                       "||r||" + n[2] + "||" + n[3])));
-        EXPECT_EQ(printed, "************* Detected sentence end *************\nsentence index: " +
-                               n[0] + "\nsentence time: " + n[1] + "\nsentence begin time: " +
-                               n[2] + "\nsentence confidence: " + n[3] + "\nresult: r\n");
+        EXPECT_THAT(takeEvents(), ElementsAre(event("SentenceEnd", "t||" + n[0] + "||" + n[1] + "||r||" +
+                                                                       n[2] + "||" + n[3])));
+        EXPECT_EQ(printed, "************* Detected sentence end *************\nsentence index: " + n[0] +
+                               "\nsentence time: " + n[1] + "\nsentence begin time: " + n[2] +
+                               "\nsentence confidence: " + n[3] + "\nresult: r\n");
     }
 }
 

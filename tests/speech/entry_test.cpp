@@ -11,8 +11,8 @@ using aneloader::libraryPath;
 
 TEST_F(SpeechTest, TableHandsOverTheFiveFunctionsInOrderWithoutData) {
     EXPECT_THAT(ext().functionNames(),
-                ElementsAre("isSupported", "setDebug", "createNlsTranscriberSyncRequest",
-                            "sendSyncAudio", "disposeTranscriberSyncRequest"));
+                ElementsAre("isSupported", "setDebug", "createNlsTranscriberSyncRequest", "sendSyncAudio",
+                            "disposeTranscriberSyncRequest"));
     for (uint32_t i = 0; i < ext().functionCount(); ++i) {
         EXPECT_EQ(ext().functionTable()[i].functionData, nullptr) << i;
         EXPECT_NE(ext().functionTable()[i].function, nullptr) << i;
@@ -95,8 +95,8 @@ TEST_F(SpeechTest, ContextsShareTheDebugSwitchAndTheRequest) {
     EXPECT_EQ(output("disposeTranscriberSyncRequest", {}, &result),
               "\nQuillora:,ANEreleaseTranscriberSyncRequest");
     EXPECT_THAT(result, IsBool(true));
-    EXPECT_THAT(takeCalls(), ElementsAre("NlsClient::getInstance(true)",
-                                         "NlsClient::releaseTranscriberSyncRequest(#1)"));
+    EXPECT_THAT(takeCalls(),
+                ElementsAre("NlsClient::getInstance(true)", "NlsClient::releaseTranscriberSyncRequest(#1)"));
     StdoutCapture quietly;
     second.finalizeExtension();
 }

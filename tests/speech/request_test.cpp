@@ -36,7 +36,8 @@ std::vector<std::string> idSetters(const std::string& customizationId, const std
 #else
     std::string json;
     if (!customizationId.empty()) json += "\"customization_id\":\"" + customizationId + "\"";
-    if (!vocabularyId.empty()) json += std::string(json.empty() ? "" : ",") + "\"vocabulary_id\":\"" + vocabularyId + "\"";
+    if (!vocabularyId.empty())
+        json += std::string(json.empty() ? "" : ",") + "\"vocabulary_id\":\"" + vocabularyId + "\"";
     if (json.empty()) return {};
     return {"#1.setPayloadParam(" + recorded("{" + json + "}") + ")"};
 #endif
@@ -75,18 +76,19 @@ TEST_F(RequestTest, CreationConfiguresInOrderWithTheOptionalIdsOnlyWhenGiven) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.customizationId + "/" + c.vocabularyId);
-        const std::vector<Ref> args = {Str("app"),  Str("secret"), Str("opu"),
-                                       Int(8000),   Bool(false),   Bool(true),
-                                       Bool(false), Str(c.customizationId), Str(c.vocabularyId),
-                                       Int(-5)};
+        const std::vector<Ref> args = {
+            Str("app"),  Str("secret"),          Str("opu"),          Int(8000), Bool(false), Bool(true),
+            Bool(false), Str(c.customizationId), Str(c.vocabularyId), Int(-5)};
         Ref result;
         EXPECT_EQ(output("createNlsTranscriberSyncRequest", args, &result), "");
         EXPECT_THAT(result, IsBool(true));
 
-        std::vector<std::string> setters = {
-            "#1.setAppKey(\"app\")", "#1.setFormat(\"opu\")", "#1.setSampleRate(8000)",
-            "#1.setIntermediateResult(false)", "#1.setPunctuationPrediction(true)",
-            "#1.setInverseTextNormalization(false)"};
+        std::vector<std::string> setters = {"#1.setAppKey(\"app\")",
+                                            "#1.setFormat(\"opu\")",
+                                            "#1.setSampleRate(8000)",
+                                            "#1.setIntermediateResult(false)",
+                                            "#1.setPunctuationPrediction(true)",
+                                            "#1.setInverseTextNormalization(false)"};
         setters.insert(setters.end(), c.optional.begin(), c.optional.end());
         setters.push_back("#1.setMaxSentenceSilence(-5)");
         setters.push_back("#1.setToken(\"secret\")");
@@ -105,8 +107,8 @@ TEST_F(RequestTest, CreationPassesBytesThroughAndDefaultsWhatDoesNotConvert) {
     };
     const std::vector<Case> cases = {
         {"utf-8 texts",
-         {Str("\xE4\xB8\xAD"), Str("t\"k"), Str("pcm"), Int(16000), Bool(true), Bool(true),
-          Bool(true), Str("\xC3\xA9"), Str("v"), Int(0)},
+         {Str("\xE4\xB8\xAD"), Str("t\"k"), Str("pcm"), Int(16000), Bool(true), Bool(true), Bool(true),
+          Str("\xC3\xA9"), Str("v"), Int(0)},
          {"#1.setAppKey(\"\\xe4\\xb8\\xad\")", "#1.setFormat(\"pcm\")", "#1.setSampleRate(16000)",
           "#1.setIntermediateResult(true)", "#1.setPunctuationPrediction(true)",
           "#1.setInverseTextNormalization(true)", idSetters("\xC3\xA9", "v").front(),
@@ -119,14 +121,12 @@ TEST_F(RequestTest, CreationPassesBytesThroughAndDefaultsWhatDoesNotConvert) {
           Str("800")},
          {"#1.setAppKey(\"\")", "#1.setFormat(\"\")", "#1.setSampleRate(0)",
           "#1.setIntermediateResult(false)", "#1.setPunctuationPrediction(false)",
-          "#1.setInverseTextNormalization(false)", "#1.setMaxSentenceSilence(0)",
-          "#1.setToken(\"\")"}},
+          "#1.setInverseTextNormalization(false)", "#1.setMaxSentenceSilence(0)", "#1.setToken(\"\")"}},
         {"no arguments",
          {},
          {"#1.setAppKey(\"\")", "#1.setFormat(\"\")", "#1.setSampleRate(0)",
           "#1.setIntermediateResult(false)", "#1.setPunctuationPrediction(false)",
-          "#1.setInverseTextNormalization(false)", "#1.setMaxSentenceSilence(0)",
-          "#1.setToken(\"\")"}},
+          "#1.setInverseTextNormalization(false)", "#1.setMaxSentenceSilence(0)", "#1.setToken(\"\")"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -163,7 +163,8 @@ TEST_F(RequestTest, TheIdsReachTheStartCommandTheSameWayInEitherShape) {
     // JSON, not the raw text.
     quiet("createNlsTranscriberSyncRequest", requestArgs("a\"b\\c\td", ""));
     EXPECT_THAT(nlsstandin::calls(),
-                ::testing::Contains(::testing::EndsWith(".setPayloadParam(\"{\\x22customization_id\\x22:\\x22a\\x5c\\x22b\\x5c\\x5cc\\x5cu0009d\\x22}\")")));
+                ::testing::Contains(::testing::EndsWith(".setPayloadParam(\"{\\x22customization_id\\x22:"
+                                                        "\\x22a\\x5c\\x22b\\x5c\\x5cc\\x5cu0009d\\x22}\")")));
 #endif
 }
 
@@ -198,8 +199,8 @@ TEST_F(SpeechTest, ReleaseGivesTheRequestBackOnceAndNeverWithoutOne) {
 
     holdRequest();
     EXPECT_THAT(quiet("disposeTranscriberSyncRequest"), IsBool(true));
-    EXPECT_THAT(takeCalls(), ElementsAre("NlsClient::getInstance(true)",
-                                         "NlsClient::releaseTranscriberSyncRequest(#1)"));
+    EXPECT_THAT(takeCalls(),
+                ElementsAre("NlsClient::getInstance(true)", "NlsClient::releaseTranscriberSyncRequest(#1)"));
     EXPECT_THAT(quiet("disposeTranscriberSyncRequest"), IsBool(false));
     EXPECT_THAT(takeCalls(), IsEmpty());
 
@@ -218,11 +219,10 @@ TEST_F(SpeechTest, CreationWhileHoldingGivesTheHeldRequestBackFirst) {
               "\nQuillora:,createTranscriberSyncRequest\nQuillora:,create success");
     const std::vector<std::string> calls = takeCalls();
     ASSERT_GE(calls.size(), 4u);
-    EXPECT_THAT(std::vector<std::string>(calls.begin(), calls.begin() + 4),
-                ElementsAre("NlsClient::getInstance(true)",
-                            "NlsClient::releaseTranscriberSyncRequest(#1)",
-                            "NlsClient::getInstance(true)",
-                            "NlsClient::createTranscriberSyncRequest() -> #2"));
+    EXPECT_THAT(
+        std::vector<std::string>(calls.begin(), calls.begin() + 4),
+        ElementsAre("NlsClient::getInstance(true)", "NlsClient::releaseTranscriberSyncRequest(#1)",
+                    "NlsClient::getInstance(true)", "NlsClient::createTranscriberSyncRequest() -> #2"));
     EXPECT_EQ(calls.back(), "#2.setToken(\"tok\")");
     EXPECT_EQ(nlsstandin::liveRequests(), 1);
 

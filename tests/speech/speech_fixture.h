@@ -39,9 +39,8 @@ protected:
 
     static std::vector<Ref> requestArgs(const std::string& customizationId = "",
                                         const std::string& vocabularyId = "") {
-        return {Str("key"),  Str("tok"),   Str("pcm"),           Int(16000),
-                Bool(true),  Bool(false),  Bool(true),           Str(customizationId),
-                Str(vocabularyId), Int(800)};
+        return {Str("key"),  Str("tok"), Str("pcm"),           Int(16000),        Bool(true),
+                Bool(false), Bool(true), Str(customizationId), Str(vocabularyId), Int(800)};
     }
 
     // Makes and configures a request, then forgets the record of doing so.

@@ -66,12 +66,10 @@ TEST_F(WintextTest, BadArgumentsFail) {
         {"unknown flags for UTF-8", MultiByteToWideChar(CP_UTF8, 0x100, "abc", 3, wide, 4)},
         {"wide null input", WideCharToMultiByte(CP_UTF8, 0, nullptr, 1, bytes, 4, nullptr, nullptr)},
         {"wide zero length", WideCharToMultiByte(CP_UTF8, 0, units, 0, bytes, 4, nullptr, nullptr)},
-        {"wide length below -1",
-         WideCharToMultiByte(CP_UTF8, 0, units, -3, bytes, 4, nullptr, nullptr)},
+        {"wide length below -1", WideCharToMultiByte(CP_UTF8, 0, units, -3, bytes, 4, nullptr, nullptr)},
         {"wide null buffer with a size",
          WideCharToMultiByte(CP_UTF8, 0, units, 1, nullptr, 4, nullptr, nullptr)},
-        {"wide unknown code page",
-         WideCharToMultiByte(54321, 0, units, 1, bytes, 4, nullptr, nullptr)},
+        {"wide unknown code page", WideCharToMultiByte(54321, 0, units, 1, bytes, 4, nullptr, nullptr)},
     };
     for (const Case& c : cases) EXPECT_EQ(c.result, 0) << c.name;
 }

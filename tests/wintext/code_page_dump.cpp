@@ -23,12 +23,9 @@ using Units = std::vector<WCHAR>;
 // another lead byte, with the terminator in between; the user-defined area
 // and 0xFF amid text.
 const std::vector<std::string> kSequences = {
-    std::string("\x81\x20\x41", 3),
-    std::string("\x81\x81\x40", 3),
-    std::string("\x81\x00\x81\x40", 4),
-    std::string("\xAA\xA1\xC4\xE3\xBA\xC3", 6),
-    std::string("\xC4\xE3\xFF\xBA\xC3", 5),
-    std::string("\xC4\xE3\xC4", 3),
+    std::string("\x81\x20\x41", 3),         std::string("\x81\x81\x40", 3),
+    std::string("\x81\x00\x81\x40", 4),     std::string("\xAA\xA1\xC4\xE3\xBA\xC3", 6),
+    std::string("\xC4\xE3\xFF\xBA\xC3", 5), std::string("\xC4\xE3\xC4", 3),
 };
 
 struct Answer {
@@ -64,8 +61,7 @@ Answer convert(UINT codePage, const std::string& bytes, int length) {
         return answer;
     }
     Units units(static_cast<size_t>(needed));
-    const int written =
-        MultiByteToWideChar(codePage, 0, bytes.data(), length, units.data(), needed);
+    const int written = MultiByteToWideChar(codePage, 0, bytes.data(), length, units.data(), needed);
     if (written != needed) {
         answer.text = "sized " + std::to_string(needed) + ", wrote " + std::to_string(written);
         return answer;
@@ -101,8 +97,7 @@ std::vector<std::string> linesOf(const std::vector<Entry>& entries) {
         const Entry& first = entries[i];
         size_t last = i;
         int step = 0;
-        const bool single =
-            first.rangeable && first.answer.converted && first.answer.units.size() == 1;
+        const bool single = first.rangeable && first.answer.converted && first.answer.units.size() == 1;
         for (int tryStep = 1; single && tryStep >= 0; --tryStep) {
             size_t j = i;
             while (j + 1 < entries.size()) {

@@ -30,23 +30,41 @@ TEST_F(WintextTest, MultiByteToWideCharDecodesEachCodePage) {
         {"936 user-defined area end", 936, "\xFE\xFE\xA1\x40", {0xE4C5, 0xE4C6}},
         {"Latin-1 in 1252", 1252, "caf\xE9", {'c', 'a', 'f', 0xE9}},
         {"1252 specials", 1252, "\x80\x8E\x9F", {0x20AC, 0x017D, 0x0178}},
-        {"1252 undefined bytes pass as controls", 1252, "\x81\x8D\x8F\x90\x9D",
+        {"1252 undefined bytes pass as controls",
+         1252,
+         "\x81\x8D\x8F\x90\x9D",
          {0x81, 0x8D, 0x8F, 0x90, 0x9D}},
         {"UTF-8 with a pair", CP_UTF8, "\xE4\xB8\xAD\xF0\x9F\x98\x80", {0x4E2D, 0xD83D, 0xDE00}},
         {"UTF-8 keeps a byte order mark", CP_UTF8, "\xEF\xBB\xBFx", {0xFEFF, 'x'}},
         {"embedded zero is converted", CP_UTF8, std::string("a\0b", 3), {'a', 0, 'b'}},
         // Bytes that form no character become U+FFFD and decoding goes on.
-        {"invalid UTF-8 byte", CP_UTF8, "a\xFF" "b", {'a', 0xFFFD, 'b'}},
-        {"stray continuation", CP_UTF8, "\x80" "a", {0xFFFD, 'a'}},
+        {"invalid UTF-8 byte",
+         CP_UTF8,
+         "a\xFF"
+         "b",
+         {'a', 0xFFFD, 'b'}},
+        {"stray continuation",
+         CP_UTF8,
+         "\x80"
+         "a",
+         {0xFFFD, 'a'}},
         {"UTF-8 cut at the end", CP_UTF8, "a\xE4\xB8", {'a', 0xFFFD}},
-        {"encoded surrogate", CP_UTF8, "\xED\xA0\x80" "z", {0xFFFD, 0xFFFD, 0xFFFD, 'z'}},
+        {"encoded surrogate",
+         CP_UTF8,
+         "\xED\xA0\x80"
+         "z",
+         {0xFFFD, 0xFFFD, 0xFFFD, 'z'}},
         // A lead byte takes the next byte as its trail, whatever it is; a
         // pair the table lacks, or a lone lead byte, is one '?'.
         {"GBK lead byte with a byte that is no trail", 936, "\xD6 x", {'?', 'x'}},
         {"GBK lead byte with another lead byte", 936, "\x81\x81\x40", {0x4E96, '@'}},
         {"GBK lead byte before a zero", 936, std::string("\xD6\0a", 3), {'?', 0, 'a'}},
         {"GBK cut at the end", 936, "x\xD6", {'x', '?'}},
-        {"0xFF in 936", 936, "\xFF" "a", {0xF8F5, 'a'}},
+        {"0xFF in 936",
+         936,
+         "\xFF"
+         "a",
+         {0xF8F5, 'a'}},
     };
     for (const ToWideCase& c : cases) {
         EXPECT_THAT(toWide(c.codePage, c.bytes), ElementsAreArray(c.units)) << c.name;
@@ -66,7 +84,11 @@ TEST_F(WintextTest, WideCharToMultiByteEncodesEachCodePage) {
         {"Latin-1 in 1252", 1252, {0xE9, 0x20AC}, "\xE9\x80"},
         {"UTF-8", CP_UTF8, {0x4E2D, 0x6587}, "\xE4\xB8\xAD\xE6\x96\x87"},
         {"UTF-8 pair", CP_UTF8, {0xD83D, 0xDE00}, "\xF0\x9F\x98\x80"},
-        {"UTF-8 lone high surrogate", CP_UTF8, {0xD800, 'a'}, "\xEF\xBF\xBD" "a"},
+        {"UTF-8 lone high surrogate",
+         CP_UTF8,
+         {0xD800, 'a'},
+         "\xEF\xBF\xBD"
+         "a"},
         {"UTF-8 lone low surrogate at the end", CP_UTF8, {'a', 0xDC00}, "a\xEF\xBF\xBD"},
         {"UTF-8 high surrogate at the end", CP_UTF8, {'a', 0xD800}, "a\xEF\xBF\xBD"},
         // Characters the code page lacks become the default character.
@@ -105,9 +127,7 @@ TEST_F(WintextTest, StrictFlagsFailOnInvalidInput) {
     EXPECT_THAT(toWide(CP_UTF8, "ok", kMbErrInvalidChars), ElementsAre('o', 'k'));
     const Units lone = {0xD800};
     char out[8];
-    EXPECT_EQ(WideCharToMultiByte(CP_UTF8, kWcErrInvalidChars, lone.data(), 1, out, 8, nullptr,
-                                  nullptr),
-              0);
+    EXPECT_EQ(WideCharToMultiByte(CP_UTF8, kWcErrInvalidChars, lone.data(), 1, out, 8, nullptr, nullptr), 0);
 }
 
 // Recognition events may be converted on any thread: nothing a conversion

@@ -37,15 +37,15 @@ protected:
         return out;
     }
 
-    static std::string toMultiByte(UINT codePage, const Units& units,
-                                   const CHAR* defaultChar = nullptr, BOOL* usedDefault = nullptr) {
+    static std::string toMultiByte(UINT codePage, const Units& units, const CHAR* defaultChar = nullptr,
+                                   BOOL* usedDefault = nullptr) {
         const int size = static_cast<int>(units.size());
-        const int needed = WideCharToMultiByte(codePage, 0, units.data(), size, nullptr, 0,
-                                               defaultChar, usedDefault);
+        const int needed =
+            WideCharToMultiByte(codePage, 0, units.data(), size, nullptr, 0, defaultChar, usedDefault);
         if (needed <= 0) return "<failed>";
         std::string out(needed, '\0');
-        const int written = WideCharToMultiByte(codePage, 0, units.data(), size, &out[0], needed,
-                                                defaultChar, usedDefault);
+        const int written =
+            WideCharToMultiByte(codePage, 0, units.data(), size, &out[0], needed, defaultChar, usedDefault);
         if (written != needed) return "<failed>";
         return out;
     }

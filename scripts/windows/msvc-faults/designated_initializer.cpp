@@ -5,6 +5,4 @@ struct Size {
     int height;
 };
 
-Size square(int side) {
-    return Size{.width = side, .height = side};
-}
+Size square(int side) { return Size{.width = side, .height = side}; }

@@ -3,7 +3,5 @@
 // expect: #pragma GCC is unknown to cl.exe
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wshadow"
-int unshadowed(int x) {
-    return x + 1;
-}
+int unshadowed(int x) { return x + 1; }
 #pragma GCC diagnostic pop

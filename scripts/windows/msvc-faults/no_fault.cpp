@@ -38,12 +38,6 @@ static_assert(__cplusplus >= 201703L, "__cplusplus is 199711L without /Zc:__cplu
 #define ANE_FORWARD(...) ANE_FIRST(__VA_ARGS__)
 static_assert(ANE_FORWARD(1, 2) == 1, "__VA_ARGS__ forwarded as one argument without /Zc:preprocessor");
 #define ANE_CALL(f, ...) f(0 __VA_OPT__(, ) __VA_ARGS__)
-static int sum(int a, int b = 0, int c = 0) {
-    return a + b + c;
-}
-int optional_arguments() {
-    return ANE_CALL(sum, ) + ANE_CALL(sum, 1, 2);
-}
-bool alternative_tokens(bool a, bool b) {
-    return a and not b;
-}
+static int sum(int a, int b = 0, int c = 0) { return a + b + c; }
+int optional_arguments() { return ANE_CALL(sum, ) + ANE_CALL(sum, 1, 2); }
+bool alternative_tokens(bool a, bool b) { return a and not b; }

@@ -2,6 +2,4 @@
 // expect: 'dlfcn.h' file not found
 #include <dlfcn.h>
 
-void* open_library(const char* name) {
-    return dlopen(name, RTLD_NOW);
-}
+void* open_library(const char* name) { return dlopen(name, RTLD_NOW); }

@@ -3,6 +3,4 @@
 #include <cstdio>
 #include <string>
 
-ssize_t signed_length(const std::string& text) {
-    return static_cast<ssize_t>(text.size());
-}
+ssize_t signed_length(const std::string& text) { return static_cast<ssize_t>(text.size()); }

@@ -2,6 +2,4 @@
 // expect: Visual Studio has no <strings.h>
 #include <strings.h>
 
-bool same_name(const char* a, const char* b) {
-    return strcasecmp(a, b) == 0;
-}
+bool same_name(const char* a, const char* b) { return strcasecmp(a, b) == 0; }

@@ -2,6 +2,4 @@
 // expect: Visual Studio has no <unistd.h>
 #include <unistd.h>
 
-int process_id() {
-    return getpid();
-}
+int process_id() { return getpid(); }

@@ -7,6 +7,4 @@
 
 static pthread_mutex_t guard = PTHREAD_MUTEX_INITIALIZER;
 
-int locked() {
-    return pthread_mutex_lock(&guard);
-}
+int locked() { return pthread_mutex_lock(&guard); }

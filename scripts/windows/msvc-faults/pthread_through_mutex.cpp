@@ -4,6 +4,4 @@
 // expect: pthread_mutex_lock
 #include <mutex>
 
-int locked(pthread_mutex_t* guard) {
-    return pthread_mutex_lock(guard);
-}
+int locked(pthread_mutex_t* guard) { return pthread_mutex_lock(guard); }

@@ -2,6 +2,4 @@
 // expect: -Wshorten-64-to-32
 #include <string>
 
-int length_of(const std::string& text) {
-    return text.size();
-}
+int length_of(const std::string& text) { return text.size(); }

@@ -2,6 +2,4 @@
 // expect: no object defines and that are neither the runtime's
 extern "C" int frame_checksum(const unsigned char* bytes, unsigned length);
 
-int checksum_of(const unsigned char* bytes) {
-    return frame_checksum(bytes, 16);
-}
+int checksum_of(const unsigned char* bytes) { return frame_checksum(bytes, 16); }

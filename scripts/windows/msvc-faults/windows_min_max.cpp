@@ -7,6 +7,4 @@
 #undef NOMINMAX
 #include <windows.h>
 
-int larger(int a, int b) {
-    return std::max(a, b);
-}
+int larger(int a, int b) { return std::max(a, b); }

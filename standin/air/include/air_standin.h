@@ -43,7 +43,7 @@ struct AIRSTANDIN_API Bitmap {
     bool premultiplied = true;  // what the runtime reports, always
     uint32_t lineStride32 = 0;
     bool invertedY = false;
-    bool disposed = false;      // dispose() was called: acquiring fails
+    bool disposed = false;  // dispose() was called: acquiring fails
     // The storage itself is lent, as the runtime lends its own: nothing is
     // copied, and neither the rectangles nor a use after the release are
     // checked. For benchmarks, which measure the extension, not the checks.
@@ -69,11 +69,11 @@ struct AIRSTANDIN_API Value {
     int32_t intValue = 0;
     uint32_t uintValue = 0;
     double number = 0.0;
-    std::string text;                                      // String: its UTF-8 bytes
-    std::vector<Ref> elements;                             // Array (holes are nullptr)
-    std::vector<std::pair<std::string, Ref>> properties;   // Object, in the order first set
-    std::vector<uint8_t> bytes;                            // ByteArray
-    Bitmap bitmap;                                         // BitmapData
+    std::string text;                                     // String: its UTF-8 bytes
+    std::vector<Ref> elements;                            // Array (holes are nullptr)
+    std::vector<std::pair<std::string, Ref>> properties;  // Object, in the order first set
+    std::vector<uint8_t> bytes;                           // ByteArray
+    Bitmap bitmap;                                        // BitmapData
     // An Object of a sealed class takes only the properties it has.
     bool sealed = false;
     // ActionScript that runs once a property of this value was set (a
@@ -129,7 +129,7 @@ AIRSTANDIN_API Ref valueOf(FREObject object);
 // result read back before the handles die. Returns nullptr when the function
 // returned no object (the null FREObject) or an invalid handle (counted).
 AIRSTANDIN_API Ref call(FREFunction function, FREContext ctx, void* functionData,
-                    const std::vector<Ref>& args);
+                        const std::vector<Ref>& args);
 
 // While a sink is set, every status event the runtime accepts goes to it
 // instead of into events(): on the thread that raised it, under the
@@ -140,7 +140,7 @@ AIRSTANDIN_API void setEventSink(EventSink sink);
 
 // Status events raised so far, in the order of the dispatch calls.
 AIRSTANDIN_API std::vector<StatusEvent> events();
-AIRSTANDIN_API std::vector<StatusEvent> takeEvents();   // returns and clears
+AIRSTANDIN_API std::vector<StatusEvent> takeEvents();  // returns and clears
 
 // Broken rules, each described in one line, in the order they happened.
 AIRSTANDIN_API std::vector<std::string> violations();

@@ -362,23 +362,23 @@ class ALIRTC_API AliRtcEventListener {
 public:
     AliRtcEventListener();
 
-    virtual void onJoinChannelResult(int result);                                        // 0
-    virtual void onLeaveChannelResult(int result);                                       // 1
-    virtual void onPublishChangedNotify(int result, bool isPublished);                   // 2
-    virtual void onRemoteUserOnLineNotify(const AliRtc::String& uid);                    // 3
-    virtual void onRemoteUserOffLineNotify(const AliRtc::String& uid);                   // 4
+    virtual void onJoinChannelResult(int result);                       // 0
+    virtual void onLeaveChannelResult(int result);                      // 1
+    virtual void onPublishChangedNotify(int result, bool isPublished);  // 2
+    virtual void onRemoteUserOnLineNotify(const AliRtc::String& uid);   // 3
+    virtual void onRemoteUserOffLineNotify(const AliRtc::String& uid);  // 4
     virtual void onRemoteTrackAvailableNotify(const AliRtc::String& uid, AliRtcAudioTrack audioTrack,
-                                              AliRtcVideoTrack videoTrack);              // 5
+                                              AliRtcVideoTrack videoTrack);  // 5
     virtual void onSubscribeChangedNotify(const AliRtc::String& uid, AliRtcAudioTrack audioTrack,
-                                          AliRtcVideoTrack videoTrack);                  // 6
+                                          AliRtcVideoTrack videoTrack);  // 6
     // An empty uid: the local user's own network.
     virtual void onNetworkQualityChanged(const AliRtc::String& uid, AliRtcNetworkQuality upQuality,
-                                         AliRtcNetworkQuality downQuality);              // 7
-    virtual void onBye(int code);                                                        // 8
-    virtual void onOccurWarning(int warn);                                               // 9
-    virtual void onOccurError(int error);                                                // 10
+                                         AliRtcNetworkQuality downQuality);  // 7
+    virtual void onBye(int code);                                            // 8
+    virtual void onOccurWarning(int warn);                                   // 9
+    virtual void onOccurError(int error);                                    // 10
     virtual void onFirstRemoteVideoFrameDrawn(const AliRtc::String& uid,
-                                              AliRtcVideoTrack videoTrack);              // 11
+                                              AliRtcVideoTrack videoTrack);  // 11
     virtual void onExternalDeviceStateChange(const AliRtc::String& deviceName,
                                              AliRtcExternalDeviceState state);           // 12
     virtual void onFirstPacketSent(AliRtcAudioTrack audio, AliRtcVideoTrack video);      // 13
@@ -389,38 +389,38 @@ public:
     // ARGB, only after configExternalVideoRendering(true).
     virtual void onVideoRenderData(const AliRtc::String& uid, AliRtcVideoTrack videoTrack,
                                    unsigned char* data, unsigned int width, unsigned int height,
-                                   bool flip);                                           // 18
+                                   bool flip);  // 18
     virtual void onUpdateRoleNotify(const AliRtcClientRole oldRole,
-                                    const AliRtcClientRole newRole);                     // 19
-    virtual void onRTCStats(const AliRtcStats& stats);                                   // 20
-    virtual void onRTCLocalVideoStats(const AliRtcLocalVideoStats& stats);               // 21
-    virtual void onRTCRemoteVideoStats(const AliRtcRemoteVideoStats& stats);             // 22
-    virtual void onPerformanceLow();                                                     // 23
-    virtual void onPermormanceRecovery();                                                // 24
+                                    const AliRtcClientRole newRole);          // 19
+    virtual void onRTCStats(const AliRtcStats& stats);                        // 20
+    virtual void onRTCLocalVideoStats(const AliRtcLocalVideoStats& stats);    // 21
+    virtual void onRTCRemoteVideoStats(const AliRtcRemoteVideoStats& stats);  // 22
+    virtual void onPerformanceLow();                                          // 23
+    virtual void onPermormanceRecovery();                                     // 24
     virtual void onAudioSampleCallback(AliRtcAudioSource source,
-                                       AliRtcAudioDataSample* sample);                   // 25
+                                       AliRtcAudioDataSample* sample);  // 25
 #ifdef ALIRTC_STANDIN_FURTHER_OPERATIONS
     virtual void onAudioVolumeCallback(int sharedValue, const VolumeEntry* entries,
-                                       int count);                                       // 26
+                                       int count);  // 26
 #else
     // One user per call: uid "0" the local user, "1" the remote mix.
     virtual void onAudioVolumeCallback(AliRtcAudioSource type, int volume, const AliRtc::String& uid,
-                                       int audiostate);                                  // 26
+                                       int audiostate);  // 26
 #endif
-    virtual void onLastmileDetectResultWithQuality(AliRtcNetworkQuality quality);        // 27
+    virtual void onLastmileDetectResultWithQuality(AliRtcNetworkQuality quality);  // 27
     virtual void onCaptureVideoSample(AliRtcVideoSource videoSource,
-                                      AliRtcVideoDataSample* videoSample);               // 28
+                                      AliRtcVideoDataSample* videoSample);  // 28
     virtual void onRemoteVideoSample(const AliRtc::String& uid, AliRtcVideoSource videoSource,
-                                     AliRtcVideoDataSample* videoSample);                // 29
-    virtual void onMediaRecordEvent(int event, const AliRtc::String& filePath);          // 30
+                                     AliRtcVideoDataSample* videoSample);        // 29
+    virtual void onMediaRecordEvent(int event, const AliRtc::String& filePath);  // 30
 #ifdef ALIRTC_STANDIN_FURTHER_OPERATIONS
-    virtual void onRTCRemoteAudioStats(const tagAliRtcRemoteAudioStats& stats);          // 31
-    virtual void onAudioDeviceRecordLevel(int level);                                    // 32
-    virtual void onAudioDevicePlayoutLevel(int level);                                   // 33
-    virtual void onAudioDevicePlayoutEnd();                                              // 34
-    virtual void onMediaExtensionMsgReceived(int a, int b, int c);                       // 35
+    virtual void onRTCRemoteAudioStats(const tagAliRtcRemoteAudioStats& stats);  // 31
+    virtual void onAudioDeviceRecordLevel(int level);                            // 32
+    virtual void onAudioDevicePlayoutLevel(int level);                           // 33
+    virtual void onAudioDevicePlayoutEnd();                                      // 34
+    virtual void onMediaExtensionMsgReceived(int a, int b, int c);               // 35
     virtual void onConnectionStatusChange(AliRtcConnectionStatus status,
-                                          AliRtcConnectionStatusChangeReason reason);    // 36
+                                          AliRtcConnectionStatusChangeReason reason);  // 36
 #endif
 };
 

@@ -67,7 +67,7 @@ ALIRTC_API void setSdkVersion(const std::string& version);  // AliRtcEngine::get
 // getCameraList, getAudioCaptures, getAudioRenderers, getScreenShareSourceInfo:
 // the count written may differ from the number of entries stored.
 ALIRTC_API void setNameList(const std::string& operation, int64_t count, std::vector<std::string> ids,
-                 std::vector<std::string> names);
+                            std::vector<std::string> names);
 // The same, but the engine leaves `count` as it found it; the call line shows
 // the count it was handed: getCameraList(out{count=0}).
 ALIRTC_API void setNameListLeavingCount(const std::string& operation, std::vector<std::string> ids,

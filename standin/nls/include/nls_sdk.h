@@ -64,8 +64,8 @@ public:
 
     // Made by the SDK; `type` may lie outside the enumerators. The fields a
     // type does not carry read as the SDK gives them (see the getters).
-    NlsEvent(int type, const char* taskId, const char* result, int sentenceIndex,
-             int sentenceTime, int sentenceBeginTime, double sentenceConfidence);
+    NlsEvent(int type, const char* taskId, const char* result, int sentenceIndex, int sentenceTime,
+             int sentenceBeginTime, double sentenceConfidence);
     NlsEvent(const NlsEvent& other);
     NlsEvent& operator=(const NlsEvent& other);
     ~NlsEvent();

@@ -73,8 +73,8 @@ NLS_API AlibabaNls::NlsEvent taskFailed(int statusCode, const std::string& messa
 // - what a chunk gives rise to is queued by the stand-in's own thread and
 //   surfaces on a later call, never on that chunk's own (but the last);
 // - a release drops every event still pending.
-constexpr int kOrderError = 10000011;   // a chunk out of order, or after the task
-constexpr int kEmptyAudio = 10000013;   // null or empty data
+constexpr int kOrderError = 10000011;  // a chunk out of order, or after the task
+constexpr int kEmptyAudio = 10000013;  // null or empty data
 // The service refuses the next start with this status (0: it does not).
 NLS_API void setStartRefused(int statusCode);
 // The service answers the next stop with a failure of this status in place

@@ -26,11 +26,11 @@ typedef char CHAR;
 #define CP_ACP 0
 #define CP_UTF8 65001
 
-WINTEXT_API int MultiByteToWideChar(UINT codePage, DWORD flags, const CHAR* multiByteStr,
-                                    int multiByteCount, WCHAR* wideCharStr, int wideCharCount);
-WINTEXT_API int WideCharToMultiByte(UINT codePage, DWORD flags, const WCHAR* wideCharStr,
-                                    int wideCharCount, CHAR* multiByteStr, int multiByteCount,
-                                    const CHAR* defaultChar, BOOL* usedDefaultChar);
+WINTEXT_API int MultiByteToWideChar(UINT codePage, DWORD flags, const CHAR* multiByteStr, int multiByteCount,
+                                    WCHAR* wideCharStr, int wideCharCount);
+WINTEXT_API int WideCharToMultiByte(UINT codePage, DWORD flags, const WCHAR* wideCharStr, int wideCharCount,
+                                    CHAR* multiByteStr, int multiByteCount, const CHAR* defaultChar,
+                                    BOOL* usedDefaultChar);
 
 /* The ANSI code page that CP_ACP stands for: the environment variable
  * WINTEXT_ACP when set (e.g. 1252), else 936. Tests may set it directly. */

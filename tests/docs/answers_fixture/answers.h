@@ -1,3 +1,3 @@
-constexpr int32_t kSame = -7;  // Answers.SAME
+constexpr int32_t kSame = -7;     // Answers.SAME
 constexpr int32_t kDrifted = -8;  // Answers.DRIFTED
-constexpr int32_t kGone = -9;  // Answers.GONE
+constexpr int32_t kGone = -9;     // Answers.GONE

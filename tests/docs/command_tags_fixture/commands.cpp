@@ -1,9 +1,5 @@
 #define COMMAND(name) FREObject name(const fre::Call& call)
 
-FREObject plainOne(const fre::Call& call) {
-    return nullptr;
-}
+FREObject plainOne(const fre::Call& call) { return nullptr; }
 
-COMMAND(macroBodied) {
-    return nullptr;
-}
+COMMAND(macroBodied) { return nullptr; }

@@ -174,7 +174,8 @@ FREObject FRE_CALL dispatchWhileHeld(FREContext ctx, void*, uint32_t, FREObject 
     FREByteArray bytes{0, nullptr};
     codes.push_back(FREAcquireByteArray(argv[0], &bytes));
     FREResult dispatched = FRE_OK;
-    std::thread engine([&] { dispatched = FREDispatchStatusEventAsync(ctx, u8("engine"), u8("while held")); });
+    std::thread engine(
+        [&] { dispatched = FREDispatchStatusEventAsync(ctx, u8("engine"), u8("while held")); });
     engine.join();
     codes.push_back(dispatched);
     codes.push_back(FREReleaseByteArray(argv[0]));
@@ -190,7 +191,8 @@ FREObject FRE_CALL newString(FREContext, void*, uint32_t argc, FREObject argv[])
     std::vector<uint8_t> buffer(text, text + size);
     buffer.push_back(0);
     int32_t length = intArg(argc, argv, 1);
-    if (length < 0 || static_cast<size_t>(length) > buffer.size()) length = static_cast<int32_t>(buffer.size());
+    if (length < 0 || static_cast<size_t>(length) > buffer.size())
+        length = static_cast<int32_t>(buffer.size());
     FREObject result = nullptr;
     FRENewObjectFromUTF8(static_cast<uint32_t>(length), buffer.data(), &result);
     return result;

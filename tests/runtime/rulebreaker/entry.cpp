@@ -27,7 +27,7 @@ void FRE_CALL contextFinalizer(FREContext ctx) {
 }  // namespace
 
 FRE_EXPORT void FRE_CALL RulebreakerExtInitializer(void** extData, FREContextInitializer* ctxInit,
-                                                           FREContextFinalizer* ctxFinal) {
+                                                   FREContextFinalizer* ctxFinal) {
     *extData = &extensionData;
     *ctxInit = &contextInitializer;
     *ctxFinal = &contextFinalizer;

@@ -11,7 +11,8 @@
 
 namespace {
 
-using Convert = int (*)(const uint8_t*, int, const uint8_t*, int, const uint8_t*, int, uint8_t*, int, int, int);
+using Convert = int (*)(const uint8_t*, int, const uint8_t*, int, const uint8_t*, int, uint8_t*, int, int,
+                        int);
 
 std::atomic<unsigned> conversions{0};
 // Where the copies went: seen from outside, so that none is optimised away.
@@ -23,8 +24,8 @@ extern "C" int I420ToARGB(const uint8_t* y, int strideY, const uint8_t* u, int s
                           int strideV, uint8_t* argb, int strideArgb, int width, int height) {
     // The extension's own libyuv, loaded by then; not in the global scope
     // the preload sees, so asked for by name.
-    static const auto real = reinterpret_cast<Convert>(
-        dlsym(dlopen("libyuv.so.0", RTLD_NOW | RTLD_NOLOAD), "I420ToARGB"));
+    static const auto real =
+        reinterpret_cast<Convert>(dlsym(dlopen("libyuv.so.0", RTLD_NOW | RTLD_NOLOAD), "I420ToARGB"));
     if (conversions.fetch_add(1) % 64 == 0 && width > 0 && height > 0) {
         const size_t rows = size_t(height < 0 ? -height : height);
         auto* kept = static_cast<uint8_t*>(std::malloc(size_t(width) * rows));
