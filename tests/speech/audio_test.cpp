@@ -7,8 +7,9 @@
 #include <functional>
 
 #if defined(_WIN32)
-#include <psapi.h>
 #include <windows.h>
+// After windows.h, whose types it uses.
+#include <psapi.h>
 #elif defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 // The sanitizers' allocator statistics; freed blocks waiting in quarantine
 // do not count. GCC ships no header for it.
