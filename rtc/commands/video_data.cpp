@@ -24,7 +24,8 @@ namespace {
 // and the answer is false. Setting the length can run ActionScript (a
 // subclass's setter), which may destroy the engine: then nothing is
 // converted, as destroy drops every frame.
-bool convertInto(FREObject byteArray, const VideoFrame& frame, const ANEAliRtcEventListener* listener) {
+bool convertInto(FREObject byteArray, const VideoFrame& frame, const ANEAliRtcEventListener* listener)
+    REQUIRES(fre::runtimeThread) {
     const uint32_t byteLength = frame.layout.byteLength;
     if (fre::setProperty(byteArray, "length", fre::newUint(byteLength)) != FRE_OK) return false;
     if (RtcGlobals.listener != listener) return false;
@@ -36,7 +37,7 @@ bool convertInto(FREObject byteArray, const VideoFrame& frame, const ANEAliRtcEv
 
 // A frame that left the store goes back to the listener there is now: a
 // call that ran ActionScript may have destroyed the one it came from.
-void giveBack(VideoFrame frame) {
+void giveBack(VideoFrame frame) REQUIRES(fre::runtimeThread) {
     if (ANEAliRtcEventListener* listener = RtcGlobals.listener)
         listener->frameStore.recycle(std::move(frame));
 }

@@ -14,7 +14,7 @@ struct RtcGlobalsRecord {
     // Written on the runtime's thread only; atomic because the live-streaming
     // result callback reads it on the engine's threads.
     std::atomic<AliRtcEngine*> engine{nullptr};
-    ANEAliRtcEventListener* listener = nullptr;
+    ANEAliRtcEventListener* listener GUARDED_BY(fre::runtimeThread) = nullptr;
     // Non-zero: diagnostics on. Read by that callback too.
     std::atomic<uint32_t> debugLog{0};
     FREContext context GUARDED_BY(fre::runtimeThread) = nullptr;
